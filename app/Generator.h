@@ -1,0 +1,62 @@
+#pragma once
+// The test-signal generator: turns the user's settings into the samples of a
+// time-signal record. Plain C++; the main window only gathers its control
+// texts into a TSignalSettings and shows the outcome in its status bar.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "TimeSignal.h"
+
+// Raised when component 1 can produce no signal.
+class EEntryInvalid : public std::exception {
+public:
+  const char* what() const noexcept override { return ""; }
+};
+
+// Samples per second, seconds of signal and the sample time of sample 0.
+extern std::int32_t SampleRate;
+extern std::int32_t SignalSeconds;
+extern std::int32_t SampleOffset;
+
+enum TSignalType : int {
+  stSinus = 0,
+  stImpuls = 1,
+  stTriangle = 2,
+  stSquare = 3,
+  stTransient = 4,
+  stMultiply = 5,
+};
+
+// The settings as the controls hold them: the fourteen texts and the states.
+struct TSignalSettings {
+  std::string FreqDivide = "1";
+  std::string Signal1Frequency = "1", Signal1PhaseShift = "0", Signal1Amplitude = "1", Signal1DC = "0";
+  std::string Signal2Frequency = "0", Signal2PhaseShift = "0", Signal2Amplitude = "0", Signal2DC = "0";
+  std::string Signal3Frequency = "0", Signal3PhaseShift = "0", Signal3Amplitude = "0", Signal3DC = "0";
+  std::string ZeroPadd = "1024";
+  int SignalType = stSinus;
+  bool TiedFrequency = false;  // "Harmonic"
+  bool PhaseBox = false;       // "Phase"
+  bool TimerEnabled = false;
+};
+
+// Colours are 24-bit RGB with red in the low byte.
+constexpr std::uint32_t StatusBlack = 0x000000;
+constexpr std::uint32_t StatusRed = 0x0000FF;
+
+struct TGenerationOutcome {
+  bool Ok;
+  const char* StatusText;      // " Ok!" or " Invalid data entry!"
+  std::uint32_t StatusColor;   // StatusBlack or StatusRed
+};
+
+// Strict whole-number conversion: optional sign, decimal digits, 32-bit range.
+// Returns false for anything else (empty, spaces, separators, letters).
+bool TryStrToInt(const std::string& Text, std::int32_t& Value);
+
+// Fills Signal from Settings with N = SampleRate * SignalSeconds samples and
+// advances or resets SampleOffset. On a failure the samples and SampleOffset
+// keep their values; only Count, Rate and Duration are rewritten.
+TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& Signal);

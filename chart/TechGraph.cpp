@@ -1,0 +1,1 @@
+#include "TechGraph.h"

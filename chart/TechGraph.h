@@ -1,0 +1,168 @@
+#pragma once
+// TTechGraph: a two-axis chart control with linear and logarithmic axes,
+// X and Y value lists and a list of series, drawn double-buffered. Property
+// setters repaint the whole chart at once unless a BeginUpdate bracket is in
+// force; Replot redraws the plot area alone.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+// 24-bit RGB colour with red in the low byte ($00BBGGRR).
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clGray = 0x808080;
+
+// Pen styles, pen mix modes and brush styles in their classic numbering.
+enum TPenStyleCode : std::uint8_t { psSolid = 0, psDash = 1, psDot = 2, psDashDot = 3, psDashDotDot = 4, psClear = 5 };
+enum TPenModeCode : std::uint8_t {
+  pmBlack = 0, pmWhite = 1, pmNop = 2, pmNot = 3, pmCopy = 4, pmNotCopy = 5,
+  pmMergePenNot = 6, pmMaskPenNot = 7, pmMergeNotPen = 8, pmMaskNotPen = 9,
+  pmMerge = 10, pmNotMerge = 11, pmMask = 12, pmNotMask = 13, pmXor = 14, pmNotXor = 15
+};
+enum TBrushStyleCode : std::uint8_t {
+  bsSolid = 0, bsClear = 1, bsHorizontal = 2, bsVertical = 3,
+  bsFDiagonal = 4, bsBDiagonal = 5, bsCross = 6, bsDiagCross = 7
+};
+
+// One X or Y value.
+struct TValueNode {
+  double Value;
+  TValueNode* Next;
+};
+
+// One series: how many consecutive (X, Y) pairs it takes and how it looks.
+struct TSeriesInfo {
+  std::int32_t PointCount;
+  TColor LineColor;
+  std::uint8_t LineStyle;
+  std::int32_t LineWidth;
+  std::uint8_t LineMode;
+  TColor FillColor;
+  std::uint8_t FillStyle;
+  TSeriesInfo* Next;
+};
+
+class TTechGraph : public QWidget {
+  Q_OBJECT
+
+public:
+  // Shows a one-line warning; the default is a modal box captioned "Warning".
+  using TWarningHandler = std::function<void(const QString& Text)>;
+
+  explicit TTechGraph(QWidget* Owner = nullptr);
+  ~TTechGraph() override;
+
+  // Inherited members: background colour and the font's height in the
+  // convention where a negative height is a character height in pixels.
+  TColor Color() const;
+  void SetColor(TColor Value);
+  void SetChartFont(const QString& Face, int Height);
+
+  // The sixteen published properties.
+  TColor ColorAxis() const { return FColorAxis; }
+  TColor ColorTicks() const { return FColorTicks; }
+  const QString& Title() const { return FTitle; }
+  double XMin() const { return FXMin; }
+  double XMax() const { return FXMax; }
+  int XTicks() const { return FXTicks; }
+  const QString& XName() const { return FXName; }
+  bool XLog() const { return FXLog; }
+  bool XDates() const { return FXDates; }
+  int XPrecision() const { return FXPrecision; }
+  double YMin() const { return FYMin; }
+  double YMax() const { return FYMax; }
+  int YTicks() const { return FYTicks; }
+  const QString& YName() const { return FYName; }
+  bool YLog() const { return FYLog; }
+  int YPrecision() const { return FYPrecision; }
+
+  void SetColorAxis(TColor Value);
+  void SetColorTicks(TColor Value);
+  void SetTitle(const QString& Value);
+  void SetXMin(double Value);
+  void SetXMax(double Value);
+  void SetXTicks(int Value);
+  void SetXName(const QString& Value);
+  void SetXLog(bool Value);
+  void SetXDates(bool Value);
+  void SetXPrecision(int Value);
+  void SetYMin(double Value);
+  void SetYMax(double Value);
+  void SetYTicks(int Value);
+  void SetYName(const QString& Value);
+  void SetYLog(bool Value);
+  void SetYPrecision(int Value);
+
+  // Value and series lists; none of these repaints.
+  void AddX(double Value);
+  void AddY(double Value);
+  void ClearXY();
+  void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
+                 std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle);
+  void ClearSeries();
+
+  // Update bracket: a flag, not a counter. EndUpdate always repaints.
+  void BeginUpdate();
+  void EndUpdate();
+  bool AutoRepaint() const { return FAutoRepaint; }
+
+  // Full repaint into the bitmap and onto the screen image.
+  void Paint();
+  // Redraws only the plot area with its axis lines, grid and series.
+  void Replot();
+
+  void SetWarningHandler(TWarningHandler Handler);
+  // What the control shows: the result of the last Paint or Replot.
+  const QImage& ScreenImage() const;
+
+signals:
+  void Painted();
+  void Replotted();
+
+private:
+  // Fields in declaration order; the chart owns the bitmap, nodes and descriptors.
+  QImage FBitmap;
+  std::int32_t FPlotLeft = 0;
+  std::int32_t FPlotTop = 0;
+  std::int32_t FPlotRight = 0;
+  std::int32_t FPlotBottom = 0;
+  TColor FColorAxis = clBlack;
+  TColor FColorTicks = clGray;
+  QString FTitle;
+  TValueNode* FXHead = nullptr;
+  TValueNode* FXTail = nullptr;
+  TValueNode* FXCursor = nullptr;
+  TValueNode* FYHead = nullptr;
+  TValueNode* FYTail = nullptr;
+  TValueNode* FYCursor = nullptr;
+  bool FXFilled = false;
+  bool FYFilled = false;
+  TSeriesInfo* FSeriesHead = nullptr;
+  TSeriesInfo* FSeriesTail = nullptr;
+  TSeriesInfo* FSeriesCursor = nullptr;
+  std::int32_t FSeriesCount = 0;
+  double FXMin = 0;
+  double FXMax = 1000;
+  std::int32_t FXTicks = 5;
+  QString FXName;
+  bool FXLog = false;
+  bool FXDates = false;
+  std::int32_t FXPrecision = 3;
+  double FYMin = -10;
+  double FYMax = 10;
+  std::int32_t FYTicks = 5;
+  QString FYName;
+  bool FYLog = false;
+  std::int32_t FYPrecision = 3;
+  bool FAutoRepaint = false;
+
+  TColor FColor = clBlack;
+  TWarningHandler FWarning;
+  QImage FScreen;  // what paintEvent shows
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Numeric routines over a count and raw arrays of 32-bit floats. Every routine
+// treats entries 0..Count-1 only (the transform its 1-based layout) and works
+// in place or through an out-parameter; none allocates or keeps state.
+// A Count of 0 or less leaves the arrays alone.
+
+// Window types, the item order of the window list.
+enum TWindowType : int {
+  wtRectangular = 0,
+  wtHanning = 1,
+  wtHamming = 2,
+  wtFlatTop = 3,
+  wtTriangle = 4,
+  wtBlackmann = 5,
+  wtExponentDown = 6,
+};
+
+// Multiplies Values[i] by the window w(i), N = Count. Types outside 1..6
+// change nothing. "Exponent down" needs Count >= 2.
+void ApplyWindow(int Type, int Count, float Values[]);
+// Multiplies magnitudes by the window's gain factor; types outside 1..6 do nothing.
+void WindowCorrection(int Count, int Type, float Values[]);
+// Values[i] := Factor * Values[i].
+void ScaleValues(int Count, float Values[], float Factor);
+
+// Target[i+1] := Source[i], top down, so Source and Target may be one array.
+// Target[0] is not touched; Count must not exceed Target's highest index.
+void LoadReal(int Count, const float Source[], float Target[]);
+// Radix-2 complex FFT of n points in Data[1..2n] (1-based, interleaved),
+// in place; n a power of two. Sign +1: positive exponent, unscaled.
+void ComplexFFT(float Data[], int n, int Sign);
+// Real FFT of 2n samples in Data[1..2n], in place. Afterwards Data[1] = F0,
+// Data[2] = Fn and Data[2k+1], Data[2k+2] = Re, Im of Fk for k = 1..n-1.
+void RealFFT(float Data[], int n, int Sign);
+// Re[i] := Source[2i+1] / n, Im[i] := Source[2i+2] / n. Re may be Source;
+// Im must be another array.
+void SplitComplex(int n, const float Source[], float Re[], float Im[]);
+
+// Per line: ReMag becomes the magnitude, ImPhase the phase in degrees [0, 360).
+void MagnitudePhase(int Count, float ReMag[], float ImPhase[]);
+// v := Factor * log10(v / Reference); an exact 0 gives Factor * -7; results
+// below -160 become -160. Factor 20 for amplitudes, 10 for powers.
+void ToDecibel(int Count, float Values[], float Reference, float Factor = 20.0f);
+// v := v / sqrt(2) (held as a 32-bit float).
+void PeakToRms(int Count, float Values[]);
+// v := v * v.
+void SquareValues(int Count, float Values[]);
+// Target[i] := Source[i].
+void CopyValues(int Count, const float Source[], float Target[]);
+// Result = min(0, smallest v).
+void MinValue(int Count, const float Values[], float& Result);
+// Result = max(0, largest v).
+void MaxValue(int Count, const float Values[], float& Result);
+// Result = largest |v| (0 for no values).
+void MaxAbsValue(int Count, const float Values[], float& Result);

@@ -1,0 +1,1 @@
+#include "Graphs.h"
