@@ -4,7 +4,8 @@
 // decimal separator.
 
 #include <string>
+#include <string_view>
 
 // The label of a tick with value Value for an axis of precision Precision
 // (at least 1 in practice). Value must be finite.
-std::string FormatTickLabel(int Precision, long double Value, char DecimalSeparator = '.');
+std::string FormatTickLabel(int Precision, long double Value, std::string_view DecimalSeparator = ".");
