@@ -56,7 +56,15 @@ struct TGenerationOutcome {
 // Returns false for anything else (empty, spaces, separators, letters).
 bool TryStrToInt(const std::string& Text, std::int32_t& Value);
 
-// Fills Signal from Settings with N = SampleRate * SignalSeconds samples and
-// advances or resets SampleOffset. On a failure the samples and SampleOffset
-// keep their values; only Count, Rate and Duration are rewritten.
+// Raises EEntryInvalid when component 1 has neither amplitude nor DC, or
+// neither frequency nor DC.
+void ValidateComponentOne(float Amplitude, float Frequency, float DC);
+
+// Fills Signal from Settings with N = SampleRate * SignalSeconds samples
+// (1 <= N <= SignalCapacity), advances or resets SampleOffset and, with
+// "Phase", adds 0.001 to the last sample. On a failure (a text that is not a
+// whole number, an invalid component 1, a divisor of 0 for the sine-based
+// types) the samples and SampleOffset keep their values and "Phase" is not
+// applied; only Count, Rate and Duration are rewritten. Allocates nothing on
+// success.
 TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& Signal);

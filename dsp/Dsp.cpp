@@ -1,1 +1,270 @@
 #include "Dsp.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+// The transform's angle constant: a rounded 2*pi, kept as the transform has
+// always used it.
+constexpr double TwoPiRounded = 6.28318530717959;
+constexpr double DegreesPerRadian = 57.29577951308232;
+
+// Gain factors: the reciprocal of each window's mean over 1024 samples.
+constexpr float HanningGain = 2.0f;
+constexpr float HammingGain = 1.8518518f;
+constexpr float FlatTopGain = 3.5579097f;
+constexpr float TriangleGain = 2.0f;
+constexpr float BlackmannGain = 2.3809524f;
+constexpr float ExponentDownGain = 2.5583262f;
+
+constexpr float DecibelOfZero = -7.0f;  // log10 that an exact 0 stands for
+constexpr float DecibelFloor = -160.0f;
+constexpr float SqrtTwo = 1.4142135f;
+
+// Each window value is formed in double and multiplied with the sample; the
+// product is stored back as a 32-bit float. The angle of every sample is
+// computed afresh from i: no table, no recurrence.
+template <typename Window>
+void MultiplyBy(int Count, float Values[], Window w) {
+  for (int i = 0; i < Count; ++i) Values[i] = static_cast<float>(w(i) * Values[i]);
+}
+
+void ApplyHanning(int N, float Values[]) {
+  MultiplyBy(N, Values, [N](int i) { return 0.5 * (1.0 - std::cos(2.0 * Pi * i / N)); });
+}
+
+void ApplyHamming(int N, float Values[]) {
+  MultiplyBy(N, Values, [N](int i) { return 0.54 - 0.46 * std::cos(2.0 * Pi * i / N); });
+}
+
+void ApplyFlatTop(int N, float Values[]) {
+  MultiplyBy(N, Values, [N](int i) {
+    const double x = 2.0 * Pi * i / N;
+    return 0.2810639 - 0.5208972 * std::cos(x) + 0.1980399 * std::cos(2.0 * x);
+  });
+}
+
+void ApplyTriangle(int N, float Values[]) {
+  MultiplyBy(N, Values, [N](int i) { return 1.0 - std::abs(2 * i - N) / static_cast<double>(N); });
+}
+
+void ApplyBlackmann(int N, float Values[]) {
+  MultiplyBy(N, Values, [N](int i) {
+    return 0.42 - 0.5 * std::cos(2.0 * Pi * i / N) + 0.08 * std::cos(4.0 * Pi * i / N);
+  });
+}
+
+// Falls from 1 at i = 0 to 0.1 at i = N - 1.
+void ApplyExponentDown(int N, float Values[]) {
+  const double lnTenth = std::log(0.1);
+  MultiplyBy(N, Values, [N, lnTenth](int i) { return std::exp(i * lnTenth / (N - 1)); });
+}
+
+// Bit-reversal reordering of n complex points in Data[1..M], M = 2n.
+void BitReverse(float Data[], int M) {
+  int j = 1;
+  for (int i = 1; i < M; i += 2) {
+    if (j > i) {
+      std::swap(Data[j], Data[i]);
+      std::swap(Data[j + 1], Data[i + 1]);
+    }
+    int m = M / 2;
+    while (m >= 2 && j > m) {
+      j -= m;
+      m /= 2;
+    }
+    j += m;
+  }
+}
+
+// All butterflies of one stage with the twiddle wr + i*wi, for the points
+// m, m + istep, ... The products are held as 32-bit floats.
+void Butterflies(float Data[], int M, int m, int mmax, int istep, double wr, double wi) {
+  for (int i = m; i <= M; i += istep) {
+    const int j = i + mmax;
+    const float tempr = static_cast<float>(wr * Data[j] - wi * Data[j + 1]);
+    const float tempi = static_cast<float>(wr * Data[j + 1] + wi * Data[j]);
+    Data[j] = Data[i] - tempr;
+    Data[j + 1] = Data[i + 1] - tempi;
+    Data[i] += tempr;
+    Data[i + 1] += tempi;
+  }
+}
+
+// One pass of the real transform's untangling for the pair of points i1 and
+// i3 (1-based real indices); in the middle pass both are the same point.
+void UntanglePair(float Data[], int i1, int i3, float wrs, float wis) {
+  constexpr float c1 = 0.5f;
+  constexpr float c2 = -0.5f;
+  const int i2 = i1 + 1;
+  const int i4 = i3 + 1;
+  const float h1r = c1 * (Data[i1] + Data[i3]);
+  const float h1i = c1 * (Data[i2] - Data[i4]);
+  const float h2r = -c2 * (Data[i2] + Data[i4]);
+  const float h2i = c2 * (Data[i1] - Data[i3]);
+  // Sums of products in double, rounded once when stored.
+  const double r = wrs, w = wis;
+  Data[i1] = static_cast<float>(h1r + r * h2r - w * h2i);
+  Data[i2] = static_cast<float>(h1i + r * h2i + w * h2r);
+  Data[i3] = static_cast<float>(h1r - r * h2r + w * h2i);
+  Data[i4] = static_cast<float>(-h1i + r * h2i + w * h2r);
+}
+
+}  // namespace
+
+void ApplyWindow(int Type, int Count, float Values[]) {
+  if (Count <= 0) return;
+  switch (Type) {
+    case wtHanning: ApplyHanning(Count, Values); break;
+    case wtHamming: ApplyHamming(Count, Values); break;
+    case wtFlatTop: ApplyFlatTop(Count, Values); break;
+    case wtTriangle: ApplyTriangle(Count, Values); break;
+    case wtBlackmann: ApplyBlackmann(Count, Values); break;
+    case wtExponentDown: ApplyExponentDown(Count, Values); break;
+    default: break;  // rectangular or unknown: the samples stay as they are
+  }
+}
+
+void WindowCorrection(int Count, int Type, float Values[]) {
+  switch (Type) {
+    case wtHanning: ScaleValues(Count, Values, HanningGain); break;
+    case wtHamming: ScaleValues(Count, Values, HammingGain); break;
+    case wtFlatTop: ScaleValues(Count, Values, FlatTopGain); break;
+    case wtTriangle: ScaleValues(Count, Values, TriangleGain); break;
+    case wtBlackmann: ScaleValues(Count, Values, BlackmannGain); break;
+    case wtExponentDown: ScaleValues(Count, Values, ExponentDownGain); break;
+    default: break;
+  }
+}
+
+void ScaleValues(int Count, float Values[], float Factor) {
+  for (int i = 0; i < Count; ++i) Values[i] = Factor * Values[i];
+}
+
+void LoadReal(int Count, const float Source[], float Target[]) {
+  // memmove copies as if top down, so Source may be Target.
+  if (Count > 0) std::memmove(Target + 1, Source, static_cast<std::size_t>(Count) * sizeof(float));
+}
+
+void ComplexFFT(float Data[], int n, int Sign) {
+  const int M = 2 * n;
+  BitReverse(Data, M);
+  int mmax = 2;
+  while (M > mmax) {
+    const int istep = 2 * mmax;
+    const double theta = TwoPiRounded / (Sign * mmax);
+    const double s = std::sin(0.5 * theta);
+    const double wpr = -2.0 * (s * s);
+    const double wpi = std::sin(theta);
+    double wr = 1.0;
+    double wi = 0.0;
+    for (int m = 1; m < mmax; m += 2) {
+      Butterflies(Data, M, m, mmax, istep, wr, wi);
+      const double wtemp = wr;
+      wr = wr * wpr - wi * wpi + wr;
+      wi = wi * wpr + wtemp * wpi + wi;
+    }
+    mmax = istep;
+  }
+}
+
+void RealFFT(float Data[], int n, int Sign) {
+  const double theta = TwoPiRounded / (2.0 * n);
+  ComplexFFT(Data, n, Sign);
+  const double s = std::sin(0.5 * theta);
+  const double wpr = -2.0 * (s * s);
+  const double wpi = std::sin(theta);
+  double wr = 1.0 + wpr;
+  double wi = wpi;
+  for (int i = 2; i <= n / 2 + 1; ++i) {
+    const int i1 = 2 * i - 1;
+    const int i3 = 2 * n + 3 - (i1 + 1);
+    UntanglePair(Data, i1, i3, static_cast<float>(wr), static_cast<float>(wi));
+    const double wtemp = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + wtemp * wpi + wi;
+  }
+  const float h1r = Data[1];
+  Data[1] = h1r + Data[2];
+  Data[2] = h1r - Data[2];
+}
+
+void SplitComplex(int n, const float Source[], float Re[], float* __restrict Im) {
+  // Re[i] is written after Source[2i+1] and Source[2i+2] were read, and
+  // i < 2i+1, so Re may be Source.
+  for (int i = 0; i < n; ++i) {
+    const float re = Source[2 * i + 1];
+    const float im = Source[2 * i + 2];
+    Re[i] = re / static_cast<float>(n);
+    Im[i] = im / static_cast<float>(n);
+  }
+}
+
+void MagnitudePhase(int Count, float ReMag[], float ImPhase[]) {
+  double P = 0.0;  // a line whose both parts are 0 keeps the phase before it
+  for (int i = 0; i < Count; ++i) {
+    const double re = ReMag[i];
+    const double im = ImPhase[i];
+    ReMag[i] = static_cast<float>(std::sqrt(re * re + im * im));
+    if (re != 0.0 && im != 0.0) {
+      const double a = std::atan(im / re) * DegreesPerRadian;
+      if (re > 0.0 && im > 0.0) P = a;
+      else if (re < 0.0) P = a + 180.0;
+      else P = a + 360.0;
+    } else if (re > 0.0) {
+      P = 0.0;
+    } else if (re < 0.0) {
+      P = 180.0;
+    } else if (im > 0.0) {
+      P = 90.0;
+    } else if (im < 0.0) {
+      P = 270.0;
+    }
+    ImPhase[i] = static_cast<float>(P);
+  }
+}
+
+void ToDecibel(int Count, float Values[], float Reference, float Factor) {
+  for (int i = 0; i < Count; ++i) {
+    const float v = Values[i];
+    const float lg = v == 0.0f ? DecibelOfZero : static_cast<float>(std::log10(static_cast<double>(v) / Reference));
+    const float db = Factor * lg;
+    Values[i] = db < DecibelFloor ? DecibelFloor : db;
+  }
+}
+
+void PeakToRms(int Count, float Values[]) {
+  for (int i = 0; i < Count; ++i) Values[i] = Values[i] / SqrtTwo;
+}
+
+void SquareValues(int Count, float Values[]) {
+  for (int i = 0; i < Count; ++i) Values[i] = Values[i] * Values[i];
+}
+
+void CopyValues(int Count, const float Source[], float Target[]) {
+  for (int i = 0; i < Count; ++i) Target[i] = Source[i];
+}
+
+void MinValue(int Count, const float Values[], float& Result) {
+  float r = 0.0f;
+  for (int i = 0; i < Count; ++i)
+    if (Values[i] < r) r = Values[i];
+  Result = r;
+}
+
+void MaxValue(int Count, const float Values[], float& Result) {
+  float r = 0.0f;
+  for (int i = 0; i < Count; ++i)
+    if (Values[i] > r) r = Values[i];
+  Result = r;
+}
+
+void MaxAbsValue(int Count, const float Values[], float& Result) {
+  float r = 0.0f;
+  for (int i = 0; i < Count; ++i)
+    if (std::fabs(Values[i]) > r) r = std::fabs(Values[i]);
+  Result = r;
+}

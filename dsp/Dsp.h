@@ -32,14 +32,19 @@ void ComplexFFT(float Data[], int n, int Sign);
 // Real FFT of 2n samples in Data[1..2n], in place. Afterwards Data[1] = F0,
 // Data[2] = Fn and Data[2k+1], Data[2k+2] = Re, Im of Fk for k = 1..n-1.
 void RealFFT(float Data[], int n, int Sign);
-// Re[i] := Source[2i+1] / n, Im[i] := Source[2i+2] / n. Re may be Source;
-// Im must be another array.
+// Re[i] := Source[2i+1] / n, Im[i] := Source[2i+2] / n for i = 0..n-1, so
+// Re[0] = F0 / n and Im[0] = Fn / n. Re may be Source; Im must be another array.
 void SplitComplex(int n, const float Source[], float Re[], float Im[]);
 
-// Per line: ReMag becomes the magnitude, ImPhase the phase in degrees [0, 360).
+// Per line: ReMag becomes the magnitude, ImPhase the phase in degrees [0, 360)
+// by the quadrant of (re, im). On an axis: re > 0 gives 0, re < 0 180,
+// im > 0 90, im < 0 270; a line with re = im = 0 keeps the phase of the line
+// before it (0 on line 0). ReMag and ImPhase are different arrays.
 void MagnitudePhase(int Count, float ReMag[], float ImPhase[]);
-// v := Factor * log10(v / Reference); an exact 0 gives Factor * -7; results
-// below -160 become -160. Factor 20 for amplitudes, 10 for powers.
+// v := Factor * log10(v / Reference), the logarithm held as a 32-bit float;
+// an exact 0 gives Factor * -7; results below -160 become -160. The amplitude
+// view passes 20 for every kind, power included. Values >= 0, Reference at
+// least the largest value.
 void ToDecibel(int Count, float Values[], float Reference, float Factor = 20.0f);
 // v := v / sqrt(2) (held as a 32-bit float).
 void PeakToRms(int Count, float Values[]);
