@@ -1,0 +1,25 @@
+#pragma once
+// TAboutForm: the About dialog with the program's name, release and
+// version; fixed size, closed by its "OK" button.
+
+#include <QDialog>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+class TAboutForm : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TAboutForm(QWidget* Owner = nullptr);
+
+  void Button1Click();
+
+  QLabel* Image1;
+  QLabel* Label1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QFrame* Bevel1;
+  QPushButton* Button1;
+};

@@ -1,0 +1,185 @@
+// The main window's controller: start-up, the full cycle, the pane updates
+// and the window actions.
+
+#include "Test.h"
+
+#include <QCheckBox>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "About.h"
+#include "Analysis.h"
+#include "TechGraph.h"
+
+namespace {
+
+constexpr std::int32_t StartSampleRate = 1024;
+constexpr std::int32_t StartSignalSeconds = 1;
+
+// Colours are stored with red in the low byte.
+QColor ToQColor(std::uint32_t Color) {
+  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+}  // namespace
+
+TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
+  ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  BuildWindow();
+  WireControls();
+  AboutForm = new TAboutForm(this);
+  FormCreate();
+}
+
+TTestForm::~TTestForm() { FormDestroy(); }
+
+void TTestForm::FormCreate() {
+  SampleOffset = 0;
+  FSignal = std::make_unique<TTImeSignal>();
+  SignalData = FSignal.get();
+  FSpectrum = std::make_unique<TSpectrum>();
+  SpectrumData = FSpectrum.get();
+  AmpltGraph = std::make_unique<TAmpltGraph>();
+  TimeGraph = std::make_unique<TTimeGraph>();
+  PhaseGraph = std::make_unique<TPhaseGraph>();
+  SampleRate = StartSampleRate;
+  SignalSeconds = StartSignalSeconds;
+  WindowBox->setCurrentIndex(0);  // raises no change event; WindowType is 0 already
+  WindowType = 0;
+  FullCycle();
+}
+
+void TTestForm::FormDestroy() {
+  SignalData = nullptr;
+  SpectrumData = nullptr;
+  FSignal.reset();
+  FSpectrum.reset();
+}
+
+void TTestForm::FullCycle() {
+  if (WarningOpen()) return;  // the open box's event loop must not start another cycle
+  Recompute();
+  UpdateGraph1();
+  UpdateGraph2();
+}
+
+void TTestForm::Recompute() {
+  if (SignalSeconds == 0) return;
+  // A failed generation keeps the previous, already windowed samples;
+  // analysing them again would window them twice.
+  if (CreateSignal()) AnalyzeSignal();
+}
+
+bool TTestForm::CreateSignal() {
+  const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
+  ShowOutcome(Outcome);
+  return Outcome.Ok;
+}
+
+void TTestForm::AnalyzeSignal() { AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType); }
+
+TSignalSettings TTestForm::ReadSettings() const {
+  TSignalSettings Settings;
+  Settings.FreqDivide = FreqDivide->text().toStdString();
+  Settings.Signal1Frequency = Signal1Frequency->text().toStdString();
+  Settings.Signal1PhaseShift = Signal1PhaseShift->text().toStdString();
+  Settings.Signal1Amplitude = Signal1Amplitude->text().toStdString();
+  Settings.Signal1DC = Signal1DC->text().toStdString();
+  Settings.Signal2Frequency = Signal2Frequency->text().toStdString();
+  Settings.Signal2PhaseShift = Signal2PhaseShift->text().toStdString();
+  Settings.Signal2Amplitude = Signal2Amplitude->text().toStdString();
+  Settings.Signal2DC = Signal2DC->text().toStdString();
+  Settings.Signal3Frequency = Signal3Frequency->text().toStdString();
+  Settings.Signal3PhaseShift = Signal3PhaseShift->text().toStdString();
+  Settings.Signal3Amplitude = Signal3Amplitude->text().toStdString();
+  Settings.Signal3DC = Signal3DC->text().toStdString();
+  Settings.ZeroPadd = ZeroPadd->text().toStdString();
+  Settings.SignalType = SignalTypeItems->checkedId();
+  Settings.TiedFrequency = TiedFrequency->isChecked();
+  Settings.PhaseBox = PhaseBox->isChecked();
+  Settings.TimerEnabled = Timer->isActive();
+  return Settings;
+}
+
+void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
+  QPalette Palette = StatusPanel->palette();
+  Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
+  StatusPanel->setPalette(Palette);
+  StatusPanel->setText(Outcome.StatusText);
+}
+
+void TTestForm::UpdateGraph1() {
+  UpdatePane({TechGraph1, SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1, SBtimeGraph1, SBampltGraph1,
+              SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1, PeakScale1});
+}
+
+void TTestForm::UpdateGraph2() {
+  UpdatePane({TechGraph2, SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2, SBtimeGraph2, SBampltGraph2,
+              SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2, PeakScale2});
+}
+
+// One pane: the log flag is False only with Lin down and Log up; each view
+// button is tested on its own, so exactly one view draws.
+void TTestForm::UpdatePane(const TPane& Pane) {
+  if (!SignalData || !SpectrumData || SpectrumData->Lines <= 0 || SignalData->Count <= 0) return;
+  bool Scale = true;
+  Pane.PeakScale = false;
+  if (Pane.Lin->isChecked()) Scale = false;
+  if (Pane.Peak->isChecked()) Pane.PeakScale = true;
+  if (Pane.Log->isChecked()) Scale = true;
+  if (Pane.Amplt->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Amplitude", Pane.PeakScale);
+  if (Pane.Rms->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Rms", Pane.PeakScale);
+  if (Pane.Power->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Power", Pane.PeakScale);
+  if (Pane.Phase->isChecked()) {
+    PhaseGraph->TechGraph = Pane.Chart;
+    PhaseGraph->Spectrum = SpectrumData;
+    PhaseGraph->LogScale = Scale;
+    PhaseGraph->Draw();
+  }
+  if (Pane.Time->isChecked()) {
+    TimeGraph->PeakScale = Pane.PeakScale;
+    TimeGraph->TechGraph = Pane.Chart;
+    TimeGraph->Signal = SignalData;
+    TimeGraph->LogScale = Scale;
+    TimeGraph->Draw();
+  }
+}
+
+void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale) {
+  AmpltGraph->TechGraph = Chart;
+  AmpltGraph->Spectrum = SpectrumData;
+  AmpltGraph->LogScale = LogScale;
+  AmpltGraph->Kind = Kind;
+  AmpltGraph->PeakScale = PeakScale;
+  AmpltGraph->Draw();
+}
+
+void TTestForm::WindowBoxChange() {
+  WindowType = WindowBox->currentIndex();
+  FullCycle();
+}
+
+// Enter runs the full cycle whatever modifiers are held; other keys do nothing.
+void TTestForm::Signal1FrequencyKeyDown(int Key) {
+  if (Key == Qt::Key_Return || Key == Qt::Key_Enter) FullCycle();
+}
+
+void TTestForm::SpeedButtonDisplayClick() { Panel1->setHidden(!Panel1->isHidden()); }
+
+void TTestForm::SpeedButton1Click() {
+  if (Timer->isActive()) {
+    Timer->stop();
+    SpeedButton1->setText("Run");
+  } else {
+    Timer->start();
+    SpeedButton1->setText("Stop");
+  }
+}
+
+void TTestForm::Button1Click() { AboutForm->exec(); }

@@ -1,0 +1,230 @@
+#pragma once
+// TTestForm: the main window. It owns the time-signal and spectrum records
+// and the three graph views, and ties every control to the full cycle
+// (Recompute, UpdateGraph1, UpdateGraph2) or to one pane's redraw.
+// Controls and handlers are public so that tests can drive the window.
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "Generator.h"
+#include "Graphs.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class TAboutForm;
+class TTechGraph;
+class TUpDown;
+
+class TTestForm : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit TTestForm(QWidget* Owner = nullptr);
+  ~TTestForm() override;
+
+  // Start and end.
+  void FormCreate();
+  void FormDestroy();
+
+  // The cycle and its steps. CreateSignal returns whether the generation
+  // succeeded; only then are the new samples analysed.
+  void FullCycle();
+  void Recompute();
+  bool CreateSignal();
+  void AnalyzeSignal();
+  void UpdateGraph1();
+  void UpdateGraph2();
+
+  // Event handlers.
+  void UpDownSF1Click() { FullCycle(); }
+  void UpDownSA1Click() { FullCycle(); }
+  void UpDownSF2Click() { FullCycle(); }
+  void UpDownSA2Click() { FullCycle(); }
+  void UpDownSF3Click() { FullCycle(); }
+  void UpDownSA3Click() { FullCycle(); }
+  void UpDownSP1Click() { FullCycle(); }
+  void UpDownSP2Click() { FullCycle(); }
+  void UpDownSP3Click() { FullCycle(); }
+  void UpDown1Click() { FullCycle(); }
+  void TiedFrequencyClick() { FullCycle(); }
+  void PhaseBoxClick() { FullCycle(); }
+  void SignalTypeGroupClick() { FullCycle(); }
+  void WindowBoxChange();
+  void Signal1FrequencyKeyDown(int Key);
+  void TimerTimer() { FullCycle(); }
+  void SBlinGraph1Click() { UpdateGraph1(); }
+  void SBlogGraph1Click() { UpdateGraph1(); }
+  void SBtimeGraph1Click() { UpdateGraph1(); }
+  void SBampltGraph1Click() { UpdateGraph1(); }
+  void SBphaseGraph1Click() { UpdateGraph1(); }
+  void RmsButtonGraph1Click() { UpdateGraph1(); }
+  void PowerButtonGraph1Click() { UpdateGraph1(); }
+  void SBlinGraph2Click() { UpdateGraph2(); }
+  void SBlogGraph2Click() { UpdateGraph2(); }
+  void SBtimeGraph2Click() { UpdateGraph2(); }
+  void SBampltGraph2Click() { UpdateGraph2(); }
+  void SBphaseGraph2Click() { UpdateGraph2(); }
+  void RmsButtonGraph2Click() { UpdateGraph2(); }
+  void PowerButtonGraph2Click() { UpdateGraph2(); }
+  void SpeedButtonDisplayClick();
+  void SpeedButton1Click();
+  void Button1Click();
+
+  // Shows a chart's one-line warning; the default is the modal box. While
+  // it is open no cycle starts, since the box runs its own event loop in
+  // which timer ticks keep arriving.
+  std::function<void(const QString& Text)> ShowWarning;
+  bool WarningOpen() const { return FOpenWarnings > 0; }
+
+  // The chart area.
+  QFrame* Panel4;
+  QSplitter* Splitter1;
+  QFrame* Panel1;
+  TTechGraph* TechGraph1;
+  QFrame* Panel6;
+  QFrame* Panel2;
+  TTechGraph* TechGraph2;
+  QFrame* Panel5;
+
+  // The pane buttons.
+  QToolButton* SBlinGraph1;
+  QToolButton* SBlogGraph1;
+  QToolButton* SBPeakScaleGraph1;
+  QToolButton* SBtimeGraph1;
+  QToolButton* SBampltGraph1;
+  QToolButton* SBphaseGraph1;
+  QToolButton* RmsButtonGraph1;
+  QToolButton* PowerButtonGraph1;
+  QToolButton* SBlinGraph2;
+  QToolButton* SBlogGraph2;
+  QToolButton* SBPeakScaleGraph2;
+  QToolButton* SBtimeGraph2;
+  QToolButton* SBampltGraph2;
+  QToolButton* SBphaseGraph2;
+  QToolButton* RmsButtonGraph2;
+  QToolButton* PowerButtonGraph2;
+
+  // The settings column.
+  QFrame* Panel3;
+  QToolButton* SpeedButtonDisplay;
+  QToolButton* SpeedButton1;
+  QGroupBox* Signal1Group;
+  QGroupBox* Signal2Group;
+  QGroupBox* Signal3Group;
+  QLineEdit* Signal1Frequency;
+  QLineEdit* Signal1Amplitude;
+  QLineEdit* Signal1PhaseShift;
+  QLineEdit* Signal1DC;
+  QLineEdit* Signal2Frequency;
+  QLineEdit* Signal2Amplitude;
+  QLineEdit* Signal2PhaseShift;
+  QLineEdit* Signal2DC;
+  QLineEdit* Signal3Frequency;
+  QLineEdit* Signal3Amplitude;
+  QLineEdit* Signal3PhaseShift;
+  QLineEdit* Signal3DC;
+  TUpDown* UpDownSF1;
+  TUpDown* UpDownSA1;
+  TUpDown* UpDownSP1;
+  TUpDown* UpDown2;
+  TUpDown* UpDownSF2;
+  TUpDown* UpDownSA2;
+  TUpDown* UpDownSP2;
+  TUpDown* UpDown3;
+  TUpDown* UpDownSF3;
+  TUpDown* UpDownSA3;
+  TUpDown* UpDownSP3;
+  TUpDown* UpDown4;
+  QGroupBox* SignalTypeGroup;
+  QButtonGroup* SignalTypeItems;  // item index = button id
+  QCheckBox* TiedFrequency;
+  QCheckBox* PhaseBox;
+  QPushButton* Button1;
+  QLabel* Label1;
+  QComboBox* WindowBox;
+  QLineEdit* FreqDivide;
+  TUpDown* UpDown1;
+  QLabel* Label2;
+  QLineEdit* ZeroPadd;
+  TUpDown* UpDown5;
+  QLabel* Label15;
+
+  // The rest.
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;  // the bar's only panel
+  QTimer* Timer;
+  TAboutForm* AboutForm;
+
+  // The program's state.
+  std::unique_ptr<TAmpltGraph> AmpltGraph;
+  std::unique_ptr<TTimeGraph> TimeGraph;
+  std::unique_ptr<TPhaseGraph> PhaseGraph;
+  bool PeakScale1 = false;
+  bool PeakScale2 = false;
+
+  // The thirteen edits whose Enter runs the full cycle.
+  std::array<QLineEdit*, 13> ValueEdits() const;
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  // What one pane's update reads: its chart, buttons and peak-scale flag.
+  struct TPane {
+    TTechGraph* Chart;
+    QToolButton* Lin;
+    QToolButton* Log;
+    QToolButton* Peak;
+    QToolButton* Time;
+    QToolButton* Amplt;
+    QToolButton* Phase;
+    QToolButton* Rms;
+    QToolButton* Power;
+    bool& PeakScale;
+  };
+
+  // Building the window (TestLayout.cpp).
+  void BuildWindow();
+  QWidget* BuildChartArea();
+  QFrame* BuildPane(TTechGraph*& Chart, QFrame*& ButtonPanel);
+  void BuildUpperButtons();
+  void BuildLowerButtons();
+  void BuildSettingsColumn();
+  void BuildSignal1Group();
+  void BuildSignal2Group();
+  void BuildSignal3Group();
+  void BuildSignalTypeGroup();
+  void BuildWindowAndPadding();
+  void BuildStatusBar();
+  void SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax);
+  void PlaceWindow();
+
+  // Wiring the controls to their handlers (TestWiring.cpp).
+  void WireControls();
+  void WirePaneButtons();
+  void WireSpinners();
+  void ShowGuardedWarning(const QString& Text);
+
+  TSignalSettings ReadSettings() const;
+  void ShowOutcome(const TGenerationOutcome& Outcome);
+  void UpdatePane(const TPane& Pane);
+  void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
+
+  std::unique_ptr<TTImeSignal> FSignal;
+  std::unique_ptr<TSpectrum> FSpectrum;
+  int FOpenWarnings = 0;
+};

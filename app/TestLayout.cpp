@@ -1,0 +1,356 @@
+// Building the main window's controls with their places, texts, limits and
+// start states. Places are pixels inside the parent's client area.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Icons.h"
+#include "LengthLimit.h"
+#include "TechGraph.h"
+#include "Test.h"
+#include "UpDown.h"
+
+namespace {
+
+constexpr int ClientWidth = 801;
+constexpr int ClientHeight = 629;
+constexpr int FormFontPixels = 13;
+constexpr int SettingsWidth = 270;
+constexpr int ButtonColumnWidth = 39;
+constexpr int UpperPaneHeight = 272;
+constexpr int LowerPaneHeight = 331;
+constexpr int SplitterHandle = 5;
+constexpr int StatusBarHeight = 19;
+constexpr int PaneButtonLeft = 8;
+constexpr int PaneButtonSize = 25;
+constexpr int EditHeight = 24;
+constexpr int SpinnerWidth = 15;
+constexpr int TimerInterval = 50;  // ms, one animation frame
+constexpr int ChartFontHeight = -13;
+constexpr int ChartTicks = 4;
+constexpr int ChartPrecision = 3;
+
+// A grouped or toggling pane button, 25 x 25 at the given top.
+QToolButton* MakePaneButton(const QString& Caption, int Top, const QString& Hint, QWidget* Owner) {
+  auto* Button = new QToolButton(Owner);
+  Button->setText(Caption);
+  Button->setCheckable(true);
+  Button->setGeometry(PaneButtonLeft, Top, PaneButtonSize, PaneButtonSize);
+  Button->setToolTip(Hint);
+  Button->setFocusPolicy(Qt::NoFocus);
+  return Button;
+}
+
+QButtonGroup* MakeGroup(std::initializer_list<QToolButton*> Buttons, QObject* Owner) {
+  auto* Group = new QButtonGroup(Owner);
+  Group->setExclusive(true);
+  for (QToolButton* Button : Buttons) Group->addButton(Button);
+  return Group;
+}
+
+QLabel* MakeLabel(const QString& Caption, int Left, int Top, QWidget* Owner) {
+  auto* Label = new QLabel(Caption, Owner);
+  Label->move(Left, Top);
+  Label->adjustSize();
+  return Label;
+}
+
+// An edit with its start text; a typed-length limit of 0 means none.
+QLineEdit* MakeEdit(const QString& Text, int Left, int Top, int Width, int TypedLimit, QWidget* Owner) {
+  auto* Edit = new QLineEdit(Owner);
+  Edit->setGeometry(Left, Top, Width, EditHeight);
+  if (TypedLimit > 0) Edit->setValidator(new TLengthLimit(TypedLimit, Edit));
+  Edit->setText(Text);
+  return Edit;
+}
+
+// A spinner attached at the right edge of its edit.
+TUpDown* Attach(QLineEdit* Edit, int Min, int Max, int Position) {
+  auto* Spinner = new TUpDown(Edit, Min, Max, Position, Edit->parentWidget());
+  const QRect Place = Edit->geometry();
+  Spinner->setGeometry(Place.right() + 1, Place.top(), SpinnerWidth, Place.height());
+  return Spinner;
+}
+
+QFrame* MakePanel(QFrame::Shadow Bevel, int BevelWidth, QWidget* Owner) {
+  auto* Panel = new QFrame(Owner);
+  Panel->setFrameStyle(QFrame::Panel | Bevel);
+  Panel->setLineWidth(BevelWidth);
+  return Panel;
+}
+
+// Quantities of one signal group box: the spinner ranges and typed limits.
+constexpr int FrequencyMax = 10000;
+constexpr int AmplitudeMax = 10000;
+constexpr int PhaseLimit = 360;
+constexpr int DCLimit = 100;
+constexpr int ShortTypedLimit = 3;
+
+}  // namespace
+
+void TTestForm::BuildWindow() {
+  setWindowTitle("Quenzel");
+  setWindowIcon(QuenzelWindowIcon());
+  QFont FormFont("Sans Serif");
+  FormFont.setStyleHint(QFont::SansSerif);
+  FormFont.setPixelSize(FormFontPixels);
+  setFont(FormFont);
+
+  auto* Client = new QWidget(this);
+  auto* Columns = new QHBoxLayout(Client);
+  Columns->setContentsMargins(0, 0, 0, 0);
+  Columns->setSpacing(0);
+  Columns->addWidget(BuildChartArea(), 1);
+  BuildSettingsColumn();
+  Columns->addWidget(Panel3);
+  setCentralWidget(Client);
+  BuildStatusBar();
+
+  Timer = new QTimer(this);
+  Timer->setInterval(TimerInterval);
+  PlaceWindow();
+}
+
+QWidget* TTestForm::BuildChartArea() {
+  Panel4 = new QFrame(this);
+  auto* Layout = new QVBoxLayout(Panel4);
+  Layout->setContentsMargins(1, 1, 1, 1);
+  Splitter1 = new QSplitter(Qt::Vertical, Panel4);
+  Splitter1->setHandleWidth(SplitterHandle);
+  Splitter1->setChildrenCollapsible(false);
+  Layout->addWidget(Splitter1);
+
+  Panel1 = BuildPane(TechGraph1, Panel6);
+  Panel2 = BuildPane(TechGraph2, Panel5);
+  Panel5->setContentsMargins(1, 1, 1, 1);  // its border inside the bevel
+  Splitter1->addWidget(Panel1);
+  Splitter1->addWidget(Panel2);
+  Splitter1->setStretchFactor(1, 1);
+  Splitter1->setSizes({UpperPaneHeight, LowerPaneHeight});
+  SetChartDesignValues(*TechGraph1, -10, -5, -10, 10);
+  SetChartDesignValues(*TechGraph2, -20, -10, -10, -5);
+  BuildUpperButtons();
+  BuildLowerButtons();
+  return Panel4;
+}
+
+// A lowered pane holding a chart and, on its right, the button column.
+QFrame* TTestForm::BuildPane(TTechGraph*& Chart, QFrame*& ButtonPanel) {
+  QFrame* Pane = MakePanel(QFrame::Sunken, 1, Splitter1);
+  auto* Row = new QHBoxLayout(Pane);
+  Row->setContentsMargins(0, 0, 0, 0);
+  Row->setSpacing(0);
+  Chart = new TTechGraph(Pane);
+  Chart->SetWarningHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+  ButtonPanel = MakePanel(QFrame::Raised, 2, Pane);
+  ButtonPanel->setFixedWidth(ButtonColumnWidth);
+  Row->addWidget(Chart, 1);
+  Row->addWidget(ButtonPanel);
+  return Pane;
+}
+
+// The design values, inherited colour and font first, then the chart's own
+// properties in their published order; each write repaints the live chart.
+void TTestForm::SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax) {
+  Chart.SetColor(clBlack);
+  Chart.SetChartFont("Arial", ChartFontHeight);
+  Chart.SetColorAxis(clLime);
+  Chart.SetColorTicks(clGray);
+  Chart.SetTitle("Title");
+  Chart.SetXMin(XMin);
+  Chart.SetXMax(XMax);
+  Chart.SetXTicks(ChartTicks);
+  Chart.SetXName("X-axis name");
+  Chart.SetXLog(false);
+  Chart.SetXDates(false);
+  Chart.SetXPrecision(ChartPrecision);
+  Chart.SetYMin(YMin);
+  Chart.SetYMax(YMax);
+  Chart.SetYTicks(ChartTicks);
+  Chart.SetYName("Y-axis name");
+  Chart.SetYLog(false);
+  Chart.SetYPrecision(ChartPrecision);
+}
+
+void TTestForm::BuildUpperButtons() {
+  // The hints of Lin and Log are kept but not shown.
+  SBlinGraph1 = MakePaneButton("Lin", 10, QString(), Panel6);
+  SBlinGraph1->setAccessibleDescription("Linear scale");
+  SBlogGraph1 = MakePaneButton("Log", 34, QString(), Panel6);
+  SBlogGraph1->setAccessibleDescription("Logarithmic scale");
+  SBPeakScaleGraph1 = MakePaneButton("S", 72, "Peak scale", Panel6);
+  SBtimeGraph1 = MakePaneButton("T", 106, "Time signal", Panel6);
+  SBampltGraph1 = MakePaneButton("A", 130, "Amplitude spectrum", Panel6);
+  SBphaseGraph1 = MakePaneButton("P", 156, "Phase spectrum", Panel6);
+  RmsButtonGraph1 = MakePaneButton("R", 180, "Rms spectrum", Panel6);
+  PowerButtonGraph1 = MakePaneButton("W", 204, "Power spectrum", Panel6);
+  MakeGroup({SBlinGraph1, SBlogGraph1}, this);
+  MakeGroup({SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1}, this);
+  SBlinGraph1->setChecked(true);
+  SBampltGraph1->setChecked(true);
+}
+
+void TTestForm::BuildLowerButtons() {
+  SBlinGraph2 = MakePaneButton("Lin", 8, QString(), Panel5);
+  SBlogGraph2 = MakePaneButton("Log", 32, QString(), Panel5);
+  SBPeakScaleGraph2 = MakePaneButton("S", 72, "Peak scale", Panel5);
+  SBtimeGraph2 = MakePaneButton("T", 112, QString(), Panel5);
+  SBampltGraph2 = MakePaneButton("A", 136, "Amplitude spectrum", Panel5);
+  SBphaseGraph2 = MakePaneButton("P", 160, "Phase spectrum", Panel5);
+  RmsButtonGraph2 = MakePaneButton("R", 184, "Rms spectrum", Panel5);
+  PowerButtonGraph2 = MakePaneButton("W", 209, "Power spectrum", Panel5);
+  MakeGroup({SBlinGraph2, SBlogGraph2}, this);
+  MakeGroup({SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2}, this);
+  SBlinGraph2->setChecked(true);
+  SBtimeGraph2->setChecked(true);
+}
+
+void TTestForm::BuildSettingsColumn() {
+  Panel3 = new QFrame(this);
+  Panel3->setFixedWidth(SettingsWidth);
+
+  SpeedButtonDisplay = new QToolButton(Panel3);
+  SpeedButtonDisplay->setText("Display");
+  SpeedButtonDisplay->setGeometry(16, 8, 117, 25);
+  SpeedButtonDisplay->setAccessibleDescription("Toggle double display");
+  SpeedButtonDisplay->setFocusPolicy(Qt::NoFocus);
+  SpeedButton1 = new QToolButton(Panel3);
+  SpeedButton1->setText("Run");
+  SpeedButton1->setGeometry(152, 8, 101, 25);
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+  BuildSignal1Group();
+  BuildSignal2Group();
+  BuildSignal3Group();
+  BuildSignalTypeGroup();
+
+  TiedFrequency = new QCheckBox("Harmonic", Panel3);
+  TiedFrequency->setGeometry(170, 332, 85, 17);
+  PhaseBox = new QCheckBox("Phase", Panel3);
+  PhaseBox->setGeometry(170, 356, 85, 17);
+  Button1 = new QPushButton("About....", Panel3);
+  Button1->setGeometry(170, 388, 93, 25);
+  BuildWindowAndPadding();
+}
+
+// The four captions of a signal group box, each left of its edit.
+static void LabelSignalGroup(QGroupBox* Box, int FreqTop, int AmplTop, int PhaseTop, int DCTop, int RightLeft) {
+  constexpr int LeftColumn = 8;
+  constexpr int TextDrop = 4;  // centres the caption on its 24-pixel edit
+  constexpr int RightGap = 38;
+  MakeLabel("Freq [Hz]", LeftColumn, FreqTop + TextDrop, Box);
+  MakeLabel("Amplitude", LeftColumn, AmplTop + TextDrop, Box);
+  MakeLabel("Phase", RightLeft - RightGap, PhaseTop + TextDrop, Box);
+  MakeLabel("DC", RightLeft - RightGap, DCTop + TextDrop, Box);
+}
+
+void TTestForm::BuildSignal1Group() {
+  Signal1Group = new QGroupBox("Signal 1", Panel3);
+  Signal1Group->setGeometry(14, 38, 247, 83);
+  QGroupBox* Box = Signal1Group;
+  Signal1Frequency = MakeEdit("1", 76, 15, 41, 4, Box);
+  Signal1Frequency->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+  Signal1Amplitude = MakeEdit("1", 76, 45, 41, ShortTypedLimit, Box);
+  Signal1PhaseShift = MakeEdit("0", 184, 19, 41, ShortTypedLimit, Box);
+  Signal1DC = MakeEdit("0", 184, 47, 41, ShortTypedLimit, Box);
+  Signal1DC->setReadOnly(true);
+  UpDownSF1 = Attach(Signal1Frequency, 0, FrequencyMax, 1);
+  UpDownSA1 = Attach(Signal1Amplitude, 0, AmplitudeMax, 1);
+  UpDownSP1 = Attach(Signal1PhaseShift, -PhaseLimit, PhaseLimit, 0);
+  UpDown2 = Attach(Signal1DC, -DCLimit, DCLimit, 0);
+  LabelSignalGroup(Box, 15, 45, 19, 47, 184);
+}
+
+void TTestForm::BuildSignal2Group() {
+  Signal2Group = new QGroupBox("Signal 2", Panel3);
+  Signal2Group->setGeometry(16, 128, 245, 85);
+  QGroupBox* Box = Signal2Group;
+  Signal2Frequency = MakeEdit("0", 74, 17, 43, 5, Box);
+  Signal2Amplitude = MakeEdit("0", 74, 45, 43, ShortTypedLimit, Box);
+  Signal2PhaseShift = MakeEdit("0", 180, 17, 41, ShortTypedLimit, Box);
+  Signal2DC = MakeEdit("0", 180, 45, 41, ShortTypedLimit, Box);
+  UpDownSF2 = Attach(Signal2Frequency, 0, FrequencyMax, 0);
+  UpDownSA2 = Attach(Signal2Amplitude, 0, AmplitudeMax, 0);
+  UpDownSP2 = Attach(Signal2PhaseShift, -PhaseLimit, PhaseLimit, 0);
+  UpDown3 = Attach(Signal2DC, -DCLimit, DCLimit, 0);
+  LabelSignalGroup(Box, 17, 45, 17, 45, 180);
+}
+
+void TTestForm::BuildSignal3Group() {
+  Signal3Group = new QGroupBox("Signal 3", Panel3);
+  Signal3Group->setGeometry(17, 225, 244, 88);
+  QGroupBox* Box = Signal3Group;
+  Signal3Frequency = MakeEdit("0", 76, 23, 41, 5, Box);
+  Signal3Amplitude = MakeEdit("0", 76, 51, 41, ShortTypedLimit, Box);
+  Signal3PhaseShift = MakeEdit("0", 180, 23, 41, ShortTypedLimit, Box);
+  Signal3DC = MakeEdit("0", 180, 51, 41, ShortTypedLimit, Box);
+  UpDownSF3 = Attach(Signal3Frequency, 0, FrequencyMax, 0);
+  UpDownSA3 = Attach(Signal3Amplitude, 0, AmplitudeMax, 0);
+  UpDownSP3 = Attach(Signal3PhaseShift, -PhaseLimit, PhaseLimit, 0);
+  UpDown4 = Attach(Signal3DC, -DCLimit, DCLimit, 0);
+  LabelSignalGroup(Box, 23, 51, 23, 51, 180);
+}
+
+void TTestForm::BuildSignalTypeGroup() {
+  SignalTypeGroup = new QGroupBox("Signal type", Panel3);
+  SignalTypeGroup->setGeometry(18, 322, 137, 143);
+  auto* Column = new QVBoxLayout(SignalTypeGroup);
+  Column->setSpacing(0);
+  SignalTypeItems = new QButtonGroup(this);
+  const char* Items[] = {"Sinus", "Impuls", "Triangle", "Square", "Transient", "Multiplie 1&&2"};
+  for (int Index = 0; Index < 6; ++Index) {
+    auto* Item = new QRadioButton(Items[Index], SignalTypeGroup);
+    SignalTypeItems->addButton(Item, Index);
+    Column->addWidget(Item);
+  }
+  SignalTypeItems->button(stSinus)->setChecked(true);
+}
+
+void TTestForm::BuildWindowAndPadding() {
+  Label1 = MakeLabel("Window:", 16, 472, Panel3);
+  WindowBox = new QComboBox(Panel3);
+  WindowBox->setGeometry(16, 492, 137, 24);
+  WindowBox->addItems({"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"});
+
+  FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
+  FreqDivide->setReadOnly(true);
+  UpDown1 = Attach(FreqDivide, 1, 100, 1);
+  Label2 = MakeLabel("Divide freq.", 88, 538, Panel3);
+  ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
+  UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
+  Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
+}
+
+void TTestForm::BuildStatusBar() {
+  StatusBar = new QStatusBar(this);
+  StatusBar->setSizeGripEnabled(false);
+  StatusBar->setFixedHeight(StatusBarHeight);
+  StatusPanel = new QLabel(StatusBar);
+  StatusBar->addWidget(StatusPanel, 1);
+  setStatusBar(StatusBar);
+}
+
+// The client area at its design size, in the centre of the screen.
+void TTestForm::PlaceWindow() {
+  resize(ClientWidth, ClientHeight);
+  if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+    const QRect Available = Screen->availableGeometry();
+    move(Available.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+  }
+}

@@ -1,0 +1,79 @@
+#include "UpDown.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Optional sign and decimal digits within the 32-bit range; anything else
+// (empty, blanks, separators, letters) is not a number the user typed.
+bool ParseWholeNumber(const QString& Text, int& Value) {
+  bool Ok = false;
+  const long long Parsed = Text.toLongLong(&Ok, 10);
+  if (!Ok || Text.isEmpty() || Text.trimmed() != Text || Parsed < INT_MIN || Parsed > INT_MAX) return false;
+  for (int i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if (!(c.isDigit() || (i == 0 && (c == '+' || c == '-')))) return false;
+  }
+  Value = static_cast<int>(Parsed);
+  return true;
+}
+
+QToolButton* MakeArrow(Qt::ArrowType Arrow, QWidget* Owner) {
+  auto* Button = new QToolButton(Owner);
+  Button->setArrowType(Arrow);
+  Button->setAutoRepeat(true);
+  Button->setFocusPolicy(Qt::NoFocus);
+  return Button;
+}
+
+}  // namespace
+
+TUpDown::TUpDown(QLineEdit* Associate, int Min, int Max, int Position, QWidget* Owner)
+    : QWidget(Owner),
+      FAssociate(Associate),
+      FUp(MakeArrow(Qt::UpArrow, this)),
+      FDown(MakeArrow(Qt::DownArrow, this)),
+      FMin(Min),
+      FMax(Max),
+      FPosition(std::clamp(Position, Min, Max)) {
+  connect(FUp, &QToolButton::clicked, this, [this] { Step(btNext); });
+  connect(FDown, &QToolButton::clicked, this, [this] { Step(btPrev); });
+  FAssociate->installEventFilter(this);
+  WritePosition();
+}
+
+void TUpDown::Step(TDirection Direction) {
+  const int From = StartOfStep();
+  FPosition = Direction == btNext ? std::min(From + 1, FMax) : std::max(From - 1, FMin);
+  WritePosition();
+  emit Click(Direction);
+}
+
+int TUpDown::StartOfStep() const {
+  int Typed = 0;
+  if (!ParseWholeNumber(FAssociate->text(), Typed)) return FPosition;
+  return std::clamp(Typed, FMin, FMax);
+}
+
+void TUpDown::WritePosition() { FAssociate->setText(QString::number(FPosition)); }
+
+bool TUpDown::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FAssociate && Event->type() == QEvent::KeyPress) {
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    if (Key == Qt::Key_Up || Key == Qt::Key_Down) {
+      Step(Key == Qt::Key_Up ? btNext : btPrev);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) {
+  const int Half = height() / 2;
+  FUp->setGeometry(0, 0, width(), Half);
+  FDown->setGeometry(0, Half, width(), height() - Half);
+}
