@@ -1,0 +1,1 @@
+quenzel_test(TickLabelTest ${CMAKE_CURRENT_SOURCE_DIR}/TickLabelTest.cpp LIBS chart)
