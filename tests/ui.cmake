@@ -1,0 +1,2 @@
+# The spinner, the main window (with its rendered picture) and the About dialog.
+quenzel_test(UpDownTest UpDownTest.cpp QT LIBS appwidgets Qt6::Test)
