@@ -1,0 +1,580 @@
+// The graph views against the chart they fill: which settings a Draw writes,
+// how many repaints it causes, what it stores in the record, and the points
+// it plots. Points are checked by picture: a second chart of the same size
+// and settings is filled by the test with points from formulas written out
+// here, and both screen images must be identical. Each such check also makes
+// sure that a plausible wrong set of points gives a different picture, so a
+// picture too coarse to tell them apart fails instead of passing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Graphs.h"
+
+// Readable texts in failure messages.
+void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
+
+namespace {
+
+class TQtEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
+  void TearDown() override { App.reset(); }
+
+private:
+  int Argc = 1;
+  char Name[12] = "GraphsTest";
+  char* Argv[2] = {Name, nullptr};
+  std::unique_ptr<QApplication> App;
+};
+
+[[maybe_unused]] ::testing::Environment* const QtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+
+constexpr int PaneWidth = 780;
+constexpr int PaneHeight = 420;
+
+// One chart pane with the main window's design values, a recording warning
+// handler and counters of full repaints and plot-area redraws.
+struct TPane {
+  TTechGraph Chart;
+  int Paints = 0;
+  int Replots = 0;
+  std::vector<QString> Warnings;
+
+  TPane() {
+    Chart.resize(PaneWidth, PaneHeight);
+    Chart.SetWarningHandler([this](const QString& Text) { Warnings.push_back(Text); });
+    QObject::connect(&Chart, &TTechGraph::Painted, [this] { ++Paints; });
+    QObject::connect(&Chart, &TTechGraph::Replotted, [this] { ++Replots; });
+    Chart.SetColor(clBlack);
+    Chart.SetChartFont(QStringLiteral("Arial"), -13);
+    Chart.SetColorAxis(clLime);
+    Chart.SetColorTicks(clGray);
+    Chart.SetTitle(QStringLiteral("Title"));
+    Chart.SetXMin(-10);
+    Chart.SetXMax(-5);
+    Chart.SetXTicks(4);
+    Chart.SetXName(QStringLiteral("X-axis name"));
+    Chart.SetXLog(false);
+    Chart.SetXDates(false);
+    Chart.SetXPrecision(3);
+    Chart.SetYMin(-10);
+    Chart.SetYMax(10);
+    Chart.SetYTicks(4);
+    Chart.SetYName(QStringLiteral("Y-axis name"));
+    Chart.SetYLog(false);
+    Chart.SetYPrecision(3);
+    ResetCounts();
+  }
+  void ResetCounts() { Paints = Replots = 0; }
+};
+
+using TPoints = std::vector<double>;
+
+// The picture of a chart with Model's settings and exactly the given points
+// in the views' one yellow series.
+QImage ReferencePicture(const TTechGraph& Model, const TPoints& X, const TPoints& Y) {
+  TPane Reference;
+  TTechGraph& Chart = Reference.Chart;
+  Chart.ClearXY();
+  Chart.ClearSeries();
+  Chart.AddSeries(static_cast<int>(X.size()), clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+  Chart.BeginUpdate();
+  Chart.SetTitle(Model.Title());
+  Chart.SetXMin(Model.XMin());
+  Chart.SetXMax(Model.XMax());
+  Chart.SetXName(Model.XName());
+  Chart.SetYMin(Model.YMin());
+  Chart.SetYMax(Model.YMax());
+  Chart.SetYName(Model.YName());
+  for (size_t i = 0; i < X.size(); ++i) {
+    Chart.AddX(X[i]);
+    Chart.AddY(Y[i]);
+  }
+  Chart.EndUpdate();
+  return Chart.ScreenImage().copy();
+}
+
+bool HasYellow(const QImage& Picture) {
+  const QImage Rgb = Picture.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < Rgb.height(); ++y)
+    for (int x = 0; x < Rgb.width(); ++x)
+      if (Rgb.pixel(x, y) == qRgb(255, 255, 0)) return true;
+  return false;
+}
+
+// The chart shows exactly the expected points, and not the wrong ones.
+void ExpectPoints(const TTechGraph& Chart, const TPoints& X, const TPoints& Y, const TPoints& WrongX,
+                  const TPoints& WrongY) {
+  const QImage Shown = Chart.ScreenImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_TRUE(HasYellow(Shown)) << "no curve on the screen image";
+  EXPECT_TRUE(Shown == ReferencePicture(Chart, X, Y).convertToFormat(QImage::Format_RGB32))
+      << "the plotted points differ from the expected ones";
+  EXPECT_FALSE(Shown == ReferencePicture(Chart, WrongX, WrongY).convertToFormat(QImage::Format_RGB32))
+      << "the picture cannot tell the expected points from wrong ones";
+}
+
+TPoints Indices(int Count, double Step = 1) {
+  TPoints X(Count);
+  for (int i = 0; i < Count; ++i) X[i] = i * Step;
+  return X;
+}
+
+// ---- records ----
+
+std::unique_ptr<TTImeSignal> MakeSignal(int Count = 1024, int Rate = 1024, double Duration = 1) {
+  auto Signal = std::make_unique<TTImeSignal>();
+  Signal->Count = Count;
+  Signal->Rate = Rate;
+  Signal->Duration = Duration;
+  return Signal;
+}
+
+// A sine of 5 cycles and amplitude 0.5 with one sample at -Peak.
+void FillSignal(TTImeSignal& Signal, float Peak) {
+  for (int i = 0; i < Signal.Count; ++i)
+    Signal.Samples[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * 5 * i / Signal.Count));
+  Signal.Samples[100] = -Peak;
+}
+
+TPoints SamplesOf(const TTImeSignal& Signal) {
+  return TPoints(Signal.Samples, Signal.Samples + Signal.Count);
+}
+
+constexpr int LargestLine = 64;
+constexpr int HalfLine = 128;
+constexpr int TinyLine = 200;
+constexpr float TinyAmplitude = 2e-9f;  // 1e-9 of the largest: -180 dB, below the floor
+
+std::unique_ptr<TSpectrum> MakeSpectrum(int Lines = 512, int TopFrequency = 512) {
+  auto Spectrum = std::make_unique<TSpectrum>();
+  Spectrum->Lines = Lines;
+  Spectrum->TopFrequency = TopFrequency;
+  return Spectrum;
+}
+
+// Lines of exactly 0 except the largest (Peak), one of half of it and a tiny
+// one; phases 7 degrees apart.
+void FillSpectrum(TSpectrum& Spectrum, float Peak) {
+  for (int i = 0; i < Spectrum.Lines; ++i) {
+    Spectrum.Magnitude[i] = 0;
+    Spectrum.Phase[i] = static_cast<float>((7 * i) % 360);
+  }
+  Spectrum.Magnitude[LargestLine] = Peak;
+  Spectrum.Magnitude[HalfLine] = Peak / 2;
+  Spectrum.Magnitude[TinyLine] = TinyAmplitude;
+}
+
+struct TKindCase {
+  std::string Kind;
+  QString Title;
+  QString LinearName;
+  QString DecibelName;
+  std::function<double(double)> Derive;  // the plotted linear value of an amplitude
+  double DecibelFactor;                   // of the ratio to the largest plotted value
+};
+
+const std::vector<TKindCase>& KindCases() {
+  static const std::vector<TKindCase> Cases = {
+      {"Amplitude", "Frequency spectrum", "Amplitude in mm/s", "Amplitude [dB]",
+       [](double a) { return a; }, 20},
+      {"Rms", "RMS frequency spectrum", "Amplitude in mm/s Rms", "Rms [dB]",
+       [](double a) { return a / std::sqrt(2.0); }, 20},
+      {"Power", "Power frequency spectrum", "Power", "Power [dB]", [](double a) { return a * a; }, 10},
+  };
+  return Cases;
+}
+
+TPoints LinearValues(const TSpectrum& Spectrum, const TKindCase& Case) {
+  TPoints Y(Spectrum.Lines);
+  for (int i = 0; i < Spectrum.Lines; ++i)
+    Y[i] = static_cast<float>(Case.Derive(Spectrum.Magnitude[i]));
+  return Y;
+}
+
+// Ratio to the largest in decibels; an exact 0 at -140, the floor at -160.
+TPoints DecibelValues(const TSpectrum& Spectrum, const TKindCase& Case, double Factor) {
+  const TPoints Linear = LinearValues(Spectrum, Case);
+  const double Largest = Linear[LargestLine];
+  TPoints Y(Linear.size());
+  for (size_t i = 0; i < Y.size(); ++i)
+    Y[i] = Linear[i] == 0 ? -140 : std::max(-160.0, Factor * std::log10(Linear[i] / Largest));
+  return Y;
+}
+
+void SetAmplitudeView(TAmpltGraph& View, TPane& Pane, TSpectrum& Spectrum, const std::string& Kind,
+                      bool LogScale, bool PeakScale = false) {
+  View.TechGraph = &Pane.Chart;
+  View.Spectrum = &Spectrum;
+  View.Kind = Kind;
+  View.LogScale = LogScale;
+  View.PeakScale = PeakScale;
+}
+
+// ---- time view ----
+
+TEST(TimeGraph, FirstDrawSetsEverythingInOneBatchAndRepaintsOnce) {
+  TPane Pane;
+  auto Signal = MakeSignal();
+  FillSignal(*Signal, 4);
+  TTimeGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Signal = Signal.get();
+  View.Draw();
+
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Replots, 0);
+  EXPECT_TRUE(View.Changed);
+  EXPECT_EQ(Pane.Chart.Title(), "Time signal");
+  EXPECT_EQ(Pane.Chart.XName(), "Time in msec");
+  EXPECT_EQ(Pane.Chart.YName(), "Amplitude in mm/s");
+  EXPECT_EQ(Pane.Chart.XMin(), 0);
+  EXPECT_EQ(Pane.Chart.XMax(), 1024);
+  EXPECT_DOUBLE_EQ(Pane.Chart.YMax(), 1.1 * 4);
+  EXPECT_DOUBLE_EQ(Pane.Chart.YMin(), -1.1 * 4);
+  EXPECT_FALSE(Pane.Chart.YLog());
+  EXPECT_EQ(Signal->MaxAbs, 4.0f);
+  EXPECT_TRUE(Pane.Warnings.empty());
+  // At the start settings X is the sample index.
+  TPoints Shifted = SamplesOf(*Signal);
+  Shifted[100] = 0;
+  ExpectPoints(Pane.Chart, Indices(1024), SamplesOf(*Signal), Indices(1024), Shifted);
+}
+
+TEST(TimeGraph, SecondDrawOfTheSameSignalRewritesOnlyTheRange) {
+  TPane Pane;
+  auto Signal = MakeSignal();
+  FillSignal(*Signal, 4);
+  TTimeGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Signal = Signal.get();
+  View.Draw();
+  // The axis group compares Title, XMin and XMax only: a changed X name
+  // survives a Draw that finds those matching.
+  Pane.Chart.SetXName(QStringLiteral("marker"));
+  Pane.ResetCounts();
+  View.Draw();
+
+  EXPECT_EQ(Pane.Paints, 1);  // the range group is entered on every Draw with a non-zero top
+  EXPECT_EQ(Pane.Replots, 0);
+  EXPECT_EQ(Pane.Chart.XName(), "marker");
+  EXPECT_DOUBLE_EQ(Pane.Chart.YMax(), 1.1 * 4);
+  EXPECT_DOUBLE_EQ(Pane.Chart.YMin(), -1.1 * 4);
+
+  Pane.Chart.SetTitle(QStringLiteral("other"));
+  View.Draw();
+  EXPECT_EQ(Pane.Chart.Title(), "Time signal");
+  EXPECT_EQ(Pane.Chart.XName(), "Time in msec");
+}
+
+TEST(TimeGraph, XIsTheSampleTimeOverTheSignalLength) {
+  // Two seconds of 1024 samples at 1024 per second: X = i * 1024 / 2048.
+  TPane Pane;
+  auto Signal = MakeSignal(1024, 1024, 2);
+  FillSignal(*Signal, 1);
+  TTimeGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Signal = Signal.get();
+  View.Draw();
+  EXPECT_EQ(Pane.Chart.XMax(), 1024);
+  ExpectPoints(Pane.Chart, Indices(1024, 0.5), SamplesOf(*Signal), Indices(1024), SamplesOf(*Signal));
+}
+
+// ---- peak scale, both views that use it ----
+
+struct TPeakCase {
+  const char* Name;
+  float FirstPeak;
+  float SecondPeak;
+  bool PeakScale;
+  double Top;  // expected top after the second Draw, in units of the peak
+};
+
+class PeakScale : public ::testing::TestWithParam<TPeakCase> {};
+
+TEST_P(PeakScale, TheRangeOnlyWidensWithPeakScale) {
+  const TPeakCase& Case = GetParam();
+  TPane TimePane;
+  TPane SpectrumPane;
+  auto Signal = MakeSignal();
+  auto Spectrum = MakeSpectrum();
+  TTimeGraph Time;
+  Time.TechGraph = &TimePane.Chart;
+  Time.Signal = Signal.get();
+  Time.PeakScale = Case.PeakScale;
+  TAmpltGraph Amplitude;
+  SetAmplitudeView(Amplitude, SpectrumPane, *Spectrum, "Amplitude", false, Case.PeakScale);
+
+  for (float Peak : {Case.FirstPeak, Case.SecondPeak}) {
+    FillSignal(*Signal, Peak);
+    FillSpectrum(*Spectrum, Peak);
+    Time.Draw();
+    Amplitude.Draw();
+  }
+  EXPECT_DOUBLE_EQ(TimePane.Chart.YMax(), 1.1 * Case.Top);
+  EXPECT_DOUBLE_EQ(TimePane.Chart.YMin(), -1.1 * Case.Top);
+  EXPECT_DOUBLE_EQ(SpectrumPane.Chart.YMax(), 1.2 * Case.Top);
+  EXPECT_EQ(SpectrumPane.Chart.YMin(), 0);
+  EXPECT_EQ(Spectrum->Maximum, Case.SecondPeak);  // the record holds this Draw's extreme
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, PeakScale,
+                         ::testing::Values(TPeakCase{"FallWithout", 2, 1, false, 1},
+                                           TPeakCase{"FallWith", 2, 1, true, 2},
+                                           TPeakCase{"RiseWith", 1, 2, true, 2},
+                                           TPeakCase{"RiseWithout", 1, 2, false, 2}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// ---- all-zero data ----
+
+struct TZeroCase {
+  const char* Name;
+  std::function<std::unique_ptr<TGraph>(TPane&, TTImeSignal&, TSpectrum&)> Make;
+  double YMin, YMax;
+  bool SecondDrawRepaints;  // the phase view marks every point as a change
+};
+
+class AllZero : public ::testing::TestWithParam<TZeroCase> {};
+
+TEST_P(AllZero, SecondDrawOfNothingRedrawsOnlyThePlotAreaExceptPhase) {
+  const TZeroCase& Case = GetParam();
+  TPane Pane;
+  auto Signal = MakeSignal();
+  auto Spectrum = MakeSpectrum();
+  std::unique_ptr<TGraph> View = Case.Make(Pane, *Signal, *Spectrum);
+  View->Draw();
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Chart.YMin(), Case.YMin);
+  EXPECT_EQ(Pane.Chart.YMax(), Case.YMax);
+
+  Pane.ResetCounts();
+  View->Draw();
+  EXPECT_EQ(View->Changed, Case.SecondDrawRepaints);
+  EXPECT_EQ(Pane.Paints, Case.SecondDrawRepaints ? 1 : 0);
+  EXPECT_EQ(Pane.Replots, Case.SecondDrawRepaints ? 0 : 1);
+}
+
+std::unique_ptr<TGraph> ZeroTime(TPane& Pane, TTImeSignal& Signal, TSpectrum&) {
+  auto View = std::make_unique<TTimeGraph>();
+  View->TechGraph = &Pane.Chart;
+  View->Signal = &Signal;
+  return View;
+}
+
+std::unique_ptr<TGraph> ZeroKind(TPane& Pane, TSpectrum& Spectrum, const std::string& Kind, bool Log) {
+  auto View = std::make_unique<TAmpltGraph>();
+  SetAmplitudeView(*View, Pane, Spectrum, Kind, Log);
+  return View;
+}
+
+std::unique_ptr<TGraph> ZeroPhase(TPane& Pane, TTImeSignal&, TSpectrum& Spectrum) {
+  auto View = std::make_unique<TPhaseGraph>();
+  View->TechGraph = &Pane.Chart;
+  View->Spectrum = &Spectrum;
+  return View;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, AllZero,
+    ::testing::Values(
+        TZeroCase{"Time", ZeroTime, 0, 0, false},
+        TZeroCase{"Amplitude",
+                  [](TPane& P, TTImeSignal&, TSpectrum& S) { return ZeroKind(P, S, "Amplitude", false); },
+                  0, 0, false},
+        TZeroCase{"Power",
+                  [](TPane& P, TTImeSignal&, TSpectrum& S) { return ZeroKind(P, S, "Power", false); }, 0,
+                  0, false},
+        TZeroCase{"RmsDecibel",  // the floor is written on every decibel Draw
+                  [](TPane& P, TTImeSignal&, TSpectrum& S) { return ZeroKind(P, S, "Rms", true); },
+                  -160, 0, true},
+        TZeroCase{"Phase", ZeroPhase, 0, 360, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// ---- amplitude view, by kind ----
+
+class Kinds : public ::testing::TestWithParam<TKindCase> {};
+
+TEST_P(Kinds, LinearThenDecibelThenLinearAgain) {
+  const TKindCase& Case = GetParam();
+  TPane Pane;
+  auto Spectrum = MakeSpectrum();
+  FillSpectrum(*Spectrum, 2);
+  TAmpltGraph View;
+  const double Largest = static_cast<float>(Case.Derive(2));
+
+  auto ExpectLinear = [&] {
+    EXPECT_EQ(Pane.Chart.Title(), Case.Title);
+    EXPECT_EQ(Pane.Chart.XName(), "Frequency in Hz");
+    EXPECT_EQ(Pane.Chart.YName(), Case.LinearName);
+    EXPECT_EQ(Pane.Chart.XMin(), 0);
+    EXPECT_EQ(Pane.Chart.XMax(), 512);
+    EXPECT_EQ(Pane.Chart.YMin(), 0);
+    EXPECT_DOUBLE_EQ(Pane.Chart.YMax(), 1.2 * Largest);
+    EXPECT_EQ(Spectrum->Maximum, static_cast<float>(Largest));
+    EXPECT_EQ(Spectrum->Minimum, 0.0f);
+    TPoints Unscaled(Spectrum->Magnitude, Spectrum->Magnitude + Spectrum->Lines);
+    ExpectPoints(Pane.Chart, Indices(512), LinearValues(*Spectrum, Case), Indices(512),
+                 Case.Kind == "Amplitude" ? DecibelValues(*Spectrum, Case, 20) : Unscaled);
+  };
+
+  SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, false);
+  View.Draw();
+  EXPECT_EQ(Pane.Paints, 1);
+  ExpectLinear();
+
+  SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, true);
+  Pane.ResetCounts();
+  View.Draw();
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Chart.Title(), Case.Title);
+  EXPECT_EQ(Pane.Chart.YName(), Case.DecibelName);
+  EXPECT_EQ(Pane.Chart.YMin(), -160);
+  EXPECT_EQ(Pane.Chart.YMax(), 0);
+  EXPECT_EQ(Spectrum->Maximum, 0.0f);
+  EXPECT_EQ(Spectrum->Minimum, 0.0f);
+  // Half the largest amplitude is -6.02 dB in every kind, exact zeros at
+  // -140, the tiny line on the floor. Wrong: power converted with 20 log10.
+  const TPoints Decibels = DecibelValues(*Spectrum, Case, Case.DecibelFactor);
+  EXPECT_NEAR(Decibels[HalfLine], -6.0206, 1e-4);
+  EXPECT_EQ(Decibels[TinyLine], -160);
+  TPoints Wrong = Decibels;
+  Wrong[HalfLine] = -12.04;
+  ExpectPoints(Pane.Chart, Indices(512), Decibels, Indices(512), Wrong);
+
+  // Back to Lin with the same kind: a linear picture never keeps the dB caption.
+  SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, false);
+  View.Draw();
+  ExpectLinear();
+}
+
+TEST_P(Kinds, XIsTheLineFrequency) {
+  // 512 lines up to 1024 Hz: X = i * 1024 / 512.
+  const TKindCase& Case = GetParam();
+  TPane Pane;
+  auto Spectrum = MakeSpectrum(512, 1024);
+  FillSpectrum(*Spectrum, 2);
+  TAmpltGraph View;
+  SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, false);
+  View.Draw();
+  EXPECT_EQ(Pane.Chart.XMax(), 1024);
+  const TPoints Y = LinearValues(*Spectrum, Case);
+  ExpectPoints(Pane.Chart, Indices(512, 2), Y, Indices(512), Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, Kinds, ::testing::ValuesIn(KindCases()),
+                         [](const auto& Info) { return Info.param.Kind; });
+
+TEST(AmpltGraph, BothPanesOnOneViewDoNotLeakTheDecibelScale) {
+  TPane Upper;
+  TPane Lower;
+  auto Spectrum = MakeSpectrum();
+  FillSpectrum(*Spectrum, 2);
+  const TKindCase& Amplitude = KindCases()[0];
+  TAmpltGraph View;  // one object for both panes, as in the window
+
+  for (int Cycle = 0; Cycle < 2; ++Cycle) {
+    SetAmplitudeView(View, Upper, *Spectrum, "Amplitude", true);
+    View.Draw();
+    SetAmplitudeView(View, Lower, *Spectrum, "Amplitude", false);
+    View.Draw();
+
+    EXPECT_EQ(Upper.Chart.YName(), "Amplitude [dB]");
+    EXPECT_EQ(Upper.Chart.YMin(), -160);
+    EXPECT_EQ(Upper.Chart.YMax(), 0);
+    EXPECT_EQ(Lower.Chart.YName(), "Amplitude in mm/s");
+    EXPECT_EQ(Lower.Chart.YMin(), 0);
+    EXPECT_DOUBLE_EQ(Lower.Chart.YMax(), 1.2 * 2);
+    EXPECT_EQ(Spectrum->Maximum, 2.0f);  // the lower pane's Draw came last
+    ExpectPoints(Upper.Chart, Indices(512), DecibelValues(*Spectrum, Amplitude, 20), Indices(512),
+                 LinearValues(*Spectrum, Amplitude));
+    ExpectPoints(Lower.Chart, Indices(512), LinearValues(*Spectrum, Amplitude), Indices(512),
+                 DecibelValues(*Spectrum, Amplitude, 20));
+  }
+}
+
+// ---- phase view ----
+
+TEST(PhaseGraph, SwitchFromAmplitudeSetsAllInOneBatchAndAlwaysRepaints) {
+  TPane Pane;
+  auto Spectrum = MakeSpectrum(512, 1024);
+  FillSpectrum(*Spectrum, 2);
+  TAmpltGraph Amplitude;
+  SetAmplitudeView(Amplitude, Pane, *Spectrum, "Amplitude", true);
+  Amplitude.Draw();
+
+  TPhaseGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Spectrum = Spectrum.get();
+  Pane.ResetCounts();
+  View.Draw();
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Replots, 0);
+  EXPECT_EQ(Pane.Chart.Title(), "Phase spectrum");
+  EXPECT_EQ(Pane.Chart.XName(), "Frequency in Hz");
+  EXPECT_EQ(Pane.Chart.YName(), "Phase in degrees");
+  EXPECT_EQ(Pane.Chart.XMin(), 0);
+  EXPECT_EQ(Pane.Chart.XMax(), 1024);
+  EXPECT_EQ(Pane.Chart.YMin(), 0);
+  EXPECT_EQ(Pane.Chart.YMax(), 360);
+  const TPoints Phases(Spectrum->Phase, Spectrum->Phase + 512);
+  ExpectPoints(Pane.Chart, Indices(512, 2), Phases, Indices(512), Phases);
+  const QImage First = Pane.Chart.ScreenImage().copy();
+
+  // With 512 lines and 1024 Hz XMax differs from Lines, so the axis group
+  // is entered again; with equal values it is skipped, yet the Draw ends
+  // with a full repaint, and the scale flags change nothing.
+  Spectrum->TopFrequency = 512;
+  View.Draw();
+  Pane.Chart.SetXName(QStringLiteral("marker"));
+  Pane.ResetCounts();
+  View.LogScale = true;
+  View.PeakScale = true;
+  View.Draw();
+  EXPECT_TRUE(View.Changed);
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Replots, 0);
+  EXPECT_EQ(Pane.Chart.XName(), "marker");
+  Spectrum->TopFrequency = 1024;
+  View.Draw();
+  EXPECT_TRUE(Pane.Chart.ScreenImage() == First);
+}
+
+// ---- every view leaves a logarithmic Y axis linear ----
+
+TEST(Graphs, EveryViewSwitchesALogarithmicYAxisBackToLinear) {
+  auto Signal = MakeSignal();
+  FillSignal(*Signal, 1);
+  auto Spectrum = MakeSpectrum();
+  FillSpectrum(*Spectrum, 2);
+  TTimeGraph Time;
+  Time.Signal = Signal.get();
+  TAmpltGraph Linear;
+  Linear.Spectrum = Spectrum.get();
+  Linear.Kind = "Rms";
+  TAmpltGraph Decibel;  // the decibel display is drawn on a linear axis too
+  Decibel.Spectrum = Spectrum.get();
+  Decibel.Kind = "Power";
+  Decibel.LogScale = true;
+  TPhaseGraph Phase;
+  Phase.Spectrum = Spectrum.get();
+
+  for (TGraph* View : std::initializer_list<TGraph*>{&Time, &Linear, &Decibel, &Phase}) {
+    TPane Pane;
+    Pane.Chart.SetYLog(true);
+    View->TechGraph = &Pane.Chart;
+    View->Draw();
+    EXPECT_FALSE(Pane.Chart.YLog());
+    EXPECT_TRUE(View->Changed);
+  }
+}
+
+}  // namespace
