@@ -1,1 +1,368 @@
 #include "TechGraph.h"
+
+#include "AxesDrawing.h"
+#include "GridDrawing.h"
+#include "SeriesDrawing.h"
+#include "TickLabel.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <random>
+
+namespace {
+constexpr double LogFloor = 0.001;  // what a non-positive end of a log axis becomes
+constexpr std::size_t LabelCacheSize = 64;
+constexpr int SampleCount = 6;
+constexpr double SampleStepX = 200;
+constexpr double SampleSpanY = 20;
+constexpr double SampleLowY = -10;
+
+// A value not greater than zero, unordered ones included.
+bool NotPositive(double Value) { return !(Value > 0); }
+
+void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QStringLiteral("Warning"), Text, QMessageBox::Ok); }
+
+// The font height of a QFont in the negative-is-pixels convention.
+int ClassicHeight(const QFont& Font) {
+  if (Font.pixelSize() > 0) return -Font.pixelSize();
+  constexpr double PointsPerInch = 72;
+  constexpr double ScreenDpi = 96;
+  return -static_cast<int>(Font.pointSizeF() * ScreenDpi / PointsPerInch + 0.5);
+}
+}  // namespace
+
+TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  FBitmap = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+  const QFont Inherited = Owner ? Owner->font() : font();
+  FFontFace = Inherited.family();
+  FFontHeight = ClassicHeight(Inherited);
+  FDecimalSeparator = QLocale::system().decimalPoint();
+  FLabels.reserve(LabelCacheSize);
+  FWarning = DefaultWarning;
+  FColorAxis = clBlack;
+  FColorTicks = clGray;
+  FTitle = QStringLiteral("Title");
+  FXName = QStringLiteral("X-axis name");
+  FYName = QStringLiteral("Y-axis name");
+  // Sample content, so that an unfilled chart still shows a curve.
+  std::mt19937 Random(std::random_device{}());
+  std::uniform_real_distribution<double> Uniform(0.0, 1.0);
+  for (int I = 0; I < SampleCount; ++I) AddX(SampleStepX * I);
+  for (int I = 0; I < SampleCount; ++I) AddY(Uniform(Random) * SampleSpanY + SampleLowY);
+  FSeriesCount = 0;
+  AddSeries(SampleCount, clRed, psSolid, 1, pmCopy, clYellow, bsClear);
+  FAutoRepaint = true;
+}
+
+TTechGraph::~TTechGraph() {
+  ClearSeries();
+  ClearXY();
+}
+
+TColor TTechGraph::Color() const { return FColor; }
+
+void TTechGraph::SetColor(TColor Value) {
+  FColor = Value;
+  Repaint();
+}
+
+void TTechGraph::SetChartFont(const QString& Face, int Height) {
+  FFontFace = Face;
+  FFontHeight = Height;
+  Repaint();
+}
+
+// Every setter ends here: a live chart repaints, a batched one only stores.
+void TTechGraph::Repaint() {
+  ModelChanged();
+  if (FAutoRepaint) Paint();
+}
+
+void TTechGraph::ModelChanged() { FChangedSincePaint = true; }
+
+void TTechGraph::SetColorAxis(TColor Value) { FColorAxis = Value; Repaint(); }
+void TTechGraph::SetColorTicks(TColor Value) { FColorTicks = Value; Repaint(); }
+void TTechGraph::SetTitle(const QString& Value) { FTitle = Value; Repaint(); }
+void TTechGraph::SetXName(const QString& Value) { FXName = Value; Repaint(); }
+void TTechGraph::SetYName(const QString& Value) { FYName = Value; Repaint(); }
+void TTechGraph::SetXDates(bool Value) { FXDates = Value; Repaint(); }
+void TTechGraph::SetXTicks(int Value) { FXTicks = Value < 2 ? 1 : Value; Repaint(); }
+void TTechGraph::SetYTicks(int Value) { FYTicks = Value < 2 ? 1 : Value; Repaint(); }
+void TTechGraph::SetXPrecision(int Value) { FXPrecision = Value < 2 ? 1 : Value; Repaint(); }
+void TTechGraph::SetYPrecision(int Value) { FYPrecision = Value < 2 ? 1 : Value; Repaint(); }
+
+// A rejected end is replaced by 0.001, after the user has seen why.
+void TTechGraph::SetLogEnd(double& Field, double Value, bool Log) {
+  if (Log && NotPositive(Value)) {
+    FWarning(QStringLiteral("Only positive values in log scale"));
+    Field = LogFloor;
+  } else {
+    Field = Value;
+  }
+  Repaint();
+}
+
+void TTechGraph::SetXMin(double Value) { SetLogEnd(FXMin, Value, FXLog); }
+void TTechGraph::SetXMax(double Value) { SetLogEnd(FXMax, Value, FXLog); }
+void TTechGraph::SetYMin(double Value) { SetLogEnd(FYMin, Value, FYLog); }
+void TTechGraph::SetYMax(double Value) { SetLogEnd(FYMax, Value, FYLog); }
+
+void TTechGraph::SetXLog(bool Value) {
+  FXLog = Value;
+  if (FXLog && NotPositive(FXMin)) FXMin = LogFloor;
+  if (FXLog && NotPositive(FXMax)) FXMax = LogFloor;
+  Repaint();
+}
+
+void TTechGraph::SetYLog(bool Value) {
+  FYLog = Value;
+  if (FYLog && NotPositive(FYMin)) FYMin = LogFloor;
+  if (FYLog && NotPositive(FYMax)) FYMax = LogFloor;
+  Repaint();
+}
+
+namespace {
+// Appends to a singly linked list; the node is linked only once filled.
+void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value) {
+  auto* Node = new TValueNode{Value, nullptr};
+  Cursor = Node;
+  if (Filled) Tail->Next = Node;
+  else Head = Node;
+  Tail = Node;
+  Filled = true;
+}
+
+void FreeList(TValueNode* Head, bool Filled) {
+  if (!Filled) return;
+  while (Head) {
+    TValueNode* Next = Head->Next;
+    delete Head;
+    Head = Next;
+  }
+}
+}  // namespace
+
+void TTechGraph::AddX(double Value) {
+  Append(FXHead, FXTail, FXCursor, FXFilled, Value);
+  ModelChanged();
+}
+
+void TTechGraph::AddY(double Value) {
+  Append(FYHead, FYTail, FYCursor, FYFilled, Value);
+  ModelChanged();
+}
+
+void TTechGraph::ClearXY() {
+  FreeList(FXHead, FXFilled);
+  FreeList(FYHead, FYFilled);
+  FXFilled = false;
+  FYFilled = false;
+  ModelChanged();
+}
+
+void TTechGraph::AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
+                           std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
+  auto* Info = new TSeriesInfo{PointCount > 0 ? PointCount : 0, LineColor, LineStyle, LineWidth,
+                               LineMode, FillColor, FillStyle, nullptr};
+  FSeriesCursor = Info;
+  if (FSeriesCount > 0) FSeriesTail->Next = Info;
+  else FSeriesHead = Info;
+  ++FSeriesCount;
+  FSeriesTail = Info;
+  ModelChanged();
+}
+
+void TTechGraph::ClearSeries() {
+  if (FSeriesCount > 0) {
+    for (TSeriesInfo* Info = FSeriesHead; Info;) {
+      TSeriesInfo* Next = Info->Next;
+      delete Info;
+      Info = Next;
+    }
+  }
+  FSeriesCount = 0;
+  ModelChanged();
+}
+
+void TTechGraph::BeginUpdate() { FAutoRepaint = false; }
+
+void TTechGraph::EndUpdate() {
+  FAutoRepaint = true;
+  Paint();
+}
+
+void TTechGraph::SetWarningHandler(TWarningHandler Handler) { FWarning = Handler ? std::move(Handler) : DefaultWarning; }
+
+const QImage& TTechGraph::ScreenImage() const { return FScreen; }
+
+QString TTechGraph::FormatTickLabel(int Precision, long double Value) const {
+  const QByteArray Separator = QLocale::system().decimalPoint().toUtf8();
+  return QString::fromStdString(::FormatTickLabel(Precision, Value, std::string_view(Separator.constData(), Separator.size())));
+}
+
+// A few dozen labels recur from repaint to repaint; replace round-robin.
+const QString& TTechGraph::TickLabelText(int Precision, long double Value) {
+  for (const TLabelEntry& Entry : FLabels)
+    if (Entry.Precision == Precision && Entry.Value == Value) return Entry.Text;
+  TLabelEntry Entry{Precision, Value, FormatTickLabel(Precision, Value)};
+  if (FLabels.size() < LabelCacheSize) {
+    FLabels.push_back(std::move(Entry));
+    return FLabels.back().Text;
+  }
+  FNextLabel %= LabelCacheSize;
+  FLabels[FNextLabel] = std::move(Entry);
+  return FLabels[FNextLabel++].Text;
+}
+
+void TTechGraph::SetPlotRect(const TPlotRect& Plot) {
+  FPlotLeft = Plot.Left;
+  FPlotTop = Plot.Top;
+  FPlotRight = Plot.Right;
+  FPlotBottom = Plot.Bottom;
+}
+
+void TTechGraph::ShowWarning(const QString& Text) { FPendingWarnings.push_back(Text); }
+
+// Shown after the screen has the finished picture, in the order raised.
+void TTechGraph::FlushWarnings() {
+  if (FPendingWarnings.empty()) return;
+  std::vector<QString> Warnings;
+  Warnings.swap(FPendingWarnings);
+  for (const QString& Text : Warnings) FWarning(Text);
+}
+
+void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+  if (!DrawAxesOn(Surface, *this)) ShowWarning(QStringLiteral("Wrong scale input"));
+}
+
+void TTechGraph::DrawGrid(TDrawSurface& Surface) {
+  if (!DrawGridOn(Surface, PlotRect(), FColorTicks, FXTicks, FXLog, FYTicks, FYLog))
+    ShowWarning(QStringLiteral("Wrong ticks input"));
+}
+
+void TTechGraph::DrawSeries(TDrawSurface& Surface) {
+  if (!DrawSeriesOn(Surface, *this, FPoints.data())) ShowWarning(QStringLiteral("Wrong graph input"));
+}
+
+void TTechGraph::PaintOn(TDrawSurface& Surface) {
+  SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
+  Surface.SetFont(FFontFace, FFontHeight, FFontBold, FFontItalic);
+  Surface.SetBrushColor(FColor);
+  Surface.SetBrushStyle(bsSolid);
+  Surface.FillRect(0, 0, width(), height());
+  DrawAxes(Surface);
+  DrawGrid(Surface);
+  DrawSeries(Surface);
+}
+
+void TTechGraph::ReplotOn(TDrawSurface& Surface) {
+  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
+  SetPlotRect(Plot);
+  const std::int32_t BitmapWidth = Plot.Right + 1;
+  const std::int32_t BitmapHeight = Plot.Bottom + 1;
+  Surface.SetFont(FFontFace, FFontHeight, FFontBold, FFontItalic);
+  Surface.SetBrushColor(FColor);
+  Surface.SetBrushStyle(bsSolid);
+  Surface.FillRect(0, 0, BitmapWidth, BitmapHeight);
+  // The bitmap's left column and bottom row stand in for the axis lines.
+  Surface.SetPenColor(FColorAxis);
+  Surface.SetPenStyle(psSolid);
+  Surface.SetPenWidth(1);
+  Surface.SetPenMode(pmCopy);
+  const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
+  Surface.Polyline(Axes, 3);
+  DrawGrid(Surface);
+  DrawSeries(Surface);
+}
+
+// Renders the full chart into the bitmap and the screen image, no update().
+void TTechGraph::RenderPaint() {
+  FRendering = true;
+  const QSize Size(width(), height());
+  if (FScreen.size() != Size) FScreen = QImage(Size, QImage::Format_RGB32);
+  if (FBitmap.size() != Size) FBitmap = QImage(Size, QImage::Format_RGB32);
+  FBitmapSize = Size;
+  if (Size.isEmpty()) {
+    SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
+  } else {
+    FSurface.Begin(FBitmap);
+    PaintOn(FSurface);
+    FSurface.End();
+    // The bitmap becomes the screen image; the old screen image is the next
+    // bitmap, which every paint fills completely.
+    std::swap(FBitmap, FScreen);
+  }
+  FLastWasReplot = false;
+  FChangedSincePaint = false;
+  FRendering = false;
+}
+
+void TTechGraph::Paint() {
+  if (FRendering) return;
+  RenderPaint();
+  FOwnUpdate = rect();
+  update();
+  emit Painted();
+  FlushWarnings();
+}
+
+QRect TTechGraph::ReplotDestination() const {
+  return QRect(ReplotDestinationLeft(FFontHeight), ReplotDestinationTop(FFontHeight), FBitmapSize.width(),
+               FBitmapSize.height());
+}
+
+void TTechGraph::Replot() {
+  if (FRendering) return;
+  FRendering = true;
+  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
+  const QSize Size(Plot.Right + 1, Plot.Bottom + 1);
+  FBitmapSize = Size;
+  if (FScreen.size() != this->size()) {
+    FScreen = QImage(this->size(), QImage::Format_RGB32);
+    FScreen.fill(QtColor(FColor));
+  }
+  if (Size.width() > 0 && Size.height() > 0) {
+    if (FPlotBitmap.size() != Size) FPlotBitmap = QImage(Size, QImage::Format_RGB32);
+    FSurface.Begin(FPlotBitmap);
+    ReplotOn(FSurface);
+    FSurface.End();
+    QPainter Screen(&FScreen);
+    Screen.setCompositionMode(QPainter::CompositionMode_Source);
+    Screen.drawImage(ReplotDestination().topLeft(), FPlotBitmap);
+  } else {
+    SetPlotRect(Plot);
+  }
+  FLastWasReplot = true;
+  FRendering = false;
+  FOwnUpdate = ReplotDestination() & rect();
+  update(FOwnUpdate);
+  emit Replotted();
+  FlushWarnings();
+}
+
+// Our own update only shows the screen image; anything else that finds the
+// screen image out of date (resize, expose after a replot, a batch not yet
+// painted) draws the whole chart first.
+void TTechGraph::paintEvent(QPaintEvent* Event) {
+  const bool Own = !FOwnUpdate.isEmpty() && FOwnUpdate.contains(Event->rect());
+  FOwnUpdate = QRect();
+  const bool Stale = FScreen.size() != size() || FLastWasReplot || FChangedSincePaint;
+  if (!Own && Stale && !FRendering) {
+    RenderPaint();
+    emit Painted();
+  }
+  QPainter Painter(this);
+  Painter.setCompositionMode(QPainter::CompositionMode_Source);
+  Painter.drawImage(Event->rect(), FScreen, Event->rect());
+  Painter.end();
+  // A modal box must not open inside a paint event.
+  if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);
+}
+
+void TTechGraph::resizeEvent(QResizeEvent* Event) {
+  FOwnUpdate = QRect();
+  QWidget::resizeEvent(Event);
+}

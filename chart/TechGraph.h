@@ -4,14 +4,18 @@
 // setters repaint the whole chart at once unless a BeginUpdate bracket is in
 // force; Replot redraws the plot area alone.
 
+#include "ChartGeometry.h"
+#include "DrawSurface.h"
+#include "QtSurface.h"
+
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
-
-// 24-bit RGB colour with red in the low byte ($00BBGGRR).
-using TColor = std::uint32_t;
+#include <vector>
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clLime = 0x00FF00;
@@ -121,11 +125,53 @@ public:
   // What the control shows: the result of the last Paint or Replot.
   const QImage& ScreenImage() const;
 
+  // The text of a numeric tick label in the user's decimal separator.
+  QString FormatTickLabel(int Precision, long double Value) const;
+  // The same text, remembered by precision and value across repaints.
+  const QString& TickLabelText(int Precision, long double Value);
+
+  // The drawing steps, on any surface; Paint and Replot run them on the
+  // bitmap. PaintOn and ReplotOn set the plot rectangle first, as the two
+  // redraws do, and expect a surface of the full or plot-area size.
+  void PaintOn(TDrawSurface& Surface);
+  void ReplotOn(TDrawSurface& Surface);
+  void DrawAxes(TDrawSurface& Surface);
+  void DrawGrid(TDrawSurface& Surface);
+  void DrawSeries(TDrawSurface& Surface);
+
+  // Read access for the views' tests and the chart's own.
+  TPlotRect PlotRect() const { return {FPlotLeft, FPlotTop, FPlotRight, FPlotBottom}; }
+  void SetPlotRect(const TPlotRect& Plot);
+  const QString& FontFace() const { return FFontFace; }
+  int FontHeight() const { return FFontHeight; }
+  const TValueNode* XHead() const { return FXFilled ? FXHead : nullptr; }
+  const TValueNode* YHead() const { return FYFilled ? FYHead : nullptr; }
+  bool XFilled() const { return FXFilled; }
+  bool YFilled() const { return FYFilled; }
+  const TSeriesInfo* SeriesHead() const { return FSeriesCount > 0 ? FSeriesHead : nullptr; }
+  int SeriesCount() const { return FSeriesCount; }
+  QSize BitmapSize() const { return FBitmapSize; }
+  // Where the last Replot's bitmap went on the control.
+  QRect ReplotDestination() const;
+
 signals:
   void Painted();
   void Replotted();
 
+protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
 private:
+  static constexpr int PointCapacity = 10003;
+
+  void Repaint();
+  void ModelChanged();
+  void RenderPaint();
+  void ShowWarning(const QString& Text);
+  void FlushWarnings();
+  void SetLogEnd(double& Field, double Value, bool Log);
+
   // Fields in declaration order; the chart owns the bitmap, nodes and descriptors.
   QImage FBitmap;
   std::int32_t FPlotLeft = 0;
@@ -163,6 +209,30 @@ private:
   bool FAutoRepaint = false;
 
   TColor FColor = clBlack;
+  QString FFontFace;
+  int FFontHeight = -13;
+  bool FFontBold = false;
+  bool FFontItalic = false;
   TWarningHandler FWarning;
   QImage FScreen;  // what paintEvent shows
+  QImage FPlotBitmap;  // the replot's bitmap; FBitmap keeps the full size
+  QSize FBitmapSize;   // size the last redraw gave its bitmap
+  TQtSurface FSurface;
+  // Data points of one series plus the two closing corners of its fill.
+  std::array<TPixel, PointCapacity> FPoints{};
+  // Formatted labels by precision and value, so a repaint formats nothing.
+  struct TLabelEntry {
+    int Precision;
+    long double Value;
+    QString Text;
+  };
+  std::vector<TLabelEntry> FLabels;
+  std::size_t FNextLabel = 0;
+  QString FDecimalSeparator;
+  // Warnings raised while rendering, shown once the screen is up to date.
+  std::vector<QString> FPendingWarnings;
+  bool FRendering = false;
+  bool FLastWasReplot = false;
+  bool FChangedSincePaint = true;
+  QRect FOwnUpdate;  // region of our own pending update() request
 };

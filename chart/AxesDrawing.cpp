@@ -1,0 +1,156 @@
+#include "AxesDrawing.h"
+
+#include "ChartGeometry.h"
+#include "TechGraph.h"
+
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+namespace {
+constexpr long double MsecsPerDay = 86400000.0L;
+constexpr long double Half = 0.5L;
+
+// One axis of the chart as the tick loop needs it.
+struct TAxisLayout {
+  std::int32_t Span;  // W or V
+  std::int32_t Ticks;
+  bool Log;
+  long double Min;
+  long double Max;
+  std::int32_t Precision;
+  bool Dates;
+};
+
+struct TAxesContext {
+  TDrawSurface& Surface;
+  TTechGraph& Graph;
+  TPlotRect Plot;
+  std::int32_t t;  // text height
+  std::int32_t g;  // gap
+};
+
+void Line(TDrawSurface& Surface, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+  const TPixel Points[] = {{X1, Y1}, {X2, Y2}};
+  Surface.Polyline(Points, 2);
+}
+
+void DrawAxisLines(const TAxesContext& C) {
+  const auto [L, T, R, B] = C.Plot;
+  const std::int32_t g = C.g, t = C.t;
+  const TPixel YAxis[] = {{L, T - g - t}, {L + g, T - g}, {L - g, T - g}, {L, T - g - t}, {L, B}};
+  C.Surface.Polygon(YAxis, 5);
+  const TPixel XAxis[] = {{L, B}, {R + g + t, B}, {R + g, B - g}, {R + g, B + g}, {R + g + t, B}};
+  C.Surface.Polygon(XAxis, 5);
+}
+
+void DrawTitle(const TAxesContext& C, const QString& Title) {
+  const std::int32_t w = C.Surface.TextWidth(Title);
+  const long double Centre = (static_cast<long double>(C.Plot.Left) + C.Plot.Right - w) * Half;
+  C.Surface.TextOut(CheckedTrunc(Centre), C.Plot.Top - C.t - C.g, Title);
+}
+
+// A logarithmic axis with a non-positive end labels every tick "0".
+QString LabelText(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+  if (Axis.Log) {
+    if (!(Axis.Min > 0 && Axis.Max > 0)) return QStringLiteral("0");
+    return C.Graph.TickLabelText(Axis.Precision, LogTickValue(Axis.Min, Axis.Max, Axis.Ticks, I));
+  }
+  const long double Value = LinearTickValue(Axis.Min, Axis.Max, Axis.Ticks, I);
+  if (Axis.Dates) return TimeOfDayLabel(Value);
+  return C.Graph.TickLabelText(Axis.Precision, Value);
+}
+
+void DrawXTick(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+  const auto [L, T, R, B] = C.Plot;
+  const std::int32_t g = C.g;
+  const std::int32_t x = CheckedOffset(L, MajorOffset(Axis.Span, Axis.Ticks, I));
+  Line(C.Surface, x, B, x, B + 2 * g);
+  if (I < Axis.Ticks) {
+    const std::int32_t First = Axis.Log ? 2 : 1;
+    for (std::int32_t J = First; J < First + 9; ++J) {
+      const std::int32_t Minor = CheckedOffset(L, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
+      Line(C.Surface, Minor, B, Minor, B + g);
+    }
+  }
+  const QString Text = LabelText(C, Axis, I);
+  const std::int32_t w = C.Surface.TextWidth(Text);
+  C.Surface.TextOut(CheckedOffset(L, LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), B + 2 * g, Text);
+}
+
+void DrawYTick(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+  const auto [L, T, R, B] = C.Plot;
+  const std::int32_t g = C.g;
+  const std::int32_t y = CheckedOffset(B, -MajorOffset(Axis.Span, Axis.Ticks, I));
+  Line(C.Surface, L, y, L - 2 * g, y);
+  if (I < Axis.Ticks) {
+    const std::int32_t First = Axis.Log ? 2 : 1;
+    for (std::int32_t J = First; J < First + 9; ++J) {
+      const std::int32_t Minor = CheckedOffset(B, -MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
+      Line(C.Surface, L, Minor, L - g, Minor);
+    }
+  }
+  const QString Text = LabelText(C, Axis, I);
+  const std::int32_t w = C.Surface.TextWidth(Text);
+  C.Surface.TextOut(L - C.t - 2 * g, CheckedOffset(B, -LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), Text);
+}
+
+void DrawXCaption(const TAxesContext& C, const QString& Name) {
+  const std::int32_t w = C.Surface.TextWidth(Name);
+  const long double Width = static_cast<long double>(C.Plot.Right) - C.Plot.Left;
+  C.Surface.TextOut(CheckedOffset(C.Plot.Left, Width * Half - w * Half), C.Plot.Bottom + 2 * C.t + 2 * C.g, Name);
+}
+
+// Wy is the caption's width in the upright font.
+void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
+  const long double Height = static_cast<long double>(C.Plot.Bottom) - C.Plot.Top;
+  C.Surface.TextOut(C.Plot.Left - 2 * C.t - 2 * C.g, CheckedOffset(C.Plot.Bottom, -(Height * Half - Wy * Half)), Name);
+}
+
+void DrawAllAxes(TAxesContext& C) {
+  TTechGraph& G = C.Graph;
+  TDrawSurface& S = C.Surface;
+  DrawAxisLines(C);
+  S.SetBrushColor(G.Color());
+  DrawTitle(C, G.Title());
+  const TAxisLayout X{C.Plot.Right - C.Plot.Left, G.XTicks(), G.XLog(), G.XMin(), G.XMax(), G.XPrecision(),
+                      G.XDates()};
+  for (std::int32_t I = 0; I <= X.Ticks; ++I) DrawXTick(C, X, I);
+  DrawXCaption(C, G.XName());
+  const std::int32_t Wy = S.TextWidth(G.YName());
+  S.SetFontRotated(true);
+  const TAxisLayout Y{C.Plot.Bottom - C.Plot.Top, G.YTicks(), G.YLog(), G.YMin(), G.YMax(), G.YPrecision(), false};
+  for (std::int32_t I = 0; I <= Y.Ticks; ++I) DrawYTick(C, Y, I);
+  DrawYCaption(C, G.YName(), Wy);
+}
+}  // namespace
+
+bool DrawAxesOn(TDrawSurface& Surface, TTechGraph& Graph) {
+  const QString Face = Surface.FontFace();
+  const std::int32_t H = Surface.FontHeight();
+  Surface.SetPenColor(Graph.ColorAxis());
+  Surface.SetPenMode(pmCopy);
+  Surface.SetPenWidth(1);
+  Surface.SetBrushColor(Graph.ColorAxis());
+  Surface.SetFontColor(Graph.ColorAxis());
+  TAxesContext Context{Surface, Graph, Graph.PlotRect(), TextHeightOf(H), 0};
+  try {
+    Context.g = GapOf(H);
+    DrawAllAxes(Context);
+  } catch (const EChartFault&) {
+    return false;  // the rotated font stays until the next redraw sets the font
+  }
+  Surface.SetFontRotated(false);
+  Surface.SetFont(Face, H, Surface.FontBold(), Surface.FontItalic());
+  return true;
+}
+
+// The fraction of a day, rounded to the millisecond; a full day is midnight.
+QString TimeOfDayLabel(long double Days) {
+  const long double Fraction = std::fabs(Days - std::trunc(Days));
+  auto Msecs = static_cast<int>(std::llround(Fraction * MsecsPerDay) % static_cast<long long>(MsecsPerDay));
+  QString Format = QLocale::system().timeFormat(QLocale::LongFormat);
+  Format.remove(QLatin1Char('t'));
+  Format = Format.trimmed();
+  return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(Msecs), Format);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Pixel arithmetic of the chart: plot rectangles, tick and grid positions,
+// label values and placements, value-to-pixel mapping. Plain C++, extended
+// precision, truncation toward zero. Every step that the chart must stop on
+// a fault throws EChartFault instead of producing a wrong pixel.
+
+#include <cstdint>
+#include <exception>
+
+class EChartFault : public std::exception {
+public:
+  const char* what() const noexcept override { return "chart arithmetic fault"; }
+};
+
+// Truncation toward zero into a 32-bit pixel; throws on a non-finite or
+// out-of-range value.
+std::int32_t CheckedTrunc(long double Value);
+// Base + Delta with Delta truncated, the sum checked against 32 bits.
+std::int32_t CheckedOffset(std::int32_t Base, long double Delta);
+// Quotient that throws on a zero divisor or a non-finite result.
+long double CheckedDivide(long double Dividend, long double Divisor);
+// Decimal logarithm that throws on a non-positive or non-finite argument.
+long double CheckedLog10(long double Value);
+// Throws unless Value is finite (the overflow or invalid-operation check).
+long double Finite(long double Value);
+
+struct TPlotRect {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Right;
+  std::int32_t Bottom;
+};
+
+// Plot rectangle of a full paint of a Width x Height control whose font has
+// the stored height FontHeight (negative: a character height in pixels).
+TPlotRect PaintPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t FontHeight);
+// Plot rectangle of a replot; its bitmap is Right + 1 by Bottom + 1 pixels.
+TPlotRect ReplotPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t FontHeight);
+// Left and top where the replot bitmap lands on the control: one pixel right
+// of and below the full paint's plot corner.
+std::int32_t ReplotDestinationLeft(std::int32_t FontHeight);
+std::int32_t ReplotDestinationTop(std::int32_t FontHeight);
+
+// Text height t and gap g of the axes for a font of stored height H.
+std::int32_t TextHeightOf(std::int32_t FontHeight);
+std::int32_t GapOf(std::int32_t FontHeight);
+
+// Distances along an axis of Span pixels divided into Ticks intervals,
+// measured from the axis origin (left edge for X, bottom edge for Y).
+long double MajorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I);
+// Minor tick J (1..9 linear, 2..10 logarithmic) of interval I.
+long double MinorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t J, bool Log);
+// Grid line B (1..Ticks) of a linear axis.
+long double GridOffsetLinear(std::int32_t Span, std::int32_t Ticks, std::int32_t B);
+// Grid line E (2, 4, 6, 8, 10) of division D of a logarithmic axis.
+long double GridOffsetLog(std::int32_t Span, std::int32_t Ticks, std::int32_t D, std::int32_t E);
+
+// Value under tick I: linear steps, or geometric steps of a logarithmic axis
+// (which needs both ends positive).
+long double LinearTickValue(long double Min, long double Max, std::int32_t Ticks, std::int32_t I);
+long double LogTickValue(long double Min, long double Max, std::int32_t Ticks, std::int32_t I);
+
+// Offset along the axis where a label of width TextWidth starts: at the
+// tick (linear tick 0), ending at the tick (last tick) or centred on it.
+long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t TextWidth, bool Log);
+
+// A series value mapped to a pixel, clamped inside the plot rectangle.
+// Throws EChartFault when the mapping has no sound result.
+std::int32_t MapX(double X, double Min, double Max, bool Log, const TPlotRect& Plot);
+std::int32_t MapY(double Y, double Min, double Max, bool Log, const TPlotRect& Plot);

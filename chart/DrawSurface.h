@@ -1,0 +1,51 @@
+#pragma once
+// TDrawSurface: the few drawing operations the chart needs, in the classic
+// canvas terms (pen, brush, font, polygon, polyline, opaque text at a
+// top-left point). The Qt implementation paints a QImage; tests record.
+// Coordinates are bitmap pixels, x to the right, y downwards.
+
+#include <QString>
+#include <cstdint>
+
+// 24-bit RGB colour with red in the low byte ($00BBGGRR).
+using TColor = std::uint32_t;
+
+struct TPixel {
+  std::int32_t X;
+  std::int32_t Y;
+};
+
+class TDrawSurface {
+public:
+  virtual ~TDrawSurface() = default;
+
+  // Pen: colour, classic style code, width (0 and 1 are one pixel), mix mode code.
+  virtual void SetPenColor(TColor Color) = 0;
+  virtual void SetPenStyle(std::uint8_t Style) = 0;
+  virtual void SetPenWidth(std::int32_t Width) = 0;
+  virtual void SetPenMode(std::uint8_t Mode) = 0;
+  // Brush: colour and classic style code; also the background of opaque text.
+  virtual void SetBrushColor(TColor Color) = 0;
+  virtual void SetBrushStyle(std::uint8_t Style) = 0;
+
+  // Font: a negative height is a character height in pixels.
+  virtual void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) = 0;
+  virtual void SetFontColor(TColor Color) = 0;
+  virtual QString FontFace() const = 0;
+  virtual std::int32_t FontHeight() const = 0;
+  virtual bool FontBold() const = 0;
+  virtual bool FontItalic() const = 0;
+  // Rotated text reads upward from its reference point; its cell extends to the right.
+  virtual void SetFontRotated(bool Rotated) = 0;
+
+  // Closed polygon, outlined with the pen and filled with the brush.
+  virtual void Polygon(const TPixel* Points, std::int32_t Count) = 0;
+  virtual void Polyline(const TPixel* Points, std::int32_t Count) = 0;
+  // Text with the top-left corner of its cell at (X, Y); the cell is filled
+  // in the brush colour unless the brush is clear.
+  virtual void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) = 0;
+  // Length of the text along its writing direction, in the upright font.
+  virtual std::int32_t TextWidth(const QString& Text) = 0;
+  // Fills [Left, Right) x [Top, Bottom) with the brush.
+  virtual void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) = 0;
+};

@@ -1,0 +1,46 @@
+#include "GridDrawing.h"
+
+namespace {
+constexpr std::uint8_t SolidPen = 0;
+constexpr std::uint8_t DottedPen = 2;
+constexpr std::uint8_t CopyMode = 4;
+constexpr std::int32_t LogLines[] = {2, 4, 6, 8, 10};
+
+void Line(TDrawSurface& Surface, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+  const TPixel Points[] = {{X1, Y1}, {X2, Y2}};
+  Surface.Polyline(Points, 2);
+}
+
+// Calls Draw with each grid offset of one axis, in drawing order.
+template <typename TDraw>
+void ForEachGridOffset(std::int32_t Span, std::int32_t Ticks, bool Log, TDraw Draw) {
+  if (!Log) {
+    for (std::int32_t B = 1; B <= Ticks; ++B) Draw(GridOffsetLinear(Span, Ticks, B));
+    return;
+  }
+  for (std::int32_t D = 0; D < Ticks; ++D)
+    for (std::int32_t E : LogLines) Draw(GridOffsetLog(Span, Ticks, D, E));
+}
+}  // namespace
+
+bool DrawGridOn(TDrawSurface& Surface, const TPlotRect& Plot, TColor ColorTicks, std::int32_t XTicks, bool XLog,
+                std::int32_t YTicks, bool YLog) {
+  try {
+    Surface.SetPenColor(ColorTicks);
+    Surface.SetPenMode(CopyMode);
+    Surface.SetPenStyle(DottedPen);
+    Surface.SetPenWidth(1);
+    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Right) - Plot.Left), XTicks, XLog, [&](long double Offset) {
+      const std::int32_t x = CheckedOffset(Plot.Left, Offset);
+      Line(Surface, x, Plot.Bottom, x, Plot.Top);
+    });
+    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Bottom) - Plot.Top), YTicks, YLog, [&](long double Offset) {
+      const std::int32_t y = CheckedOffset(Plot.Bottom, -Offset);
+      Line(Surface, Plot.Left, y, Plot.Right, y);
+    });
+  } catch (const EChartFault&) {
+    return false;
+  }
+  Surface.SetPenStyle(SolidPen);
+  return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The dotted grid inside the plot rectangle: one line per major division on
+// a linear axis, five per division (at 2, 4, 6, 8, 10 of a decade) on a
+// logarithmic one; verticals left to right, then horizontals bottom up.
+
+#include "ChartGeometry.h"
+#include "DrawSurface.h"
+
+// Returns false when an arithmetic fault stopped it; the lines drawn so far
+// stay and the pen keeps its dotted style.
+bool DrawGridOn(TDrawSurface& Surface, const TPlotRect& Plot, TColor ColorTicks, std::int32_t XTicks, bool XLog,
+                std::int32_t YTicks, bool YLog);

@@ -1,0 +1,230 @@
+#include "QtSurface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+namespace {
+constexpr std::uint8_t CopyMode = 4;
+constexpr std::uint8_t ClearBrush = 1;
+constexpr std::size_t PointReserve = 10003;
+constexpr int RightAngle = 90;
+}  // namespace
+
+Qt::PenStyle QtPenStyle(std::uint8_t Style) {
+  switch (Style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle QtBrushStyle(std::uint8_t Style) {
+  switch (Style) {
+    case 1: return Qt::NoBrush;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+  }
+}
+
+// S is the pen (source), D the destination pixel.
+QPainter::CompositionMode QtCompositionMode(std::uint8_t Mode) {
+  switch (Mode) {
+    case 0: return QPainter::RasterOp_ClearDestination;          // black
+    case 1: return QPainter::RasterOp_SetDestination;            // white
+    case 3: return QPainter::RasterOp_NotDestination;            // NOT D
+    case 5: return QPainter::RasterOp_NotSource;                 // NOT S
+    case 6: return QPainter::RasterOp_SourceOrNotDestination;    // S OR NOT D
+    case 7: return QPainter::RasterOp_SourceAndNotDestination;   // S AND NOT D
+    case 8: return QPainter::RasterOp_NotSourceOrDestination;    // NOT S OR D
+    case 9: return QPainter::RasterOp_NotSourceAndDestination;   // NOT S AND D
+    case 10: return QPainter::RasterOp_SourceOrDestination;      // S OR D
+    case 11: return QPainter::RasterOp_NotSourceAndNotDestination;  // NOT (S OR D)
+    case 12: return QPainter::RasterOp_SourceAndDestination;     // S AND D
+    case 13: return QPainter::RasterOp_NotSourceOrNotDestination;   // NOT (S AND D)
+    case 14: return QPainter::RasterOp_SourceXorDestination;     // S XOR D
+    case 15: return QPainter::RasterOp_NotSourceXorDestination;  // NOT (S XOR D)
+    default: return QPainter::CompositionMode_SourceOver;        // copy (and nop)
+  }
+}
+
+bool IsNopMode(std::uint8_t Mode) { return Mode == 2; }
+
+QColor QtColor(TColor Color) {
+  return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
+                static_cast<int>((Color >> 16) & 0xFF));
+}
+
+// A negative height is the em size in pixels; a positive one the whole cell,
+// which we scale to the em size the face needs for it.
+QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
+  QFont Font(Face);
+  Font.setBold(Bold);
+  Font.setItalic(Italic);
+  Font.setStyleStrategy(QFont::NoAntialias);
+  if (Height < 0) {
+    Font.setPixelSize(-Height);
+  } else if (Height > 0) {
+    Font.setPixelSize(Height);
+    const int Cell = QFontMetrics(Font).height();
+    if (Cell > 0) Font.setPixelSize(std::max(1, Height * Height / Cell));
+  }
+  return Font;
+}
+
+TQtSurface::TQtSurface() { FPoints.reserve(PointReserve); }
+
+TQtSurface::~TQtSurface() {
+  if (FPainter.isActive()) FPainter.end();
+}
+
+void TQtSurface::Begin(QImage& Image) {
+  FPainter.begin(&Image);
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  FPainter.setRenderHint(QPainter::TextAntialiasing, false);
+  FPainter.setClipRect(Image.rect());
+  FPen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  FPen.setCosmetic(true);
+  FBrush = QBrush(Qt::white, Qt::SolidPattern);
+  FPenMode = CopyMode;
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.setFont(FFont);
+  FPenDirty = FBrushDirty = true;
+  FRotated = false;
+}
+
+void TQtSurface::End() {
+  if (FPainter.isActive()) FPainter.end();
+}
+
+void TQtSurface::SetPenColor(TColor Color) {
+  FPen.setColor(QtColor(Color));
+  FPenDirty = true;
+}
+
+void TQtSurface::SetPenStyle(std::uint8_t Style) {
+  FPen.setStyle(QtPenStyle(Style));
+  FPenDirty = true;
+}
+
+// Widths 0 and 1 are the one-pixel cosmetic pen.
+void TQtSurface::SetPenWidth(std::int32_t Width) {
+  FPen.setWidth(std::max(Width, 1));
+  FPenDirty = true;
+}
+
+void TQtSurface::SetPenMode(std::uint8_t Mode) {
+  FPenMode = Mode;
+  FPainter.setCompositionMode(QtCompositionMode(Mode));
+}
+
+void TQtSurface::SetBrushColor(TColor Color) {
+  FBrush.setColor(QtColor(Color));
+  FBrushDirty = true;
+}
+
+void TQtSurface::SetBrushStyle(std::uint8_t Style) {
+  FBrush.setStyle(QtBrushStyle(Style));
+  FBrushDirty = true;
+}
+
+// A new font invalidates the laid-out texts; the same font keeps them.
+void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
+  if (Face == FFace && Height == FHeight && Bold == FBold && Italic == FItalic && FCellHeight > 0) {
+    if (FPainter.isActive()) FPainter.setFont(FFont);
+    return;
+  }
+  FFace = Face;
+  FHeight = Height;
+  FBold = Bold;
+  FItalic = Italic;
+  FFont = QtFont(Face, Height, Bold, Italic);
+  const QFontMetrics Metrics(FFont);
+  FCellHeight = Metrics.height();
+  FAscent = Metrics.ascent();
+  FTexts.clear();
+  FWidths.clear();
+  if (FPainter.isActive()) FPainter.setFont(FFont);
+}
+
+void TQtSurface::SetFontColor(TColor Color) { FFontColor = QtColor(Color); }
+
+void TQtSurface::ApplyPen() {
+  if (!FPenDirty) return;
+  FPainter.setPen(FPen);
+  FPenDirty = false;
+}
+
+void TQtSurface::ApplyBrush() {
+  if (!FBrushDirty) return;
+  FPainter.setBrush(FBrush);
+  FBrushDirty = false;
+}
+
+const QPoint* TQtSurface::ToQt(const TPixel* Points, std::int32_t Count) {
+  FPoints.resize(static_cast<std::size_t>(Count));
+  for (std::int32_t I = 0; I < Count; ++I) FPoints[static_cast<std::size_t>(I)] = QPoint(Points[I].X, Points[I].Y);
+  return FPoints.data();
+}
+
+void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
+  if (Count < 1 || IsNopMode(FPenMode)) return;
+  ApplyPen();
+  ApplyBrush();
+  FPainter.drawPolygon(ToQt(Points, Count), Count);
+}
+
+void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
+  if (Count < 2 || IsNopMode(FPenMode)) return;
+  ApplyPen();
+  FPainter.drawPolyline(ToQt(Points, Count), Count);
+}
+
+const QStaticText& TQtSurface::LaidOut(const QString& Text) {
+  auto Found = FTexts.find(Text);
+  if (Found != FTexts.end()) return *Found;
+  QStaticText Laid(Text);
+  Laid.setTextFormat(Qt::PlainText);
+  Laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  Laid.prepare(QTransform(), FFont);
+  return *FTexts.insert(Text, Laid);
+}
+
+// Texts and their cells are copied whatever the pen's mix mode.
+void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
+  const std::int32_t Width = TextWidth(Text);
+  const QStaticText& Laid = LaidOut(Text);
+  const auto Mode = FPainter.compositionMode();
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.save();
+  FPainter.translate(X, Y);
+  if (FRotated) FPainter.rotate(-RightAngle);
+  if (FBrush.style() != Qt::NoBrush) FPainter.fillRect(0, 0, Width, FCellHeight, FBrush.color());
+  FPainter.setPen(FFontColor);
+  FPainter.drawStaticText(0, 0, Laid);
+  FPainter.restore();
+  FPainter.setCompositionMode(Mode);
+}
+
+std::int32_t TQtSurface::TextWidth(const QString& Text) {
+  auto Found = FWidths.find(Text);
+  if (Found != FWidths.end()) return *Found;
+  const std::int32_t Width = QFontMetrics(FFont).horizontalAdvance(Text);
+  FWidths.insert(Text, Width);
+  return Width;
+}
+
+void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
+  if (Right <= Left || Bottom <= Top || FBrush.style() == Qt::NoBrush) return;
+  const auto Mode = FPainter.compositionMode();
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), FBrush);
+  FPainter.setCompositionMode(Mode);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The series of a chart: each descriptor takes its share of the (X, Y)
+// pairs in order, mapped to pixels and kept inside the plot rectangle, and
+// reaches the surface as at most one fill polygon and one polyline.
+
+#include "DrawSurface.h"
+
+class TTechGraph;
+
+// Points of one series that are drawn; further pairs are consumed unseen.
+constexpr std::int32_t MaxSeriesPoints = 10000;
+
+// Buffer holds MaxSeriesPoints + 2 entries (the fill's two closing corners).
+// A point whose mapping fails keeps its place at the plot's bottom-left
+// corner. Returns false when any other fault ended the pass.
+bool DrawSeriesOn(TDrawSurface& Surface, const TTechGraph& Graph, TPixel* Buffer);
