@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, TickLabelTable, ::testing::Values(
   TLabelCase{3, 0.0625L, "0.063"},        // a decimal half rounds up (printf: 0.062)
   TLabelCase{2, 12.5L, "13"},             // likewise in general notation
   TLabelCase{3, 0.09996L, "0.100"},       // fixed rounding carries into the next decade
+  TLabelCase{3, 0.9997L, "1.000"},        // log10 = -0.00013: fixed, carries to 1
+  TLabelCase{3, 0.99977L, "1"},           // log10 = -0.0000999: general 3
   TLabelCase{3, 0.002L, "0.002"},         // d = -2: one digit up to the 3rd decimal
   TLabelCase{3, 0.0025L, "0.003"},
   TLabelCase{3, 0.00149L, "0.001"},
