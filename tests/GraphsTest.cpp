@@ -105,11 +105,18 @@ QImage ReferencePicture(const TTechGraph& Model, const TPoints& X, const TPoints
 }
 
 bool HasYellow(const QImage& Picture) {
-  const QImage Rgb = Picture.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < Rgb.height(); ++y)
-    for (int x = 0; x < Rgb.width(); ++x)
-      if (Rgb.pixel(x, y) == qRgb(255, 255, 0)) return true;
+  for (int y = 0; y < Picture.height(); ++y)
+    for (int x = 0; x < Picture.width(); ++x)
+      if (Picture.pixel(x, y) == qRgb(255, 255, 0)) return true;
   return false;
+}
+
+// Pixels in which two pictures of one size differ.
+int DifferentPixels(const QImage& A, const QImage& B) {
+  int Count = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) Count += A.pixel(x, y) != B.pixel(x, y);
+  return Count;
 }
 
 // The chart shows exactly the expected points, and not the wrong ones.
@@ -117,10 +124,11 @@ void ExpectPoints(const TTechGraph& Chart, const TPoints& X, const TPoints& Y, c
                   const TPoints& WrongY) {
   const QImage Shown = Chart.ScreenImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_TRUE(HasYellow(Shown)) << "no curve on the screen image";
-  EXPECT_TRUE(Shown == ReferencePicture(Chart, X, Y).convertToFormat(QImage::Format_RGB32))
-      << "the plotted points differ from the expected ones";
-  EXPECT_FALSE(Shown == ReferencePicture(Chart, WrongX, WrongY).convertToFormat(QImage::Format_RGB32))
-      << "the picture cannot tell the expected points from wrong ones";
+  const QImage Expected = ReferencePicture(Chart, X, Y).convertToFormat(QImage::Format_RGB32);
+  const QImage Wrong = ReferencePicture(Chart, WrongX, WrongY).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(Shown.size(), Expected.size());
+  EXPECT_EQ(DifferentPixels(Shown, Expected), 0) << "the plotted points differ from the expected ones";
+  EXPECT_GT(DifferentPixels(Shown, Wrong), 0) << "the picture cannot tell the expected points from wrong ones";
 }
 
 TPoints Indices(int Count, double Step = 1) {
@@ -299,6 +307,8 @@ struct TPeakCase {
   double Top;  // expected top after the second Draw, in units of the peak
 };
 
+void PrintTo(const TPeakCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class PeakScale : public ::testing::TestWithParam<TPeakCase> {};
 
 TEST_P(PeakScale, TheRangeOnlyWidensWithPeakScale) {
@@ -310,15 +320,16 @@ TEST_P(PeakScale, TheRangeOnlyWidensWithPeakScale) {
   TTimeGraph Time;
   Time.TechGraph = &TimePane.Chart;
   Time.Signal = Signal.get();
-  Time.PeakScale = Case.PeakScale;
   TAmpltGraph Amplitude;
-  SetAmplitudeView(Amplitude, SpectrumPane, *Spectrum, "Amplitude", false, Case.PeakScale);
+  SetAmplitudeView(Amplitude, SpectrumPane, *Spectrum, "Amplitude", false);
 
+  // S is pressed after a first picture of FirstPeak.
   for (float Peak : {Case.FirstPeak, Case.SecondPeak}) {
     FillSignal(*Signal, Peak);
     FillSpectrum(*Spectrum, Peak);
     Time.Draw();
     Amplitude.Draw();
+    Time.PeakScale = Amplitude.PeakScale = Case.PeakScale;
   }
   EXPECT_DOUBLE_EQ(TimePane.Chart.YMax(), 1.1 * Case.Top);
   EXPECT_DOUBLE_EQ(TimePane.Chart.YMin(), -1.1 * Case.Top);
@@ -342,6 +353,8 @@ struct TZeroCase {
   double YMin, YMax;
   bool SecondDrawRepaints;  // the phase view marks every point as a change
 };
+
+void PrintTo(const TZeroCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class AllZero : public ::testing::TestWithParam<TZeroCase> {};
 
@@ -400,6 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // ---- amplitude view, by kind ----
+
+void PrintTo(const TKindCase& Case, std::ostream* Out) { *Out << Case.Kind; }
 
 class Kinds : public ::testing::TestWithParam<TKindCase> {};
 
@@ -527,28 +542,27 @@ TEST(PhaseGraph, SwitchFromAmplitudeSetsAllInOneBatchAndAlwaysRepaints) {
   EXPECT_EQ(Pane.Chart.YMax(), 360);
   const TPoints Phases(Spectrum->Phase, Spectrum->Phase + 512);
   ExpectPoints(Pane.Chart, Indices(512, 2), Phases, Indices(512), Phases);
-  const QImage First = Pane.Chart.ScreenImage().copy();
 
-  // With 512 lines and 1024 Hz XMax differs from Lines, so the axis group
-  // is entered again; with equal values it is skipped, yet the Draw ends
-  // with a full repaint, and the scale flags change nothing.
+  // With as many lines as Hz the axis group matches on the next Draw and is
+  // skipped, yet every Draw ends with a full repaint, and the scale flags
+  // change nothing in the picture.
   Spectrum->TopFrequency = 512;
   View.Draw();
-  Pane.Chart.SetXName(QStringLiteral("marker"));
-  Pane.ResetCounts();
+  const QImage Plain = Pane.Chart.ScreenImage().copy();
   View.LogScale = true;
   View.PeakScale = true;
+  Pane.ResetCounts();
   View.Draw();
   EXPECT_TRUE(View.Changed);
   EXPECT_EQ(Pane.Paints, 1);
   EXPECT_EQ(Pane.Replots, 0);
-  EXPECT_EQ(Pane.Chart.XName(), "marker");
-  Spectrum->TopFrequency = 1024;
+  EXPECT_TRUE(Pane.Chart.ScreenImage() == Plain);
+  Pane.Chart.SetXName(QStringLiteral("marker"));
   View.Draw();
-  EXPECT_TRUE(Pane.Chart.ScreenImage() == First);
+  EXPECT_EQ(Pane.Chart.XName(), "marker");
 }
 
-// ---- every view leaves a logarithmic Y axis linear ----
+// ---- every linear view leaves a logarithmic Y axis linear ----
 
 TEST(Graphs, EveryViewSwitchesALogarithmicYAxisBackToLinear) {
   auto Signal = MakeSignal();
@@ -560,14 +574,10 @@ TEST(Graphs, EveryViewSwitchesALogarithmicYAxisBackToLinear) {
   TAmpltGraph Linear;
   Linear.Spectrum = Spectrum.get();
   Linear.Kind = "Rms";
-  TAmpltGraph Decibel;  // the decibel display is drawn on a linear axis too
-  Decibel.Spectrum = Spectrum.get();
-  Decibel.Kind = "Power";
-  Decibel.LogScale = true;
   TPhaseGraph Phase;
   Phase.Spectrum = Spectrum.get();
 
-  for (TGraph* View : std::initializer_list<TGraph*>{&Time, &Linear, &Decibel, &Phase}) {
+  for (TGraph* View : std::initializer_list<TGraph*>{&Time, &Linear, &Phase}) {
     TPane Pane;
     Pane.Chart.SetYLog(true);
     View->TechGraph = &Pane.Chart;

@@ -1,0 +1,2 @@
+# One Draw of each graph view into a chart of its pane's size.
+quenzel_bench(bench_views ViewsBench.cpp LIBS views Qt6::Widgets)
