@@ -1,0 +1,4 @@
+# Tests of the records, the numeric routines, the generator and the analysis.
+quenzel_test(dsp_test DspTest.cpp LIBS dsp)
+quenzel_test(generator_test GeneratorTest.cpp LIBS appcore)
+quenzel_test(analysis_test AnalysisTest.cpp LIBS appcore)
