@@ -46,6 +46,12 @@ constexpr int ChartFontHeight = -13;
 constexpr int ChartTicks = 4;
 constexpr int ChartPrecision = 3;
 
+// Group boxes in the classic look: the frame line runs through the middle of
+// the caption, so the edits placed under the caption sit inside the frame.
+constexpr char GroupBoxLook[] =
+    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }";
+
 // A grouped or toggling pane button, 25 x 25 at the given top.
 QToolButton* MakePaneButton(const QString& Caption, int Top, const QString& Hint, QWidget* Owner) {
   auto* Button = new QToolButton(Owner);
@@ -224,6 +230,7 @@ void TTestForm::BuildLowerButtons() {
 void TTestForm::BuildSettingsColumn() {
   Panel3 = new QFrame(this);
   Panel3->setFixedWidth(SettingsWidth);
+  Panel3->setStyleSheet(GroupBoxLook);
 
   SpeedButtonDisplay = new QToolButton(Panel3);
   SpeedButtonDisplay->setText("Display");
