@@ -224,7 +224,11 @@ void TTechGraph::SetPlotRect(const TPlotRect& Plot) {
   FPlotBottom = Plot.Bottom;
 }
 
-void TTechGraph::ShowWarning(const QString& Text) { FPendingWarnings.push_back(Text); }
+// Inside a redraw of the control the warning waits for the finished screen.
+void TTechGraph::ShowWarning(const QString& Text) {
+  if (FRendering) FPendingWarnings.push_back(Text);
+  else FWarning(Text);
+}
 
 // Shown after the screen has the finished picture, in the order raised.
 void TTechGraph::FlushWarnings() {

@@ -1,0 +1,161 @@
+// Series plotting: how series share the value lists, the point cap, the
+// per-point faults, fill before line and the pen and brush each gets.
+
+#include "ChartTestApp.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct TSeries : ::testing::Test {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  TRecordingSurface S;
+
+  void SetUp() override {
+    G.ClearXY();
+    G.ClearSeries();
+    G.BeginUpdate();
+    G.SetXMin(0);
+    G.SetXMax(1000);
+    G.SetYMin(-10);
+    G.SetYMax(10);
+    G.SetPlotRect({39, 26, 460, 216});
+  }
+  void AddPairs(int Count) {
+    for (int K = 0; K < Count; ++K) {
+      G.AddX(K * 10.0);
+      G.AddY(0);
+    }
+  }
+  void Solid(int Points, TColor Line = clYellow) { G.AddSeries(Points, Line, psSolid, 1, pmCopy, clBlack, bsClear); }
+  std::vector<TRecordedOp> Polylines() const {
+    std::vector<TRecordedOp> Result;
+    for (const TRecordedOp& Op : S.Ops)
+      if (Op.Kind == TRecordedOp::Polyline) Result.push_back(Op);
+    return Result;
+  }
+  // X values behind the pixels of a drawn polyline (X maps 0..1000 to 421 px).
+  static std::vector<int> Xs(const TRecordedOp& Op) {
+    std::vector<int> X;
+    for (const TPixel P : Op.Points) X.push_back(P.X);
+    return X;
+  }
+  static int PixelOf(double X) { return std::max(39 + static_cast<int>(X * (421.0 / 1000)), 40); }
+};
+
+TEST_F(TSeries, EmptyOrSingleValueListsDrawNothing) {
+  Solid(3);
+  G.AddX(1);
+  G.DrawSeries(S);
+  EXPECT_TRUE(S.Ops.empty());  // Y list empty
+  G.AddY(1);
+  G.DrawSeries(S);
+  EXPECT_TRUE(Polylines().empty());  // one pair: the series is skipped
+  EXPECT_TRUE(Pane.Warnings.isEmpty());
+}
+
+TEST_F(TSeries, SeriesTakeConsecutivePairs) {
+  AddPairs(6);
+  Solid(3, clRed);
+  Solid(3, clYellow);
+  G.DrawSeries(S);
+  const auto Lines = Polylines();
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Xs(Lines[0]), (std::vector<int>{PixelOf(0), PixelOf(10), PixelOf(20)}));
+  EXPECT_EQ(Xs(Lines[1]), (std::vector<int>{PixelOf(30), PixelOf(40), PixelOf(50)}));
+  EXPECT_EQ(Lines[0].PenColor, clRed);
+  EXPECT_EQ(Lines[1].PenColor, clYellow);
+}
+
+TEST_F(TSeries, AShortListRepeatsTheLastPairAndSkipsLaterSeries) {
+  for (double X : {100.0, 200.0, 300.0, 400.0}) G.AddX(X);
+  for (double Y : {1.0, 2.0, 3.0}) G.AddY(Y);  // X list longer: its surplus is never used
+  Solid(5);
+  Solid(2, clRed);
+  G.DrawSeries(S);
+  const auto Lines = Polylines();
+  ASSERT_EQ(Lines.size(), 1u);
+  EXPECT_EQ(Xs(Lines[0]), (std::vector<int>{PixelOf(100), PixelOf(200), PixelOf(300), PixelOf(300), PixelOf(300)}));
+}
+
+TEST_F(TSeries, TenThousandPointsPerSeriesTheRestConsumedUnseen) {
+  for (int K = 0; K < 10003; ++K) {
+    G.AddX(0);
+    G.AddY(0);
+  }
+  for (double X : {500.0, 1000.0}) {
+    G.AddX(X);
+    G.AddY(0);
+  }
+  Solid(10003);
+  Solid(2, clRed);
+  G.DrawSeries(S);
+  const auto Lines = Polylines();
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Points.size(), 10000u);
+  EXPECT_EQ(Xs(Lines[1]), (std::vector<int>{PixelOf(500), PixelOf(1000)}));
+}
+
+TEST_F(TSeries, ZeroPointsDrawsNeitherFillNorLine) {
+  AddPairs(4);
+  G.AddSeries(0, clYellow, psSolid, 1, pmCopy, clRed, bsSolid);
+  G.DrawSeries(S);
+  EXPECT_TRUE(S.Polygons().empty());
+  EXPECT_TRUE(Polylines().empty());
+}
+
+TEST_F(TSeries, FillPolygonToTheBottomEdgeBeforeTheLine) {
+  for (double X : {100.0, 500.0, 900.0}) G.AddX(X);
+  for (double Y : {0.0, 5.0, 0.0}) G.AddY(Y);
+  G.AddSeries(3, clYellow, psDash, 2, pmXor, clRed, bsSolid);
+  G.DrawSeries(S);
+  ASSERT_EQ(S.Ops.size(), 2u);
+  const TRecordedOp& Fill = S.Ops[0];
+  ASSERT_EQ(Fill.Kind, TRecordedOp::Polygon);
+  ASSERT_EQ(Fill.Points.size(), 5u);
+  EXPECT_EQ(Fill.Points[3].X, Fill.Points[2].X);
+  EXPECT_EQ(Fill.Points[3].Y, 216);
+  EXPECT_EQ(Fill.Points[4].X, Fill.Points[0].X);
+  EXPECT_EQ(Fill.Points[4].Y, 216);
+  EXPECT_EQ(Fill.Points[1].Y, 216 - static_cast<int>(15 * (190.0 / 20)));
+  EXPECT_EQ(Fill.PenStyle, psClear);
+  EXPECT_EQ(Fill.PenWidth, 0);
+  EXPECT_EQ(Fill.BrushColor, clRed);
+  EXPECT_EQ(Fill.BrushStyle, bsSolid);
+  const TRecordedOp& Line = S.Ops[1];
+  ASSERT_EQ(Line.Kind, TRecordedOp::Polyline);
+  EXPECT_EQ(Line.Points.size(), 3u);
+  EXPECT_EQ(Line.PenColor, clYellow);
+  EXPECT_EQ(Line.PenStyle, psDash);
+  EXPECT_EQ(Line.PenWidth, 2);
+  EXPECT_EQ(Line.PenMode, pmXor);
+  EXPECT_EQ(Line.BrushStyle, bsClear);
+}
+
+// A zero span fails every point alone: the series keeps its length, no warning.
+TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
+  AddPairs(4);
+  Solid(4);
+  G.SetYMin(0);
+  G.SetYMax(0);
+  G.DrawSeries(S);
+  const auto Lines = Polylines();
+  ASSERT_EQ(Lines.size(), 1u);
+  EXPECT_EQ(Lines[0].Points.size(), 4u);
+  G.SetYMin(-10);
+  G.SetYMax(10);
+  G.ClearXY();
+  for (double X : {100.0, std::numeric_limits<double>::infinity(), 300.0}) G.AddX(X);
+  for (double Y : {1.0, 2.0, 3.0}) G.AddY(Y);
+  S.Ops.clear();
+  G.DrawSeries(S);
+  ASSERT_EQ(Polylines().size(), 1u);
+  const auto Points = Polylines()[0].Points;
+  ASSERT_EQ(Points.size(), 4u);  // four points asked, the last pair repeated
+  EXPECT_EQ(Points[0].X, PixelOf(100));
+  EXPECT_EQ(Points[2].X, PixelOf(300));
+  EXPECT_EQ(Points[3].X, PixelOf(300));
+  EXPECT_TRUE(Pane.Warnings.isEmpty());
+}
+}  // namespace
