@@ -4,10 +4,27 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "Graphs.h"
+
+// Every heap allocation of the program is counted, so that each benchmark can
+// report how many a Draw makes beside the chart's two value nodes per point.
+namespace {
+std::atomic<long> Allocations{0};
+}
+
+void* operator new(std::size_t Size) {
+  ++Allocations;
+  if (void* Block = std::malloc(Size == 0 ? 1 : Size)) return Block;
+  throw std::bad_alloc();
+}
+void operator delete(void* Block) noexcept { std::free(Block); }
+void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
 
 namespace {
 
@@ -49,12 +66,20 @@ std::unique_ptr<TTechGraph> MakeChart(int Height) {
   return Chart;
 }
 
-void RunDraws(benchmark::State& State, TGraph& View) {
+// Allocations per iteration beyond the two value nodes of each point.
+void ReportAllocations(benchmark::State& State, long Before, int Points) {
+  const double PerIteration = static_cast<double>(Allocations - Before) / State.iterations();
+  State.counters["extra_allocs"] = PerIteration - 2.0 * Points;
+}
+
+void RunDraws(benchmark::State& State, TGraph& View, int Points) {
   View.Draw();  // the first Draw sets the axes; the loop measures the steady state
+  const long Before = Allocations;
   for (auto _ : State) {
     View.Draw();
     benchmark::ClobberMemory();
   }
+  ReportAllocations(State, Before, Points);
 }
 
 void BM_TimeGraph(benchmark::State& State) {
@@ -63,7 +88,7 @@ void BM_TimeGraph(benchmark::State& State) {
   TTimeGraph View;
   View.TechGraph = Chart.get();
   View.Signal = &Records.Signal;
-  RunDraws(State, View);
+  RunDraws(State, View, SampleCount);
 }
 BENCHMARK(BM_TimeGraph)->Unit(benchmark::kMicrosecond);
 
@@ -75,7 +100,7 @@ void BM_AmpltGraph(benchmark::State& State) {
   View.Spectrum = &Records.Spectrum;
   View.Kind = State.range(0) == 0 ? "Amplitude" : "Power";
   View.LogScale = State.range(1) != 0;
-  RunDraws(State, View);
+  RunDraws(State, View, LineCount);
 }
 BENCHMARK(BM_AmpltGraph)
     ->ArgNames({"power", "log"})
@@ -90,7 +115,7 @@ void BM_PhaseGraph(benchmark::State& State) {
   TPhaseGraph View;
   View.TechGraph = Chart.get();
   View.Spectrum = &Records.Spectrum;
-  RunDraws(State, View);
+  RunDraws(State, View, LineCount);
 }
 BENCHMARK(BM_PhaseGraph)->Unit(benchmark::kMicrosecond);
 
@@ -106,11 +131,13 @@ void BM_BothPanesAtStart(benchmark::State& State) {
   TTimeGraph Time;
   Time.TechGraph = Lower.get();
   Time.Signal = &Records.Signal;
+  const long Before = Allocations;
   for (auto _ : State) {
     Amplitude.Draw();
     Time.Draw();
     benchmark::ClobberMemory();
   }
+  ReportAllocations(State, Before, LineCount + SampleCount);
 }
 BENCHMARK(BM_BothPanesAtStart)->Unit(benchmark::kMicrosecond);
 
