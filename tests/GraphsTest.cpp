@@ -374,6 +374,7 @@ TEST_P(AllZero, SecondDrawOfNothingRedrawsOnlyThePlotAreaExceptPhase) {
   EXPECT_EQ(View->Changed, Case.SecondDrawRepaints);
   EXPECT_EQ(Pane.Paints, Case.SecondDrawRepaints ? 1 : 0);
   EXPECT_EQ(Pane.Replots, Case.SecondDrawRepaints ? 0 : 1);
+  EXPECT_TRUE(Pane.Warnings.empty()) << "an empty range is drawn without a warning";
 }
 
 std::unique_ptr<TGraph> ZeroTime(TPane& Pane, TTImeSignal& Signal, TSpectrum&) {
@@ -444,7 +445,18 @@ TEST_P(Kinds, LinearThenDecibelThenLinearAgain) {
   SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, false);
   View.Draw();
   EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Replots, 0);
   ExpectLinear();
+
+  // The same spectrum again: only the range group is entered (its top is not
+  // 0), so a changed X name survives, and the chart repaints once.
+  Pane.Chart.SetXName(QStringLiteral("marker"));
+  Pane.ResetCounts();
+  View.Draw();
+  EXPECT_EQ(Pane.Paints, 1);
+  EXPECT_EQ(Pane.Replots, 0);
+  EXPECT_EQ(Pane.Chart.XName(), "marker");
+  Pane.Chart.SetXName(QStringLiteral("Frequency in Hz"));
 
   SetAmplitudeView(View, Pane, *Spectrum, Case.Kind, true);
   Pane.ResetCounts();
