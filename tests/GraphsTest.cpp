@@ -284,6 +284,22 @@ TEST(TimeGraph, SecondDrawOfTheSameSignalRewritesOnlyTheRange) {
   EXPECT_EQ(Pane.Chart.XName(), "Time in msec");
 }
 
+TEST(TimeGraph, TheLogButtonChangesNothing) {
+  TPane Pane;
+  auto Signal = MakeSignal();
+  FillSignal(*Signal, 4);
+  TTimeGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Signal = Signal.get();
+  View.Draw();
+  const QImage Linear = Pane.Chart.ScreenImage().copy();
+  View.LogScale = true;
+  View.Draw();
+  EXPECT_TRUE(Pane.Chart.ScreenImage() == Linear);
+  EXPECT_EQ(Pane.Chart.YName(), "Amplitude in mm/s");
+  EXPECT_FALSE(Pane.Chart.YLog());
+}
+
 TEST(TimeGraph, XIsTheSampleTimeOverTheSignalLength) {
   // Two seconds of 1024 samples at 1024 per second: X = i * 1024 / 2048.
   TPane Pane;
@@ -499,6 +515,23 @@ TEST_P(Kinds, XIsTheLineFrequency) {
 
 INSTANTIATE_TEST_SUITE_P(Graphs, Kinds, ::testing::ValuesIn(KindCases()),
                          [](const auto& Info) { return Info.param.Kind; });
+
+TEST(AmpltGraph, PeakScaleKeepsTheLinearTopWhenSwitchingToDecibels) {
+  TPane Pane;
+  auto Spectrum = MakeSpectrum();
+  FillSpectrum(*Spectrum, 2);
+  TAmpltGraph View;
+  SetAmplitudeView(View, Pane, *Spectrum, "Rms", false);
+  View.Draw();
+  const double LinearTop = Pane.Chart.YMax();
+  EXPECT_DOUBLE_EQ(LinearTop, 1.2 * static_cast<float>(2 / std::sqrt(2.0)));
+
+  SetAmplitudeView(View, Pane, *Spectrum, "Rms", true, true);
+  View.Draw();
+  EXPECT_EQ(Pane.Chart.YName(), "Rms [dB]");
+  EXPECT_EQ(Pane.Chart.YMin(), -160);
+  EXPECT_EQ(Pane.Chart.YMax(), LinearTop);  // above 1.2 x 0 dB, so it stays
+}
 
 TEST(AmpltGraph, BothPanesOnOneViewDoNotLeakTheDecibelScale) {
   TPane Upper;
