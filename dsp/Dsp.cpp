@@ -4,6 +4,14 @@
 #include <cstring>
 #include <utility>
 
+// Every product and sum below is rounded on its own, as written: a fused
+// multiply-add would change the transform's results.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -63,6 +71,8 @@ void ApplyExponentDown(int N, float Values[]) {
   MultiplyBy(N, Values, [N, lnTenth](int i) { return std::exp(i * lnTenth / (N - 1)); });
 }
 
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
 // Bit-reversal reordering of n complex points in Data[1..M], M = 2n.
 void BitReverse(float Data[], int M) {
   int j = 1;
@@ -91,6 +101,76 @@ void Butterflies(float Data[], int M, int m, int mmax, int istep, double wr, dou
     Data[j + 1] = Data[i + 1] - tempi;
     Data[i] += tempr;
     Data[i + 1] += tempi;
+  }
+}
+
+// Two butterflies at a time in short vectors. Each lane does exactly the
+// scalar arithmetic above: the product in double, rounded to float, then the
+// float sum and difference. x - w*y is formed as x + (-w)*y, which is the
+// same number.
+typedef float Float4 __attribute__((vector_size(16)));
+typedef double Double4 __attribute__((vector_size(32)));
+
+inline Float4 Load4(const float* p) {
+  Float4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void Store4(float* p, Float4 v) { std::memcpy(p, &v, sizeof v); }
+
+// The twiddles of two butterflies a and b as {wra, wra, wrb, wrb} and
+// {-wia, wia, -wib, wib}.
+struct TTwiddles {
+  Double4 Re, Im;
+  TTwiddles(double wra, double wia, double wrb, double wib) : Re{wra, wra, wrb, wrb}, Im{-wia, wia, -wib, wib} {}
+};
+
+// Points Y (two neighbours) and their partners X: with T = (tempr, tempi) =
+// (wr*xr - wi*xi, wr*xi + wi*xr) rounded to float, Y - T goes to X, Y + T to Y.
+inline void ButterflyPair(Float4& Y, Float4& X, const TTwiddles& w) {
+  const Double4 d = __builtin_convertvector(X, Double4);
+  const Double4 swapped = __builtin_shufflevector(d, d, 1, 0, 3, 2);
+  const Float4 T = __builtin_convertvector(d * w.Re + swapped * w.Im, Float4);
+  X = Y - T;
+  Y = Y + T;
+}
+
+// First stage: each point's partner is its neighbour and the twiddle is 1,
+// so two blocks of four floats hold two butterflies.
+void FirstStage(float Data[], int M) {
+  const TTwiddles one(1.0, 0.0, 1.0, 0.0);
+  for (int i = 1; i + 7 <= M; i += 8) {
+    const Float4 v0 = Load4(Data + i), v1 = Load4(Data + i + 4);
+    Float4 Y = __builtin_shufflevector(v0, v1, 0, 1, 4, 5);
+    Float4 X = __builtin_shufflevector(v0, v1, 2, 3, 6, 7);
+    ButterflyPair(Y, X, one);
+    Store4(Data + i, __builtin_shufflevector(Y, X, 0, 1, 4, 5));
+    Store4(Data + i + 4, __builtin_shufflevector(Y, X, 2, 3, 6, 7));
+  }
+}
+
+// A later stage (mmax >= 4): the butterflies of m and m + 2 lie side by side.
+void PairedStage(float Data[], int M, int mmax, double wpr, double wpi) {
+  const int istep = 2 * mmax;
+  double wr = 1.0;
+  double wi = 0.0;
+  const auto advance = [&] {
+    const double wtemp = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + wtemp * wpi + wi;
+  };
+  for (int m = 1; m < mmax; m += 4) {
+    const double wra = wr, wia = wi;
+    advance();
+    const TTwiddles w(wra, wia, wr, wi);
+    advance();
+    for (int i = m; i <= M; i += istep) {
+      Float4 Y = Load4(Data + i), X = Load4(Data + i + mmax);
+      ButterflyPair(Y, X, w);
+      Store4(Data + i + mmax, X);
+      Store4(Data + i, Y);
+    }
   }
 }
 
@@ -150,6 +230,7 @@ void LoadReal(int Count, const float Source[], float Target[]) {
 }
 
 void ComplexFFT(float Data[], int n, int Sign) {
+  if (!IsPowerOfTwo(n)) return;  // the stages would run past Data[2n]
   const int M = 2 * n;
   BitReverse(Data, M);
   int mmax = 2;
@@ -159,19 +240,15 @@ void ComplexFFT(float Data[], int n, int Sign) {
     const double s = std::sin(0.5 * theta);
     const double wpr = -2.0 * (s * s);
     const double wpi = std::sin(theta);
-    double wr = 1.0;
-    double wi = 0.0;
-    for (int m = 1; m < mmax; m += 2) {
-      Butterflies(Data, M, m, mmax, istep, wr, wi);
-      const double wtemp = wr;
-      wr = wr * wpr - wi * wpi + wr;
-      wi = wi * wpr + wtemp * wpi + wi;
-    }
+    if (mmax == 2 && M >= 8) FirstStage(Data, M);
+    else if (mmax >= 4) PairedStage(Data, M, mmax, wpr, wpi);
+    else Butterflies(Data, M, 1, mmax, istep, 1.0, 0.0);  // n = 2: a single butterfly
     mmax = istep;
   }
 }
 
 void RealFFT(float Data[], int n, int Sign) {
+  if (!IsPowerOfTwo(n)) return;
   const double theta = TwoPiRounded / (2.0 * n);
   ComplexFFT(Data, n, Sign);
   const double s = std::sin(0.5 * theta);

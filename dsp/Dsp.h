@@ -27,10 +27,14 @@ void ScaleValues(int Count, float Values[], float Factor);
 // Target[0] is not touched; Count must not exceed Target's highest index.
 void LoadReal(int Count, const float Source[], float Target[]);
 // Radix-2 complex FFT of n points in Data[1..2n] (1-based, interleaved),
-// in place; n a power of two. Sign +1: positive exponent, unscaled.
+// in place; Data[0] is not touched. Sign +1: positive exponent, unscaled.
+// n must be a power of two; any other n leaves Data as it is.
 void ComplexFFT(float Data[], int n, int Sign);
-// Real FFT of 2n samples in Data[1..2n], in place. Afterwards Data[1] = F0,
+// Real FFT of 2n samples in Data[1..2n], in place, with
+// Fk = sum of x_j e^(+2 pi i jk / 2n), unscaled. Afterwards Data[1] = F0,
 // Data[2] = Fn and Data[2k+1], Data[2k+2] = Re, Im of Fk for k = 1..n-1.
+// n must be a power of two (at most 4096 in the record arrays); any other n
+// leaves Data as it is.
 void RealFFT(float Data[], int n, int Sign);
 // Re[i] := Source[2i+1] / n, Im[i] := Source[2i+2] / n for i = 0..n-1, so
 // Re[0] = F0 / n and Im[0] = Fn / n. Re may be Source; Im must be another array.
