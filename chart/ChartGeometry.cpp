@@ -1,27 +1,11 @@
 #include "ChartGeometry.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
-constexpr long double Int32Low = std::numeric_limits<std::int32_t>::min();
-constexpr long double Int32High = std::numeric_limits<std::int32_t>::max();
 constexpr long double Tenth = 0.1L;
 constexpr std::int32_t MinorPerInterval = 10;
 }  // namespace
-
-std::int32_t CheckedTrunc(long double Value) {
-  if (!std::isfinite(Value)) throw EChartFault();
-  const long double Truncated = std::trunc(Value);
-  if (Truncated < Int32Low || Truncated > Int32High) throw EChartFault();
-  return static_cast<std::int32_t>(Truncated);
-}
-
-std::int32_t CheckedOffset(std::int32_t Base, long double Delta) {
-  const std::int64_t Sum = static_cast<std::int64_t>(Base) + CheckedTrunc(Delta);
-  if (Sum < Int32Low || Sum > Int32High) throw EChartFault();
-  return static_cast<std::int32_t>(Sum);
-}
 
 long double CheckedDivide(long double Dividend, long double Divisor) {
   if (Divisor == 0) throw EChartFault();
@@ -93,34 +77,28 @@ long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, s
   return Tick - TextWidth * 0.5L;
 }
 
-namespace {
-// Pixel distance of Value from Min on an axis of Span pixels.
-long double ScaledOffset(double Value, double Min, double Max, bool Log, std::int32_t Span) {
-  if (Log) {
-    const long double LogMin = CheckedLog10(Min);
-    const long double PerDecade = CheckedDivide(Span, Finite(CheckedLog10(Max) - LogMin));
-    return Finite((CheckedLog10(Value) - LogMin) * PerDecade);
+TAxisMap::TAxisMap(double Min, double Max, bool Log, std::int32_t Origin, std::int64_t Span, int Direction)
+    : FOrigin(Origin), FDirection(Direction), FLog(Log) {
+  try {
+    if (Log) {
+      FMin = CheckedLog10(Min);
+      FScale = CheckedDivide(static_cast<long double>(Span), Finite(CheckedLog10(Max) - FMin));
+    } else {
+      FMin = Min;
+      FScale = CheckedDivide(static_cast<long double>(Span), Finite(static_cast<long double>(Max) - Min));
+    }
+    FValid = true;
+  } catch (const EChartFault&) {
+    FValid = false;
   }
-  const long double PerUnit = CheckedDivide(Span, Finite(static_cast<long double>(Max) - Min));
-  return Finite(Finite(static_cast<long double>(Value) - Min) * PerUnit);
 }
-}  // namespace
 
-// Left edge moves one pixel in, beyond the right edge lands one pixel inside it.
 std::int32_t MapX(double X, double Min, double Max, bool Log, const TPlotRect& Plot) {
-  const std::int64_t Span = static_cast<std::int64_t>(Plot.Right) - Plot.Left;
-  std::int32_t x = Plot.Left;
-  if (!Log || X > 0) x = CheckedOffset(Plot.Left, ScaledOffset(X, Min, Max, Log, static_cast<std::int32_t>(Span)));
-  if (x <= Plot.Left) x = Plot.Left + 1;
-  if (x > Plot.Right) x = Plot.Right - 1;
-  return x;
+  const TAxisMap Map(Min, Max, Log, Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1);
+  return ClampX(Map.Pixel(X), Plot);
 }
 
 std::int32_t MapY(double Y, double Min, double Max, bool Log, const TPlotRect& Plot) {
-  const std::int64_t Span = static_cast<std::int64_t>(Plot.Bottom) - Plot.Top;
-  std::int32_t y = Plot.Bottom;
-  if (!Log || Y > 0) y = CheckedOffset(Plot.Bottom, -ScaledOffset(Y, Min, Max, Log, static_cast<std::int32_t>(Span)));
-  if (y <= Plot.Top) y = Plot.Top + 1;
-  if (y > Plot.Bottom) y = Plot.Bottom - 1;
-  return y;
+  const TAxisMap Map(Min, Max, Log, Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1);
+  return ClampY(Map.Pixel(Y), Plot);
 }

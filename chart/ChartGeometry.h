@@ -5,6 +5,9 @@
 // a fault throws EChartFault instead of producing a wrong pixel.
 
 #include <cstdint>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 class EChartFault : public std::exception {
@@ -13,10 +16,17 @@ public:
 };
 
 // Truncation toward zero into a 32-bit pixel; throws on a non-finite or
-// out-of-range value.
-std::int32_t CheckedTrunc(long double Value);
+// out-of-range value (NaN fails both comparisons).
+inline std::int32_t CheckedTrunc(long double Value) {
+  if (!(Value > -2147483649.0L && Value < 2147483648.0L)) throw EChartFault();
+  return static_cast<std::int32_t>(Value);  // conversion truncates toward zero
+}
 // Base + Delta with Delta truncated, the sum checked against 32 bits.
-std::int32_t CheckedOffset(std::int32_t Base, long double Delta);
+inline std::int32_t CheckedOffset(std::int32_t Base, long double Delta) {
+  const std::int64_t Sum = static_cast<std::int64_t>(Base) + CheckedTrunc(Delta);
+  if (Sum < INT32_MIN || Sum > INT32_MAX) throw EChartFault();
+  return static_cast<std::int32_t>(Sum);
+}
 // Quotient that throws on a zero divisor or a non-finite result.
 long double CheckedDivide(long double Dividend, long double Divisor);
 // Decimal logarithm that throws on a non-positive or non-finite argument.
@@ -63,6 +73,45 @@ long double LogTickValue(long double Min, long double Max, std::int32_t Ticks, s
 // Offset along the axis where a label of width TextWidth starts: at the
 // tick (linear tick 0), ending at the tick (last tick) or centred on it.
 long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t TextWidth, bool Log);
+
+// The value-to-pixel mapping of one axis for a whole pass: its scale is
+// worked out once, each value costs a subtraction, a product and checks.
+// A scale without a sound result (zero span, non-finite) fails every value
+// that needs it.
+class TAxisMap {
+public:
+  // Origin is L for X (Direction +1) or B for Y (Direction -1); Span is
+  // R - L or B - T.
+  TAxisMap(double Min, double Max, bool Log, std::int32_t Origin, std::int64_t Span, int Direction);
+  // The unclamped pixel of Value; throws EChartFault when it has none.
+  std::int32_t Pixel(double Value) const {
+    if (FLog && !(Value > 0)) return FOrigin;
+    if (!FValid) throw EChartFault();
+    const long double Offset = ((FLog ? CheckedLog10(Value) : static_cast<long double>(Value)) - FMin) * FScale;
+    return CheckedOffset(FOrigin, FDirection < 0 ? -Offset : Offset);
+  }
+
+private:
+  long double FMin = 0;    // Min, or log10 Min
+  long double FScale = 0;  // pixels per unit or per decade
+  std::int32_t FOrigin;
+  int FDirection;
+  bool FLog;
+  bool FValid = false;
+};
+
+// Clamps: the left edge moves one pixel in, beyond the right edge lands one
+// pixel inside it; the top edge moves one down, below the bottom lands one up.
+inline std::int32_t ClampX(std::int32_t x, const TPlotRect& Plot) {
+  if (x <= Plot.Left) x = Plot.Left + 1;
+  if (x > Plot.Right) x = Plot.Right - 1;
+  return x;
+}
+inline std::int32_t ClampY(std::int32_t y, const TPlotRect& Plot) {
+  if (y <= Plot.Top) y = Plot.Top + 1;
+  if (y > Plot.Bottom) y = Plot.Bottom - 1;
+  return y;
+}
 
 // A series value mapped to a pixel, clamped inside the plot rectangle.
 // Throws EChartFault when the mapping has no sound result.

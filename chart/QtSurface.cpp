@@ -150,11 +150,14 @@ void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bo
   FCellHeight = Metrics.height();
   FAscent = Metrics.ascent();
   FTexts.clear();
+  FRotatedTexts.clear();
   FWidths.clear();
   if (FPainter.isActive()) FPainter.setFont(FFont);
 }
 
-void TQtSurface::SetFontColor(TColor Color) { FFontColor = QtColor(Color); }
+void TQtSurface::SetFontColor(TColor Color) {
+  if (FTextPen.color() != QtColor(Color)) FTextPen = QPen(QtColor(Color));
+}
 
 void TQtSurface::ApplyPen() {
   if (!FPenDirty) return;
@@ -187,30 +190,40 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   FPainter.drawPolyline(ToQt(Points, Count), Count);
 }
 
+// Upright and rotated texts are laid out for their own transform, so that
+// drawing them again reuses the layout.
 const QStaticText& TQtSurface::LaidOut(const QString& Text) {
-  auto Found = FTexts.find(Text);
-  if (Found != FTexts.end()) return *Found;
+  QHash<QString, QStaticText>& Cache = FRotated ? FRotatedTexts : FTexts;
+  auto Found = Cache.find(Text);
+  if (Found != Cache.end()) return *Found;
   QStaticText Laid(Text);
   Laid.setTextFormat(Qt::PlainText);
   Laid.setPerformanceHint(QStaticText::AggressiveCaching);
-  Laid.prepare(QTransform(), FFont);
-  return *FTexts.insert(Text, Laid);
+  Laid.prepare(FRotated ? QTransform(0, -1, 1, 0, 0, 0) : QTransform(), FFont);
+  return *Cache.insert(Text, Laid);
 }
 
-// Texts and their cells are copied whatever the pen's mix mode.
+// Texts and their cells are copied whatever the pen's mix mode. A rotated
+// cell lies Width above Y and the cell height right of X.
 void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
   const std::int32_t Width = TextWidth(Text);
   const QStaticText& Laid = LaidOut(Text);
   const auto Mode = FPainter.compositionMode();
-  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.save();
-  FPainter.translate(X, Y);
-  if (FRotated) FPainter.rotate(-RightAngle);
-  if (FBrush.style() != Qt::NoBrush) FPainter.fillRect(0, 0, Width, FCellHeight, FBrush.color());
-  FPainter.setPen(FFontColor);
-  FPainter.drawStaticText(0, 0, Laid);
-  FPainter.restore();
-  FPainter.setCompositionMode(Mode);
+  if (Mode != QPainter::CompositionMode_SourceOver) FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (FBrush.style() != Qt::NoBrush) {
+    const QRect Cell = FRotated ? QRect(X, Y - Width, FCellHeight, Width) : QRect(X, Y, Width, FCellHeight);
+    FPainter.fillRect(Cell, FBrush);
+  }
+  FPainter.setPen(FTextPen);
+  FPenDirty = true;
+  if (FRotated) {
+    FPainter.setTransform(QTransform(0, -1, 1, 0, X, Y));
+    FPainter.drawStaticText(0, 0, Laid);
+    FPainter.setTransform(QTransform());
+  } else {
+    FPainter.drawStaticText(X, Y, Laid);
+  }
+  if (Mode != QPainter::CompositionMode_SourceOver) FPainter.setCompositionMode(Mode);
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) {

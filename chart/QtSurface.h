@@ -73,10 +73,11 @@ private:
   bool FBold = false;
   bool FItalic = false;
   bool FRotated = false;
-  QColor FFontColor = Qt::black;
+  QPen FTextPen{Qt::black};
   std::int32_t FCellHeight = 0;
   std::int32_t FAscent = 0;
   QHash<QString, QStaticText> FTexts;
+  QHash<QString, QStaticText> FRotatedTexts;
   QHash<QString, std::int32_t> FWidths;
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
 };

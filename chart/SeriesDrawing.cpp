@@ -20,25 +20,36 @@ struct TPairCursor {
   }
 };
 
-// The failed point's place is the plot's bottom-left corner, inside the rectangle.
-TPixel MapPoint(const TTechGraph& G, const TPlotRect& Plot, double X, double Y) {
-  TPixel Point{Plot.Left, Plot.Bottom};
-  try {
-    Point.X = MapX(X, G.XMin(), G.XMax(), G.XLog(), Plot);
-    Point.Y = MapY(Y, G.YMin(), G.YMax(), G.YLog(), Plot);
-  } catch (const EChartFault&) {
-  }
-  return Point;
-}
+// Both axes' mappings of one pass over the plot rectangle.
+struct TPlotMap {
+  TPlotRect Plot;
+  TAxisMap X;
+  TAxisMap Y;
+  explicit TPlotMap(const TTechGraph& G)
+      : Plot(G.PlotRect()),
+        X(G.XMin(), G.XMax(), G.XLog(), Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
+        Y(G.YMin(), G.YMax(), G.YLog(), Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
-std::int32_t CollectPoints(const TTechGraph& G, const TPlotRect& Plot, const TSeriesInfo& Info, TPairCursor& Pairs,
-                           TPixel* Buffer) {
+  // A failed point's place is the plot's bottom-left corner; x is mapped and
+  // clamped before y, as far as it gets.
+  TPixel Point(double XValue, double YValue) const {
+    TPixel Result{Plot.Left, Plot.Bottom};
+    try {
+      Result.X = ClampX(X.Pixel(XValue), Plot);
+      Result.Y = ClampY(Y.Pixel(YValue), Plot);
+    } catch (const EChartFault&) {
+    }
+    return Result;
+  }
+};
+
+std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer) {
   std::int32_t n = 0;
   for (std::int32_t K = 1; K <= Info.PointCount; ++K) {
     double X = 0;
     double Y = 0;
     Pairs.Take(X, Y);
-    if (K <= MaxSeriesPoints) Buffer[n++] = MapPoint(G, Plot, X, Y);
+    if (K <= MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
   }
   return n;
 }
@@ -69,12 +80,13 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 bool DrawSeriesOn(TDrawSurface& Surface, const TTechGraph& Graph, TPixel* Buffer) {
   if (!Graph.XFilled() || !Graph.YFilled()) return true;
   try {
-    const TPlotRect Plot = Graph.PlotRect();
+    const TPlotMap Map(Graph);
+    const TPlotRect& Plot = Map.Plot;
     TPairCursor Pairs{Graph.XHead(), Graph.YHead()};
     const TSeriesInfo* Info = Graph.SeriesHead();
     for (std::int32_t S = 0; S < Graph.SeriesCount() && Info; ++S, Info = Info->Next) {
       std::int32_t n = 0;
-      if (!Pairs.AtLastPair()) n = CollectPoints(Graph, Plot, *Info, Pairs, Buffer);
+      if (!Pairs.AtLastPair()) n = CollectPoints(Map, *Info, Pairs, Buffer);
       DrawFill(Surface, *Info, Plot, Buffer, n);
       DrawLine(Surface, *Info, Buffer, n);
     }
