@@ -89,6 +89,37 @@ TEST(RealFFT, RandomInputsMatchSlowDft) {
   }
 }
 
+// Every transform size down to the smallest, against the same reference.
+TEST(RealFFT, EverySizeMatchesSlowDft) {
+  for (int n : {1, 2, 4, 8, 64, 4096}) {
+    const std::vector<float> x = RandomSamples(2 * n, 100 + n);
+    std::vector<float> data = WorkArray(x);
+    RealFFT(data.data(), n, 1);
+    const auto F = SlowDft(std::vector<std::complex<double>>(x.begin(), x.end()));
+    double largest = 0.0;
+    for (const auto& f : F) largest = std::max(largest, std::abs(f));
+    const double bound = FftErrorFloor * largest;
+    EXPECT_NEAR(data[1], F[0].real(), bound) << "n " << n;
+    EXPECT_NEAR(data[2], F[n].real(), bound) << "n " << n;
+    for (int k = 1; k < n; ++k) {
+      ASSERT_NEAR(data[2 * k + 1], F[k].real(), bound) << "n " << n << " line " << k;
+      ASSERT_NEAR(data[2 * k + 2], F[k].imag(), bound) << "n " << n << " line " << k;
+    }
+  }
+}
+
+TEST(RealFFT, SizeThatIsNotAPowerOfTwoLeavesTheData) {
+  for (int n : {0, -4, 3, 12, 500}) {
+    const std::vector<float> x = RandomSamples(1024, 3);
+    std::vector<float> data = WorkArray(x);
+    const std::vector<float> before = data;
+    RealFFT(data.data(), n, 1);
+    EXPECT_EQ(data, before) << "n " << n;
+    ComplexFFT(data.data(), n, 1);
+    EXPECT_EQ(data, before) << "n " << n;
+  }
+}
+
 TEST(ComplexFFT, RandomPointsMatchSlowDft) {
   const std::vector<float> x = RandomSamples(2 * Points512, 7);
   std::vector<float> data = WorkArray(x);

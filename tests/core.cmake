@@ -2,3 +2,4 @@
 quenzel_test(dsp_test DspTest.cpp LIBS dsp)
 quenzel_test(generator_test GeneratorTest.cpp LIBS appcore)
 quenzel_test(analysis_test AnalysisTest.cpp LIBS appcore)
+quenzel_test(records_test RecordsTest.cpp LIBS signal)
