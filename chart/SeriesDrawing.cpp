@@ -30,12 +30,16 @@ struct TPlotMap {
         X(G.XMin(), G.XMax(), G.XLog(), Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
         Y(G.YMin(), G.YMax(), G.YLog(), Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
-  // A failed point's place is the plot's bottom-left corner; x is mapped and
-  // clamped before y, as far as it gets.
+  // A coordinate without a sound pixel takes the plot's left edge (x) or its
+  // bottom edge (y), so a range of zero span, as an all-zero signal gives,
+  // shows a flat line along the X axis instead of nothing.
   TPixel Point(double XValue, double YValue) const {
-    TPixel Result{Plot.Left, Plot.Bottom};
+    TPixel Result{Plot.Left + 1, Plot.Bottom};
     try {
       Result.X = ClampX(X.Pixel(XValue), Plot);
+    } catch (const EChartFault&) {
+    }
+    try {
       Result.Y = ClampY(Y.Pixel(YValue), Plot);
     } catch (const EChartFault&) {
     }

@@ -11,6 +11,7 @@ class TTechGraph;
 constexpr std::int32_t MaxSeriesPoints = 10000;
 
 // Buffer holds MaxSeriesPoints + 2 entries (the fill's two closing corners).
-// A point whose mapping fails keeps its place at the plot's bottom-left
-// corner. Returns false when any other fault ended the pass.
+// A point whose mapping fails keeps its place in the series, with a failed
+// x on the plot's left edge and a failed y on its bottom edge. Returns
+// false when any other fault ended the pass.
 bool DrawSeriesOn(TDrawSurface& Surface, const TTechGraph& Graph, TPixel* Buffer);

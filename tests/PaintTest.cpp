@@ -149,6 +149,18 @@ TEST_F(TPaint, ExposeAfterReplotDrawsTheWholeChartOwnUpdatesRenderOnce) {
   EXPECT_EQ(G.ScreenImage().size(), QSize(400, 250));
 }
 
+// Too small for the margins: plot edges cross, the replot has no bitmap.
+TEST_F(TPaint, TinyControlsRedrawWithoutFaults) {
+  for (const QSize Size : {QSize(0, 0), QSize(1, 1), QSize(40, 20), QSize(100, 30), QSize(70, 90)}) {
+    G.resize(Size);
+    G.Paint();
+    EXPECT_EQ(G.ScreenImage().size(), Size);
+    G.Replot();
+    EXPECT_EQ(G.ScreenImage().size(), Size);
+  }
+  EXPECT_TRUE(Pane.Warnings.isEmpty());
+}
+
 TEST_F(TPaint, FaultWarningsAreShownOnceAfterTheScreenIsUpdated) {
   G.BeginUpdate();
   G.SetXMax(std::numeric_limits<double>::infinity());

@@ -142,7 +142,11 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   G.DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 1u);
-  EXPECT_EQ(Lines[0].Points.size(), 4u);
+  ASSERT_EQ(Lines[0].Points.size(), 4u);
+  for (int K = 0; K < 4; ++K) {  // a flat line along the X axis
+    EXPECT_EQ(Lines[0].Points[K].X, PixelOf(K * 10.0)) << K;
+    EXPECT_EQ(Lines[0].Points[K].Y, 216) << K;
+  }
   G.SetYMin(-10);
   G.SetYMax(10);
   G.ClearXY();
@@ -154,6 +158,8 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   const auto Points = Polylines()[0].Points;
   ASSERT_EQ(Points.size(), 4u);  // four points asked, the last pair repeated
   EXPECT_EQ(Points[0].X, PixelOf(100));
+  EXPECT_EQ(Points[1].X, 40);  // the infinite X on the left edge, its Y still mapped
+  EXPECT_EQ(Points[1].Y, 216 - static_cast<int>(12 * (190.0 / 20)));
   EXPECT_EQ(Points[2].X, PixelOf(300));
   EXPECT_EQ(Points[3].X, PixelOf(300));
   EXPECT_TRUE(Pane.Warnings.isEmpty());
