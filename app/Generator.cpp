@@ -116,7 +116,7 @@ void GenerateImpuls(const TSignalValues& v, const TSampleFrame& F, float Samples
   double f[3];
   for (int k = 0; k < 3; ++k) f[k] = v.C[k].Frequency == 0.0f ? 1.0 : v.C[k].Frequency;
   for (int i = 1; i < F.N; ++i) Samples[i] = static_cast<float>(ImpulsValue(v, f, F, i));
-  Samples[0] = F.N > 1 ? Samples[1] : static_cast<float>(ImpulsValue(v, f, F, 1));
+  if (F.N > 0) Samples[0] = F.N > 1 ? Samples[1] : static_cast<float>(ImpulsValue(v, f, F, 1));
 }
 
 // Angle of component 1 in degrees, reduced into [0, 360).
