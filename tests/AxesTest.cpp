@@ -6,6 +6,7 @@
 #include "ChartTestApp.h"
 #include "RecordingSurface.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -291,5 +292,25 @@ TEST_F(TAxes, AnUnorderedYEndFaultsAfterTheRotatedFontIsSelected) {
   EXPECT_EQ(YTicksOfLength(S, 6), std::vector<int>{216});
   EXPECT_TRUE(S.Rotated());  // the rotated font stays until the next redraw
   EXPECT_EQ(TextsAt(false).size(), 7u);
+}
+}  // namespace
+
+namespace {
+// The chart's labels use the user's decimal separator; a few worked labels.
+TEST(TickLabels, ChartLabelsInTheLocalesSeparator) {
+  EnsureApplication();
+  TTechGraph G;
+  const QString Point = QLocale::system().decimalPoint();
+  struct TCase { int P; long double Value; const char* Text; };
+  const TCase Cases[] = {{3, 0, "0"},          {3, -0.0L, "0"},       {3, 999.7L, "1E3"},   {3, 999.99L, "999.99"},
+                         {3, 0.125L, "0.130"}, {3, -0.5L, "-0.500"},  {3, 0.0005L, "5.00E-4"}, {1, 12345.6L, "1.2E4"},
+                         {1, 0.02L, "2.0E-2"}, {3, 123456, "1.23E5"}, {3, 1e-7L, "1E-7"}};
+  for (const TCase& C : Cases) {
+    QString Expected = QString::fromLatin1(C.Text);
+    Expected.replace(QLatin1Char('.'), Point);
+    EXPECT_EQ(G.FormatTickLabel(C.P, C.Value), Expected) << C.Text;
+    EXPECT_EQ(G.TickLabelText(C.P, C.Value), Expected) << C.Text;  // and again from the cache
+    EXPECT_EQ(G.TickLabelText(C.P, C.Value), Expected) << C.Text;
+  }
 }
 }  // namespace
