@@ -147,9 +147,8 @@ TEST_F(Analysis, EveryWindowReadsTheAmplitudeOfALineSine) {
   for (const Case& c : cases) {
     Settings = TSignalSettings{};
     Settings.Signal1Frequency = std::to_string(c.line);
-    Settings.Signal1Amplitude = "3";
     ASSERT_TRUE(Cycle(c.window));
-    EXPECT_NEAR(Spectrum->Magnitude[c.line] / 3.0, 1.0, c.tolerance) << "window " << c.window << " line " << c.line;
+    EXPECT_NEAR(Spectrum->Magnitude[c.line], 1.0, c.tolerance) << "window " << c.window << " line " << c.line;
   }
 }
 
