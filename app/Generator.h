@@ -9,7 +9,9 @@
 
 #include "TimeSignal.h"
 
-// Raised when component 1 can produce no signal.
+// Raised for an invalid entry: a component 1 that can produce no signal, and
+// inside GenerateSignal also a text that is not a whole number or a divisor
+// of 0. GenerateSignal catches it and reports the failure in its outcome.
 class EEntryInvalid : public std::exception {
 public:
   const char* what() const noexcept override { return ""; }
@@ -53,7 +55,8 @@ struct TGenerationOutcome {
 };
 
 // Strict whole-number conversion: optional sign, decimal digits, 32-bit range.
-// Returns false for anything else (empty, spaces, separators, letters).
+// Returns false for anything else (empty, spaces, separators, letters) and
+// then leaves Value alone.
 bool TryStrToInt(const std::string& Text, std::int32_t& Value);
 
 // Raises EEntryInvalid when component 1 has neither amplitude nor DC, or
