@@ -85,8 +85,8 @@ void BM_PaintThenReplot(benchmark::State& State) {
 }
 }  // namespace
 
-BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Replot)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PaintThenReplot)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Replot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintThenReplot)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
