@@ -28,7 +28,7 @@ constexpr float TriangleGain = 2.0f;
 constexpr float BlackmannGain = 2.3809524f;
 constexpr float ExponentDownGain = 2.5583262f;
 
-constexpr float DecibelOfZero = -7.0f;  // log10 that an exact 0 stands for
+constexpr float DecibelOfZero = -140.0f;  // where an exact 0 is shown, whatever the factor
 constexpr float DecibelFloor = -160.0f;
 constexpr float SqrtTwo = 1.4142135f;
 
@@ -307,7 +307,11 @@ void MagnitudePhase(int Count, float ReMag[], float ImPhase[]) {
 void ToDecibel(int Count, float Values[], float Reference, float Factor) {
   for (int i = 0; i < Count; ++i) {
     const float v = Values[i];
-    const float lg = v == 0.0f ? DecibelOfZero : static_cast<float>(std::log10(static_cast<double>(v) / Reference));
+    if (v == 0.0f) {
+      Values[i] = DecibelOfZero;
+      continue;
+    }
+    const float lg = static_cast<float>(std::log10(static_cast<double>(v) / Reference));
     const float db = Factor * lg;
     Values[i] = db < DecibelFloor ? DecibelFloor : db;
   }

@@ -46,9 +46,9 @@ void SplitComplex(int n, const float Source[], float Re[], float Im[]);
 // before it (0 on line 0). ReMag and ImPhase are different arrays.
 void MagnitudePhase(int Count, float ReMag[], float ImPhase[]);
 // v := Factor * log10(v / Reference), the logarithm held as a 32-bit float;
-// an exact 0 gives Factor * -7; results below -160 become -160. The amplitude
-// view passes 20 for every kind, power included. Values >= 0, Reference at
-// least the largest value.
+// results below -160 become -160. An exact 0 gives -140 whatever the factor
+// (20 * -7 with the amplitude factor 20). Values >= 0, Reference at least the
+// largest value.
 void ToDecibel(int Count, float Values[], float Reference, float Factor = 20.0f);
 // v := v / sqrt(2) (held as a 32-bit float).
 void PeakToRms(int Count, float Values[]);

@@ -346,6 +346,13 @@ TEST(ToDecibel, ReferenceZeroAndFloor) {
   EXPECT_FLOAT_EQ(v[4], static_cast<float>(20 * std::log10(0.5)));
   EXPECT_EQ(v[5], 7.0f) << "only Count values";
 
+  // Another factor scales the logarithms; an exact 0 stays at -140.
+  float powers[] = {0.2f, 0.0f, 2e-17f};
+  ToDecibel(3, powers, 2.0f, 10.0f);
+  EXPECT_FLOAT_EQ(powers[0], -10.0f);
+  EXPECT_FLOAT_EQ(powers[1], -140.0f);
+  EXPECT_FLOAT_EQ(powers[2], -160.0f);
+
   float zeros[] = {0.0f, 0.0f};
   ToDecibel(2, zeros, 0.0f);
   EXPECT_FLOAT_EQ(zeros[0], -140.0f);
