@@ -66,20 +66,21 @@ std::unique_ptr<TTechGraph> MakeChart(int Height) {
   return Chart;
 }
 
-// Allocations per iteration beyond the two value nodes of each point.
-void ReportAllocations(benchmark::State& State, long Before, int Points) {
+// Heap allocations per Draw; the chart reuses its value nodes from one Draw
+// to the next, so this must not grow with the number of points.
+void ReportAllocations(benchmark::State& State, long Before) {
   const double PerIteration = static_cast<double>(Allocations - Before) / State.iterations();
-  State.counters["extra_allocs"] = PerIteration - 2.0 * Points;
+  State.counters["allocs"] = PerIteration;
 }
 
-void RunDraws(benchmark::State& State, TGraph& View, int Points) {
+void RunDraws(benchmark::State& State, TGraph& View) {
   View.Draw();  // the first Draw sets the axes; the loop measures the steady state
   const long Before = Allocations;
   for (auto _ : State) {
     View.Draw();
     benchmark::ClobberMemory();
   }
-  ReportAllocations(State, Before, Points);
+  ReportAllocations(State, Before);
 }
 
 void BM_TimeGraph(benchmark::State& State) {
@@ -88,7 +89,7 @@ void BM_TimeGraph(benchmark::State& State) {
   TTimeGraph View;
   View.TechGraph = Chart.get();
   View.Signal = &Records.Signal;
-  RunDraws(State, View, SampleCount);
+  RunDraws(State, View);
 }
 BENCHMARK(BM_TimeGraph)->Unit(benchmark::kMicrosecond);
 
@@ -100,7 +101,7 @@ void BM_AmpltGraph(benchmark::State& State) {
   View.Spectrum = &Records.Spectrum;
   View.Kind = State.range(0) == 0 ? "Amplitude" : "Power";
   View.LogScale = State.range(1) != 0;
-  RunDraws(State, View, LineCount);
+  RunDraws(State, View);
 }
 BENCHMARK(BM_AmpltGraph)
     ->ArgNames({"power", "log"})
@@ -115,7 +116,7 @@ void BM_PhaseGraph(benchmark::State& State) {
   TPhaseGraph View;
   View.TechGraph = Chart.get();
   View.Spectrum = &Records.Spectrum;
-  RunDraws(State, View, LineCount);
+  RunDraws(State, View);
 }
 BENCHMARK(BM_PhaseGraph)->Unit(benchmark::kMicrosecond);
 
@@ -137,7 +138,7 @@ void BM_BothPanesAtStart(benchmark::State& State) {
     Time.Draw();
     benchmark::ClobberMemory();
   }
-  ReportAllocations(State, Before, LineCount + SampleCount);
+  ReportAllocations(State, Before);
 }
 BENCHMARK(BM_BothPanesAtStart)->Unit(benchmark::kMicrosecond);
 

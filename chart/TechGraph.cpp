@@ -60,6 +60,11 @@ TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner) {
 TTechGraph::~TTechGraph() {
   ClearSeries();
   ClearXY();
+  while (FSpareNodes) {
+    TValueNode* Next = FSpareNodes->Next;
+    delete FSpareNodes;
+    FSpareNodes = Next;
+  }
 }
 
 TColor TTechGraph::Color() const { return FColor; }
@@ -124,10 +129,15 @@ void TTechGraph::SetYLog(bool Value) {
   Repaint();
 }
 
-namespace {
 // Appends to a singly linked list; the node is linked only once filled.
-void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value) {
-  auto* Node = new TValueNode{Value, nullptr};
+void TTechGraph::Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value) {
+  TValueNode* Node = FSpareNodes;
+  if (Node) {
+    FSpareNodes = Node->Next;
+    *Node = TValueNode{Value, nullptr};
+  } else {
+    Node = new TValueNode{Value, nullptr};
+  }
   Cursor = Node;
   if (Filled) Tail->Next = Node;
   else Head = Node;
@@ -135,15 +145,12 @@ void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Fil
   Filled = true;
 }
 
-void FreeList(TValueNode* Head, bool Filled) {
+// A cleared list joins the spare nodes whole.
+void TTechGraph::Recycle(TValueNode* Head, TValueNode* Tail, bool Filled) {
   if (!Filled) return;
-  while (Head) {
-    TValueNode* Next = Head->Next;
-    delete Head;
-    Head = Next;
-  }
+  Tail->Next = FSpareNodes;
+  FSpareNodes = Head;
 }
-}  // namespace
 
 void TTechGraph::AddX(double Value) {
   Append(FXHead, FXTail, FXCursor, FXFilled, Value);
@@ -156,8 +163,8 @@ void TTechGraph::AddY(double Value) {
 }
 
 void TTechGraph::ClearXY() {
-  FreeList(FXHead, FXFilled);
-  FreeList(FYHead, FYFilled);
+  Recycle(FXHead, FXTail, FXFilled);
+  Recycle(FYHead, FYTail, FYFilled);
   FXFilled = false;
   FYFilled = false;
   ModelChanged();

@@ -171,6 +171,8 @@ private:
   void ShowWarning(const QString& Text);
   void FlushWarnings();
   void SetLogEnd(double& Field, double Value, bool Log);
+  void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value);
+  void Recycle(TValueNode* Head, TValueNode* Tail, bool Filled);
 
   // Fields in declaration order; the chart owns the bitmap, nodes and descriptors.
   QImage FBitmap;
@@ -235,4 +237,7 @@ private:
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;
   QRect FOwnUpdate;  // region of our own pending update() request
+  // Nodes of cleared lists, kept for the next fill: a view refills the lists
+  // with the same number of values on every cycle, which then allocates nothing.
+  TValueNode* FSpareNodes = nullptr;
 };
