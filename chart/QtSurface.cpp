@@ -8,6 +8,10 @@ constexpr std::uint8_t CopyMode = 4;
 constexpr std::uint8_t ClearBrush = 1;
 constexpr std::size_t PointReserve = 10003;
 constexpr int RightAngle = 90;
+// Beyond this a line is left to Qt, which clips it before walking it.
+constexpr std::int32_t DirectStrokeLimit = 32767;
+// Labels change with the data; past this many the caches start afresh.
+constexpr qsizetype TextCacheLimit = 256;
 }  // namespace
 
 Qt::PenStyle QtPenStyle(std::uint8_t Style) {
@@ -87,6 +91,7 @@ TQtSurface::~TQtSurface() {
 
 void TQtSurface::Begin(QImage& Image) {
   FPainter.begin(&Image);
+  FImage = &Image;
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FPainter.setRenderHint(QPainter::TextAntialiasing, false);
   FPainter.setClipRect(Image.rect());
@@ -102,6 +107,7 @@ void TQtSurface::Begin(QImage& Image) {
 
 void TQtSurface::End() {
   if (FPainter.isActive()) FPainter.end();
+  FImage = nullptr;
 }
 
 void TQtSurface::SetPenColor(TColor Color) {
@@ -149,9 +155,7 @@ void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bo
   const QFontMetrics Metrics(FFont);
   FCellHeight = Metrics.height();
   FAscent = Metrics.ascent();
-  FTexts.clear();
-  FRotatedTexts.clear();
-  FWidths.clear();
+  ForgetTexts();
   if (FPainter.isActive()) FPainter.setFont(FFont);
 }
 
@@ -186,8 +190,109 @@ void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
 
 void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   if (Count < 2 || IsNopMode(FPenMode)) return;
+  if (CanStrokeDirectly(Points, Count)) {
+    StrokeDirectly(Points, Count);
+    return;
+  }
   ApplyPen();
   FPainter.drawPolyline(ToQt(Points, Count), Count);
+}
+
+// One-pixel lines copied in the pen colour (the chart's curves, ticks, axis
+// and grid lines) are walked straight into the image: Qt's general stroker
+// spends over a thousand instructions a segment on them. Dotted lines go this
+// way only as single horizontal or vertical segments, the grid's lines.
+bool TQtSurface::CanStrokeDirectly(const TPixel* Points, std::int32_t Count) const {
+  if (!FImage || FPenMode != CopyMode || FPen.width() > 1) return false;
+  if (FImage->format() != QImage::Format_RGB32 || !FPainter.transform().isIdentity()) return false;
+  const Qt::PenStyle Style = FPen.style();
+  if (Style == Qt::DotLine) {
+    if (Count != 2 || (Points[0].X != Points[1].X && Points[0].Y != Points[1].Y)) return false;
+  } else if (Style != Qt::SolidLine) {
+    return false;
+  }
+  for (std::int32_t I = 0; I < Count; ++I)
+    if (std::abs(Points[I].X) > DirectStrokeLimit || std::abs(Points[I].Y) > DirectStrokeLimit) return false;
+  return true;
+}
+
+namespace {
+constexpr std::int32_t DotPeriod = 3;  // a dot and two gaps, as Qt's dotted pen
+
+struct TPixelTarget {
+  QRgb* Bits;
+  qsizetype Stride;
+  std::int32_t Width;
+  std::int32_t Height;
+  QRgb Color;
+  void Put(std::int32_t X, std::int32_t Y) const {
+    if (X >= 0 && X < Width && Y >= 0 && Y < Height) Bits[Y * Stride + X] = Color;
+  }
+};
+
+// A horizontal or vertical segment covers the pixels from its lower end up to
+// but not including its upper end, whichever way it runs, counted from its
+// start for the dots: exactly the pixels Qt's stroker gives it.
+void StrokeStraight(const TPixelTarget& Target, TPixel From, TPixel To, bool Dotted) {
+  const bool Vertical = From.X == To.X;
+  const std::int32_t Start = Vertical ? From.Y : From.X;
+  const std::int32_t End = Vertical ? To.Y : To.X;
+  const std::int32_t Step = Start < End ? 1 : -1;
+  const std::int32_t First = Step > 0 ? Start : Start - 1;
+  const std::int32_t Length = std::abs(End - Start);
+  for (std::int32_t K = 0; K < Length; ++K) {
+    if (Dotted && K % DotPeriod != 0) continue;
+    const std::int32_t At = First + Step * K;
+    if (Vertical) Target.Put(From.X, At);
+    else Target.Put(At, From.Y);
+  }
+}
+
+// Bresenham's walk from the first pixel up to but not including the last.
+void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To) {
+  std::int32_t X = From.X;
+  std::int32_t Y = From.Y;
+  const std::int32_t Dx = std::abs(To.X - X);
+  const std::int32_t Dy = -std::abs(To.Y - Y);
+  const std::int32_t StepX = X < To.X ? 1 : -1;
+  const std::int32_t StepY = Y < To.Y ? 1 : -1;
+  std::int32_t Error = Dx + Dy;
+  while (X != To.X || Y != To.Y) {
+    Target.Put(X, Y);
+    const std::int32_t Twice = 2 * Error;
+    if (Twice >= Dy) {
+      Error += Dy;
+      X += StepX;
+    }
+    if (Twice <= Dx) {
+      Error += Dx;
+      Y += StepY;
+    }
+  }
+}
+}  // namespace
+
+// Every segment stops short of its end point, so the polyline's own end
+// stays unpainted, as with Qt's stroker. Pixels outside the image are skipped.
+void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
+  const TPixelTarget Target{reinterpret_cast<QRgb*>(FImage->bits()),
+                            FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
+                            FImage->height(), FPen.color().rgb()};
+  const bool Dotted = FPen.style() == Qt::DotLine;
+  for (std::int32_t I = 1; I < Count; ++I) {
+    const TPixel From = Points[I - 1];
+    const TPixel To = Points[I];
+    if (From.X == To.X || From.Y == To.Y) StrokeStraight(Target, From, To, Dotted);
+    else StrokeSlanted(Target, From, To);
+  }
+}
+
+void TQtSurface::ForgetTexts() {
+  FTexts.clear();
+  FRotatedTexts.clear();
+  FCells.clear();
+  FRotatedCells.clear();
+  FWidths.clear();
 }
 
 // Upright and rotated texts are laid out for their own transform, so that
@@ -196,6 +301,7 @@ const QStaticText& TQtSurface::LaidOut(const QString& Text) {
   QHash<QString, QStaticText>& Cache = FRotated ? FRotatedTexts : FTexts;
   auto Found = Cache.find(Text);
   if (Found != Cache.end()) return *Found;
+  if (Cache.size() >= TextCacheLimit) Cache.clear();
   QStaticText Laid(Text);
   Laid.setTextFormat(Qt::PlainText);
   Laid.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -203,9 +309,54 @@ const QStaticText& TQtSurface::LaidOut(const QString& Text) {
   return *Cache.insert(Text, Laid);
 }
 
+// The upright cell drawn once; a turned cell is the same pixels turned a
+// quarter counter-clockwise, so upward text has the upright glyphs' shapes.
+QImage TQtSurface::RenderCell(const QString& Text, std::int32_t Width, QRgb Fore, QRgb Back) {
+  QImage Cell(std::max(Width, 1), std::max(FCellHeight, 1), QImage::Format_RGB32);
+  Cell.fill(Back);
+  const bool Rotated = FRotated;
+  FRotated = false;
+  const QStaticText& Laid = LaidOut(Text);
+  FRotated = Rotated;
+  QPainter Painter(&Cell);
+  Painter.setRenderHint(QPainter::TextAntialiasing, false);
+  Painter.setFont(FFont);
+  Painter.setPen(QColor::fromRgb(Fore));
+  Painter.drawStaticText(0, 0, Laid);
+  Painter.end();
+  if (!Rotated) return Cell;
+  return Cell.transformed(QTransform().rotate(-RightAngle));
+}
+
+const QImage& TQtSurface::OpaqueCell(const QString& Text, std::int32_t Width) {
+  QHash<QString, TTextCell>& Cache = FRotated ? FRotatedCells : FCells;
+  const QRgb Fore = FTextPen.color().rgb();
+  const QRgb Back = FBrush.color().rgb();
+  auto Found = Cache.find(Text);
+  if (Found != Cache.end() && Found->Fore == Fore && Found->Back == Back) return Found->Image;
+  if (Found == Cache.end() && Cache.size() >= TextCacheLimit) Cache.clear();
+  TTextCell Cell{Fore, Back, RenderCell(Text, Width, Fore, Back)};
+  return Cache.insert(Text, std::move(Cell))->Image;
+}
+
 // Texts and their cells are copied whatever the pen's mix mode. A rotated
 // cell lies Width above Y and the cell height right of X.
 void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
+  const std::int32_t Width = TextWidth(Text);
+  if (FBrush.style() != Qt::SolidPattern) {
+    DrawTransparentText(X, Y, Text);
+    return;
+  }
+  if (Width <= 0 || FCellHeight <= 0) return;
+  const QImage& Cell = OpaqueCell(Text, Width);
+  const auto Mode = FPainter.compositionMode();
+  FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+  FPainter.drawImage(FRotated ? QPoint(X, Y - Width) : QPoint(X, Y), Cell);
+  FPainter.setCompositionMode(Mode);
+}
+
+// Over a patterned or clear brush the text is drawn where it stands.
+void TQtSurface::DrawTransparentText(std::int32_t X, std::int32_t Y, const QString& Text) {
   const std::int32_t Width = TextWidth(Text);
   const QStaticText& Laid = LaidOut(Text);
   const auto Mode = FPainter.compositionMode();
@@ -229,6 +380,7 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
 std::int32_t TQtSurface::TextWidth(const QString& Text) {
   auto Found = FWidths.find(Text);
   if (Found != FWidths.end()) return *Found;
+  if (FWidths.size() >= TextCacheLimit) FWidths.clear();
   const std::int32_t Width = QFontMetrics(FFont).horizontalAdvance(Text);
   FWidths.insert(Text, Width);
   return Width;

@@ -4,7 +4,8 @@
 // faster with one, pixel for pixel the same). The classic pen-style, brush-
 // style and mix-mode codes map to Qt pen styles, brush patterns and raster-op
 // composition modes. Laid-out texts and their widths are cached per font, so
-// repeated labels cost neither layout nor allocation.
+// repeated labels cost neither layout nor allocation; an opaque text's whole
+// cell is kept as an image, so drawing it again is one copy.
 
 #include "DrawSurface.h"
 
@@ -56,12 +57,27 @@ public:
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
 
 private:
+  // An opaque text's finished cell, upright or turned, in the colours it was
+  // drawn with.
+  struct TTextCell {
+    QRgb Fore;
+    QRgb Back;
+    QImage Image;
+  };
+
   const QStaticText& LaidOut(const QString& Text);
+  const QImage& OpaqueCell(const QString& Text, std::int32_t Width);
+  QImage RenderCell(const QString& Text, std::int32_t Width, QRgb Fore, QRgb Back);
+  void DrawTransparentText(std::int32_t X, std::int32_t Y, const QString& Text);
+  void ForgetTexts();
   const QPoint* ToQt(const TPixel* Points, std::int32_t Count);
+  bool CanStrokeDirectly(const TPixel* Points, std::int32_t Count) const;
+  void StrokeDirectly(const TPixel* Points, std::int32_t Count);
   void ApplyPen();
   void ApplyBrush();
 
   QPainter FPainter;
+  QImage* FImage = nullptr;  // the image between Begin and End
   QPen FPen;
   QBrush FBrush;
   std::uint8_t FPenMode = 4;
@@ -78,6 +94,8 @@ private:
   std::int32_t FAscent = 0;
   QHash<QString, QStaticText> FTexts;
   QHash<QString, QStaticText> FRotatedTexts;
+  QHash<QString, TTextCell> FCells;
+  QHash<QString, TTextCell> FRotatedCells;
   QHash<QString, std::int32_t> FWidths;
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
 };

@@ -4,6 +4,8 @@
 
 #include "ChartTestApp.h"
 #include "QtSurface.h"
+
+#include <set>
 #include "RecordingSurface.h"
 
 #include <QSignalSpy>
@@ -281,5 +283,99 @@ TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
   EXPECT_TRUE(Above);
   EXPECT_FALSE(Below);
   EXPECT_FALSE(Left);
+}
+
+// The chart's one-pixel lines are walked by the surface itself; horizontal
+// and vertical ones, solid or dotted, must come out exactly as Qt's own
+// cosmetic stroker draws them, whichever way they run.
+TEST(DirectStroke, StraightLinesMatchQtsStroker) {
+  EnsureApplication();
+  struct TCase { TPixel From, To; };
+  const TCase Lines[] = {{{3, 20}, {3, 2}},  {{5, 2}, {5, 20}},  {{7, 19}, {7, 3}}, {{2, 24}, {30, 24}},
+                         {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}}};
+  for (const std::uint8_t Style : {psSolid, psDot}) {
+    for (const TCase& C : Lines) {
+      QImage Ours(40, 32, QImage::Format_RGB32), Qts(40, 32, QImage::Format_RGB32);
+      Ours.fill(Qt::black);
+      Qts.fill(Qt::black);
+      TQtSurface Surface;
+      Surface.Begin(Ours);
+      Surface.SetPenColor(clYellow);
+      Surface.SetPenStyle(Style);
+      const TPixel Line[] = {C.From, C.To};
+      Surface.Polyline(Line, 2);
+      Surface.End();
+      QPainter Painter(&Qts);
+      Painter.setClipRect(Qts.rect());
+      QPen Pen(Qt::yellow, 1, Style == psDot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+      Pen.setCosmetic(true);
+      Painter.setPen(Pen);
+      const QPoint QtLine[] = {{C.From.X, C.From.Y}, {C.To.X, C.To.Y}};
+      Painter.drawPolyline(QtLine, 2);
+      Painter.end();
+      EXPECT_EQ(Ours, Qts) << "style " << int(Style) << " from (" << C.From.X << ", " << C.From.Y << ") to ("
+                           << C.To.X << ", " << C.To.Y << ")";
+    }
+  }
+}
+
+// A slanted curve is one connected trail through every point but the last.
+TEST(DirectStroke, SlantedPolylineIsConnectedThroughItsPoints) {
+  EnsureApplication();
+  QImage Image(64, 48, QImage::Format_RGB32);
+  Image.fill(Qt::black);
+  const TPixel Curve[] = {{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}};
+  TQtSurface Surface;
+  Surface.Begin(Image);
+  Surface.SetPenColor(clYellow);
+  Surface.Polyline(Curve, 5);
+  Surface.End();
+  auto Lit = [&](int X, int Y) {
+    return X >= 0 && Y >= 0 && X < Image.width() && Y < Image.height() && (Image.pixel(X, Y) & 0xFFFFFF) != 0;
+  };
+  int Count = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Count += Lit(X, Y);
+  int Expected = 0;
+  for (int I = 1; I < 5; ++I) {
+    EXPECT_TRUE(Lit(Curve[I - 1].X, Curve[I - 1].Y)) << "point " << I - 1;
+    Expected += std::max(std::abs(Curve[I].X - Curve[I - 1].X), std::abs(Curve[I].Y - Curve[I - 1].Y));
+  }
+  EXPECT_FALSE(Lit(Curve[4].X, Curve[4].Y));
+  EXPECT_EQ(Count, Expected);  // one pixel per step along each segment's longer side
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) {
+      if (!Lit(X, Y) || (X == Curve[0].X && Y == Curve[0].Y)) continue;
+      bool Neighbour = false;
+      for (int Dy = -1; Dy <= 1; ++Dy)
+        for (int Dx = -1; Dx <= 1; ++Dx) Neighbour = Neighbour || ((Dx || Dy) && Lit(X + Dx, Y + Dy));
+      EXPECT_TRUE(Neighbour) << "stray pixel at (" << X << ", " << Y << ")";
+    }
+}
+
+// Opaque labels are kept as finished cells; a cell drawn in new colours must
+// not come back in the old ones.
+TEST(TextOut, KeptCellsFollowTheColours) {
+  EnsureApplication();
+  QImage Image(80, 20, QImage::Format_RGB32);
+  TQtSurface Surface;
+  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  auto Draw = [&](TColor Fore, TColor Back) {
+    Image.fill(Qt::white);
+    Surface.Begin(Image);
+    Surface.SetBrushColor(Back);
+    Surface.SetFontColor(Fore);
+    Surface.TextOut(2, 2, QStringLiteral("512"));
+    Surface.End();
+    std::set<QRgb> Colours;
+    for (int Y = 2; Y < 2 + 13; ++Y)
+      for (int X = 2; X < 2 + Surface.TextWidth(QStringLiteral("512")); ++X) Colours.insert(Image.pixel(X, Y) | 0xFF000000);
+    return Colours;
+  };
+  const std::set<QRgb> LimeOnBlack{QtColor(clLime).rgb(), QtColor(clBlack).rgb()};
+  const std::set<QRgb> YellowOnRed{QtColor(clYellow).rgb(), QtColor(clRed).rgb()};
+  EXPECT_EQ(Draw(clLime, clBlack), LimeOnBlack);
+  EXPECT_EQ(Draw(clYellow, clRed), YellowOnRed);
+  EXPECT_EQ(Draw(clLime, clBlack), LimeOnBlack);
 }
 }  // namespace
