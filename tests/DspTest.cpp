@@ -5,7 +5,9 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +106,95 @@ TEST(RealFFT, EverySizeMatchesSlowDft) {
     for (int k = 1; k < n; ++k) {
       ASSERT_NEAR(data[2 * k + 1], F[k].real(), bound) << "n " << n << " line " << k;
       ASSERT_NEAR(data[2 * k + 2], F[k].imag(), bound) << "n " << n << " line " << k;
+    }
+  }
+}
+
+// The transform's arithmetic, one butterfly at a time exactly as the program
+// defines it: double angle and recurrence, 32-bit products and halves,
+// double arithmetic between 32-bit values, the rounded constant
+// 6.28318530717959. The fast transform must give the same
+// bits, not merely close values.
+void StepByStepComplexFFT(float Data[], int n) {
+  const int M = 2 * n;
+  int j = 1;
+  for (int i = 1; i < M; i += 2) {
+    if (j > i) {
+      std::swap(Data[j], Data[i]);
+      std::swap(Data[j + 1], Data[i + 1]);
+    }
+    int m = M / 2;
+    while (m >= 2 && j > m) {
+      j -= m;
+      m /= 2;
+    }
+    j += m;
+  }
+  for (int mmax = 2; M > mmax;) {
+    const int istep = 2 * mmax;
+    const double theta = 6.28318530717959 / mmax;
+    const double wpr = -2.0 * std::sin(0.5 * theta) * std::sin(0.5 * theta);
+    const double wpi = std::sin(theta);
+    double wr = 1.0, wi = 0.0;
+    for (int m = 1; m < mmax; m += 2) {
+      for (int i = m; i <= M; i += istep) {
+        const int k = i + mmax;
+        const float tempr = static_cast<float>(wr * Data[k] - wi * Data[k + 1]);
+        const float tempi = static_cast<float>(wr * Data[k + 1] + wi * Data[k]);
+        Data[k] = Data[i] - tempr;
+        Data[k + 1] = Data[i + 1] - tempi;
+        Data[i] = Data[i] + tempr;
+        Data[i + 1] = Data[i + 1] + tempi;
+      }
+      const double wtemp = wr;
+      wr = wr * wpr - wi * wpi + wr;
+      wi = wi * wpr + wtemp * wpi + wi;
+    }
+    mmax = istep;
+  }
+}
+
+void StepByStepRealFFT(float Data[], int n) {
+  const double theta = 6.28318530717959 / (2.0 * n);
+  const float c1 = 0.5f, c2 = -0.5f;
+  StepByStepComplexFFT(Data, n);
+  const double wpr = -2.0 * std::sin(0.5 * theta) * std::sin(0.5 * theta);
+  const double wpi = std::sin(theta);
+  double wr = 1.0 + wpr, wi = wpi;
+  for (int i = 2; i <= n / 2 + 1; ++i) {
+    const int i1 = 2 * i - 1, i2 = i1 + 1, i3 = 2 * n + 3 - i2, i4 = i3 + 1;
+    const float wrs = static_cast<float>(wr), wis = static_cast<float>(wi);
+    const float h1r = c1 * (Data[i1] + Data[i3]);
+    const float h1i = c1 * (Data[i2] - Data[i4]);
+    const float h2r = -c2 * (Data[i2] + Data[i4]);
+    const float h2i = c2 * (Data[i1] - Data[i3]);
+    // Arithmetic between 32-bit values is double; the sum is rounded once.
+    const double r = wrs, w = wis;
+    Data[i1] = static_cast<float>(h1r + r * h2r - w * h2i);
+    Data[i2] = static_cast<float>(h1i + r * h2i + w * h2r);
+    Data[i3] = static_cast<float>(h1r - r * h2r + w * h2i);
+    Data[i4] = static_cast<float>(-h1i + r * h2i + w * h2r);
+    const double wtemp = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + wtemp * wpi + wi;
+  }
+  const float h1r = Data[1];
+  Data[1] = h1r + Data[2];
+  Data[2] = h1r - Data[2];
+}
+
+TEST(RealFFT, SameBitsAsTheStepByStepArithmetic) {
+  for (int n : {1, 2, 4, 8, 16, 512, 4096}) {
+    for (std::uint32_t seed : {7u, 8u}) {
+      std::vector<float> x = RandomSamples(2 * n, seed * 1000 + n);
+      x[0] = -0.0f;
+      if (n >= 4) x[3] = 0.0f;
+      std::vector<float> fast = WorkArray(x), slow = WorkArray(x);
+      RealFFT(fast.data(), n, 1);
+      StepByStepRealFFT(slow.data(), n);
+      for (std::size_t i = 0; i < fast.size(); ++i)
+        ASSERT_EQ(std::memcmp(&fast[i], &slow[i], sizeof(float)), 0)
+            << "n " << n << " index " << i << ": " << fast[i] << " against " << slow[i];
     }
   }
 }
