@@ -1,2 +1,2 @@
 # One full cycle at the start settings, alone and in the shown window.
-quenzel_bench(bench_cycle CycleBench.cpp LIBS appui)
+quenzel_bench(bench_cycle CycleBench.cpp QtBenchMain.cpp LIBS appui)
