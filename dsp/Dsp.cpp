@@ -136,9 +136,13 @@ inline void ButterflyPair(Float4& Y, Float4& X, const TTwiddles& w) {
   Y = Y + T;
 }
 
+// The stages run in 256-bit registers where the processor has them; the
+// arithmetic, lane by lane, is the same.
+#define QUENZEL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+
 // First stage: each point's partner is its neighbour and the twiddle is 1,
 // so two blocks of four floats hold two butterflies.
-void FirstStage(float Data[], int M) {
+QUENZEL_WIDE_VECTORS void FirstStage(float Data[], int M) {
   const TTwiddles one(1.0, 0.0, 1.0, 0.0);
   for (int i = 1; i + 7 <= M; i += 8) {
     const Float4 v0 = Load4(Data + i), v1 = Load4(Data + i + 4);
@@ -151,7 +155,7 @@ void FirstStage(float Data[], int M) {
 }
 
 // A later stage (mmax >= 4): the butterflies of m and m + 2 lie side by side.
-void PairedStage(float Data[], int M, int mmax, double wpr, double wpi) {
+QUENZEL_WIDE_VECTORS void PairedStage(float Data[], int M, int mmax, double wpr, double wpi) {
   const int istep = 2 * mmax;
   double wr = 1.0;
   double wi = 0.0;
