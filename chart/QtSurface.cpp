@@ -248,32 +248,34 @@ void StrokeStraight(const TPixelTarget& Target, TPixel From, TPixel To, bool Dot
   }
 }
 
-// Bresenham's walk from the first pixel up to but not including the last.
+// A slanted segment is walked like Qt's cosmetic stroker walks it: along its
+// longer side from the lower to the upper end, that end left out, the other
+// coordinate in 16.16 fixed point, sampled half a step in where it grows.
+// A spectral line between two neighbouring columns thus stays one column.
 void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To) {
-  std::int32_t X = From.X;
-  std::int32_t Y = From.Y;
-  const std::int32_t Dx = std::abs(To.X - X);
-  const std::int32_t Dy = -std::abs(To.Y - Y);
-  const std::int32_t StepX = X < To.X ? 1 : -1;
-  const std::int32_t StepY = Y < To.Y ? 1 : -1;
-  std::int32_t Error = Dx + Dy;
-  while (X != To.X || Y != To.Y) {
-    Target.Put(X, Y);
-    const std::int32_t Twice = 2 * Error;
-    if (Twice >= Dy) {
-      Error += Dy;
-      X += StepX;
-    }
-    if (Twice <= Dx) {
-      Error += Dx;
-      Y += StepY;
-    }
+  constexpr int FixedShift = 16;
+  const bool Steep = std::abs(To.X - From.X) < std::abs(To.Y - From.Y);
+  std::int32_t Major0 = Steep ? From.Y : From.X, Major1 = Steep ? To.Y : To.X;
+  std::int32_t Minor0 = Steep ? From.X : From.Y, Minor1 = Steep ? To.X : To.Y;
+  if (Major0 > Major1) {
+    std::swap(Major0, Major1);
+    std::swap(Minor0, Minor1);
+  }
+  const std::int64_t Increment =
+      (static_cast<std::int64_t>(Minor1 - Minor0) << FixedShift) / (Major1 - Major0);
+  std::int64_t Minor = static_cast<std::int64_t>(Minor0) << FixedShift;
+  if (Increment > 0) Minor += Increment / 2;
+  for (std::int32_t Major = Major0; Major < Major1; ++Major, Minor += Increment) {
+    const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
+    if (Steep) Target.Put(At, Major);
+    else Target.Put(Major, At);
   }
 }
 }  // namespace
 
-// Every segment stops short of its end point, so the polyline's own end
-// stays unpainted, as with Qt's stroker. Pixels outside the image are skipped.
+// Each segment leaves out its upper end (in y, or in x for a flat one), as
+// Qt's stroker does; the points where segments meet are always painted, so
+// a curve has no gaps at its corners. Pixels outside the image are skipped.
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
   const TPixelTarget Target{reinterpret_cast<QRgb*>(FImage->bits()),
                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
@@ -284,6 +286,7 @@ void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
     const TPixel To = Points[I];
     if (From.X == To.X || From.Y == To.Y) StrokeStraight(Target, From, To, Dotted);
     else StrokeSlanted(Target, From, To);
+    if (I > 1) Target.Put(From.X, From.Y);
   }
 }
 

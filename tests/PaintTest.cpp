@@ -5,7 +5,9 @@
 #include "ChartTestApp.h"
 #include "QtSurface.h"
 
+#include <random>
 #include <set>
+#include <vector>
 #include "RecordingSurface.h"
 
 #include <QSignalSpy>
@@ -319,38 +321,79 @@ TEST(DirectStroke, StraightLinesMatchQtsStroker) {
   }
 }
 
-// A slanted curve is one connected trail through every point but the last.
-TEST(DirectStroke, SlantedPolylineIsConnectedThroughItsPoints) {
-  EnsureApplication();
-  QImage Image(64, 48, QImage::Format_RGB32);
+// What Qt's cosmetic stroker paints for a polyline, as the reference.
+QImage QtStroked(const std::vector<TPixel>& Points, Qt::PenStyle Style, QSize Size) {
+  QImage Image(Size, QImage::Format_RGB32);
   Image.fill(Qt::black);
-  const TPixel Curve[] = {{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}};
+  QPainter Painter(&Image);
+  Painter.setClipRect(Image.rect());
+  QPen Pen(Qt::yellow, 1, Style, Qt::FlatCap, Qt::MiterJoin);
+  Pen.setCosmetic(true);
+  Painter.setPen(Pen);
+  std::vector<QPoint> QtPoints;
+  for (const TPixel& P : Points) QtPoints.emplace_back(P.X, P.Y);
+  Painter.drawPolyline(QtPoints.data(), static_cast<int>(QtPoints.size()));
+  return Image;
+}
+
+QImage OurStroked(const std::vector<TPixel>& Points, QSize Size) {
+  QImage Image(Size, QImage::Format_RGB32);
+  Image.fill(Qt::black);
   TQtSurface Surface;
   Surface.Begin(Image);
   Surface.SetPenColor(clYellow);
-  Surface.Polyline(Curve, 5);
+  Surface.Polyline(Points.data(), static_cast<std::int32_t>(Points.size()));
   Surface.End();
+  return Image;
+}
+
+// Slanted segments in every direction and steepness, pixel for pixel as Qt
+// draws them, so a curve looks the same whichever of the two walks it.
+TEST(DirectStroke, SlantedSegmentsMatchQtsStroker) {
+  EnsureApplication();
+  std::mt19937 Random(42);
+  std::uniform_int_distribution<int> Coordinate(1, 62);
+  const QSize Size(64, 64);
+  int Compared = 0;
+  while (Compared < 400) {
+    const std::vector<TPixel> Line{{Coordinate(Random), Coordinate(Random)}, {Coordinate(Random), Coordinate(Random)}};
+    if (Line[0].X == Line[1].X || Line[0].Y == Line[1].Y) continue;
+    ++Compared;
+    ASSERT_EQ(OurStroked(Line, Size), QtStroked(Line, Qt::SolidLine, Size))
+        << "from (" << Line[0].X << ", " << Line[0].Y << ") to (" << Line[1].X << ", " << Line[1].Y << ")";
+  }
+}
+
+// A curve is one connected trail: every point where two segments meet is lit.
+TEST(DirectStroke, PolylineIsConnectedThroughItsInnerPoints) {
+  EnsureApplication();
+  const std::vector<TPixel> Curve{{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}, {46, 3}, {30, 3}};
+  const QImage Image = OurStroked(Curve, QSize(64, 48));
   auto Lit = [&](int X, int Y) {
     return X >= 0 && Y >= 0 && X < Image.width() && Y < Image.height() && (Image.pixel(X, Y) & 0xFFFFFF) != 0;
   };
-  int Count = 0;
-  for (int Y = 0; Y < Image.height(); ++Y)
-    for (int X = 0; X < Image.width(); ++X) Count += Lit(X, Y);
-  int Expected = 0;
-  for (int I = 1; I < 5; ++I) {
-    EXPECT_TRUE(Lit(Curve[I - 1].X, Curve[I - 1].Y)) << "point " << I - 1;
-    Expected += std::max(std::abs(Curve[I].X - Curve[I - 1].X), std::abs(Curve[I].Y - Curve[I - 1].Y));
-  }
-  EXPECT_FALSE(Lit(Curve[4].X, Curve[4].Y));
-  EXPECT_EQ(Count, Expected);  // one pixel per step along each segment's longer side
+  for (std::size_t I = 1; I + 1 < Curve.size(); ++I) EXPECT_TRUE(Lit(Curve[I].X, Curve[I].Y)) << "point " << I;
+  int Components = 0;
+  std::vector<bool> Seen(static_cast<std::size_t>(Image.width() * Image.height()), false);
   for (int Y = 0; Y < Image.height(); ++Y)
     for (int X = 0; X < Image.width(); ++X) {
-      if (!Lit(X, Y) || (X == Curve[0].X && Y == Curve[0].Y)) continue;
-      bool Neighbour = false;
-      for (int Dy = -1; Dy <= 1; ++Dy)
-        for (int Dx = -1; Dx <= 1; ++Dx) Neighbour = Neighbour || ((Dx || Dy) && Lit(X + Dx, Y + Dy));
-      EXPECT_TRUE(Neighbour) << "stray pixel at (" << X << ", " << Y << ")";
+      if (!Lit(X, Y) || Seen[static_cast<std::size_t>(Y * Image.width() + X)]) continue;
+      ++Components;
+      std::vector<QPoint> Open{{X, Y}};
+      Seen[static_cast<std::size_t>(Y * Image.width() + X)] = true;
+      while (!Open.empty()) {
+        const QPoint P = Open.back();
+        Open.pop_back();
+        for (int Dy = -1; Dy <= 1; ++Dy)
+          for (int Dx = -1; Dx <= 1; ++Dx) {
+            const int Nx = P.x() + Dx, Ny = P.y() + Dy;
+            if (!Lit(Nx, Ny) || Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)]) continue;
+            Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)] = true;
+            Open.emplace_back(Nx, Ny);
+          }
+      }
     }
+  EXPECT_EQ(Components, 1);
 }
 
 // Opaque labels are kept as finished cells; a cell drawn in new colours must
