@@ -254,6 +254,7 @@ void StrokeStraight(const TPixelTarget& Target, TPixel From, TPixel To, bool Dot
 // A spectral line between two neighbouring columns thus stays one column.
 void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To) {
   constexpr int FixedShift = 16;
+  constexpr std::int64_t FixedOne = std::int64_t{1} << FixedShift;
   const bool Steep = std::abs(To.X - From.X) < std::abs(To.Y - From.Y);
   std::int32_t Major0 = Steep ? From.Y : From.X, Major1 = Steep ? To.Y : To.X;
   std::int32_t Minor0 = Steep ? From.X : From.Y, Minor1 = Steep ? To.X : To.Y;
@@ -262,8 +263,8 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To) {
     std::swap(Minor0, Minor1);
   }
   const std::int64_t Increment =
-      (static_cast<std::int64_t>(Minor1 - Minor0) << FixedShift) / (Major1 - Major0);
-  std::int64_t Minor = static_cast<std::int64_t>(Minor0) << FixedShift;
+      static_cast<std::int64_t>(Minor1 - Minor0) * FixedOne / (Major1 - Major0);
+  std::int64_t Minor = static_cast<std::int64_t>(Minor0) * FixedOne;
   if (Increment > 0) Minor += Increment / 2;
   for (std::int32_t Major = Major0; Major < Major1; ++Major, Minor += Increment) {
     const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
