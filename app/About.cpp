@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "Icons.h"
 
@@ -49,3 +50,12 @@ TAboutForm::TAboutForm(QWidget* Owner) : QDialog(Owner) {
 }
 
 void TAboutForm::Button1Click() { accept(); }
+
+// A moved dialog is not placed over its owner by QDialog.
+void TAboutForm::setVisible(bool Visible) {
+  if (Visible && !isVisible()) {
+    const QWidget* Owner = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* Screen = Owner->screen()) move(Screen->availableGeometry().center() - rect().center());
+  }
+  QDialog::setVisible(Visible);
+}

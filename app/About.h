@@ -16,6 +16,9 @@ public:
 
   void Button1Click();
 
+  // Every showing opens in the middle of the screen the owner is on.
+  void setVisible(bool Visible) override;
+
   QLabel* Image1;
   QLabel* Label1;
   QLabel* Label3;

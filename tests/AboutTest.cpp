@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
 
 #include "QtTestApp.h"
 
@@ -21,4 +23,23 @@ TEST(AboutForm, ShowsNameReleaseVersionAndItsOwnPicture) {
   EXPECT_EQ(About.Button1->text(), "OK");
   EXPECT_EQ(About.Button1->geometry(), QRect(324, 356, 87, 25));
   EXPECT_EQ(About.Image1->pixmap().size(), QSize(32, 32));
+}
+
+// The dialog opens in the middle of the screen, wherever its owner stands.
+TEST(AboutForm, OpensCentredOnTheScreenNotOnItsOwner) {
+  QWidget Owner;
+  Owner.setGeometry(10, 10, 300, 200);
+  Owner.show();
+  TAboutForm About(&Owner);
+  About.show();
+  const QPoint ScreenCentre = Owner.screen()->availableGeometry().center();
+  const QPoint Centre = About.geometry().center();
+  // Centred up to the window frame, which the dialog's own area lies within.
+  const QSize Frame = About.frameGeometry().size() - About.geometry().size();
+  EXPECT_LE(std::abs(Centre.x() - ScreenCentre.x()), Frame.width()) << Centre.x();
+  EXPECT_LE(std::abs(Centre.y() - ScreenCentre.y()), Frame.height()) << Centre.y();
+  About.hide();
+  Owner.move(400, 300);  // shown again after the owner has moved
+  About.show();
+  EXPECT_EQ(About.geometry().center(), Centre);
 }
