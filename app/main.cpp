@@ -7,8 +7,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);
+  // The application title; a display name would be appended to every window
+  // title by the platform ("Warning — Quenzel"), so none is set.
   Application.setApplicationName("Quenzel");
-  Application.setApplicationDisplayName("Quenzel");
   Application.setWindowIcon(QuenzelWindowIcon());
   TTestForm TestForm;
   TestForm.show();
