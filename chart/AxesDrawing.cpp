@@ -1,7 +1,6 @@
 #include "AxesDrawing.h"
 
 #include "ChartGeometry.h"
-#include "TechGraph.h"
 
 #include <QLocale>
 #include <QTime>
@@ -24,7 +23,8 @@ struct TAxisLayout {
 
 struct TAxesContext {
   TDrawSurface& Surface;
-  TTechGraph& Graph;
+  const TChartDescription& Chart;
+  const TTickLabelText& LabelText;
   TPlotRect Plot;
   std::int32_t t;  // text height
   std::int32_t g;  // gap
@@ -54,11 +54,11 @@ void DrawTitle(const TAxesContext& C, const QString& Title) {
 QString LabelText(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
   if (Axis.Log) {
     if (!(Axis.Min > 0 && Axis.Max > 0)) return QStringLiteral("0");
-    return C.Graph.TickLabelText(Axis.Precision, LogTickValue(Axis.Min, Axis.Max, Axis.Ticks, I));
+    return C.LabelText(Axis.Precision, LogTickValue(Axis.Min, Axis.Max, Axis.Ticks, I));
   }
   const long double Value = LinearTickValue(Axis.Min, Axis.Max, Axis.Ticks, I);
   if (Axis.Dates) return TimeOfDayLabel(Value);
-  return C.Graph.TickLabelText(Axis.Precision, Value);
+  return C.LabelText(Axis.Precision, Value);
 }
 
 void DrawXTick(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
@@ -108,32 +108,31 @@ void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
 }
 
 void DrawAllAxes(TAxesContext& C) {
-  TTechGraph& G = C.Graph;
+  const TChartDescription& G = C.Chart;
   TDrawSurface& S = C.Surface;
   DrawAxisLines(C);
-  S.SetBrushColor(G.Color());
-  DrawTitle(C, G.Title());
-  const TAxisLayout X{C.Plot.Right - C.Plot.Left, G.XTicks(), G.XLog(), G.XMin(), G.XMax(), G.XPrecision(),
-                      G.XDates()};
+  S.SetBrushColor(G.Color);
+  DrawTitle(C, G.Title);
+  const TAxisLayout X{C.Plot.Right - C.Plot.Left, G.X.Ticks, G.X.Log, G.X.Min, G.X.Max, G.X.Precision, G.X.Dates};
   for (std::int32_t I = 0; I <= X.Ticks; ++I) DrawXTick(C, X, I);
-  DrawXCaption(C, G.XName());
-  const std::int32_t Wy = S.TextWidth(G.YName());
+  DrawXCaption(C, G.X.Name);
+  const std::int32_t Wy = S.TextWidth(G.Y.Name);
   S.SetFontRotated(true);
-  const TAxisLayout Y{C.Plot.Bottom - C.Plot.Top, G.YTicks(), G.YLog(), G.YMin(), G.YMax(), G.YPrecision(), false};
+  const TAxisLayout Y{C.Plot.Bottom - C.Plot.Top, G.Y.Ticks, G.Y.Log, G.Y.Min, G.Y.Max, G.Y.Precision, false};
   for (std::int32_t I = 0; I <= Y.Ticks; ++I) DrawYTick(C, Y, I);
-  DrawYCaption(C, G.YName(), Wy);
+  DrawYCaption(C, G.Y.Name, Wy);
 }
 }  // namespace
 
-bool DrawAxesOn(TDrawSurface& Surface, TTechGraph& Graph) {
+bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText) {
   const QString Face = Surface.FontFace();
   const std::int32_t H = Surface.FontHeight();
-  Surface.SetPenColor(Graph.ColorAxis());
+  Surface.SetPenColor(Chart.ColorAxis);
   Surface.SetPenMode(pmCopy);
   Surface.SetPenWidth(1);
-  Surface.SetBrushColor(Graph.ColorAxis());
-  Surface.SetFontColor(Graph.ColorAxis());
-  TAxesContext Context{Surface, Graph, Graph.PlotRect(), TextHeightOf(H), 0};
+  Surface.SetBrushColor(Chart.ColorAxis);
+  Surface.SetFontColor(Chart.ColorAxis);
+  TAxesContext Context{Surface, Chart, LabelText, Chart.Plot, TextHeightOf(H), 0};
   try {
     Context.g = GapOf(H);
     DrawAllAxes(Context);

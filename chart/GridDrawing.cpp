@@ -23,18 +23,18 @@ void ForEachGridOffset(std::int32_t Span, std::int32_t Ticks, bool Log, TDraw Dr
 }
 }  // namespace
 
-bool DrawGridOn(TDrawSurface& Surface, const TPlotRect& Plot, TColor ColorTicks, std::int32_t XTicks, bool XLog,
-                std::int32_t YTicks, bool YLog) {
+bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart) {
+  const TPlotRect& Plot = Chart.Plot;
   try {
-    Surface.SetPenColor(ColorTicks);
+    Surface.SetPenColor(Chart.ColorTicks);
     Surface.SetPenMode(CopyMode);
     Surface.SetPenStyle(DottedPen);
     Surface.SetPenWidth(1);
-    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Right) - Plot.Left), XTicks, XLog, [&](long double Offset) {
+    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Right) - Plot.Left), Chart.X.Ticks, Chart.X.Log, [&](long double Offset) {
       const std::int32_t x = CheckedOffset(Plot.Left, Offset);
       Line(Surface, x, Plot.Bottom, x, Plot.Top);
     });
-    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Bottom) - Plot.Top), YTicks, YLog, [&](long double Offset) {
+    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Bottom) - Plot.Top), Chart.Y.Ticks, Chart.Y.Log, [&](long double Offset) {
       const std::int32_t y = CheckedOffset(Plot.Bottom, -Offset);
       Line(Surface, Plot.Left, y, Plot.Right, y);
     });

@@ -3,10 +3,10 @@
 // a linear axis, five per division (at 2, 4, 6, 8, 10 of a decade) on a
 // logarithmic one; verticals left to right, then horizontals bottom up.
 
-#include "ChartGeometry.h"
+#include "ChartDescription.h"
 #include "DrawSurface.h"
 
+// Draws the grid of Chart in its plot rectangle and colour ColorTicks.
 // Returns false when an arithmetic fault stopped it; the lines drawn so far
 // stay and the pen keeps its dotted style.
-bool DrawGridOn(TDrawSurface& Surface, const TPlotRect& Plot, TColor ColorTicks, std::int32_t XTicks, bool XLog,
-                std::int32_t YTicks, bool YLog);
+bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart);

@@ -1,7 +1,6 @@
 #include "SeriesDrawing.h"
 
 #include "ChartGeometry.h"
-#include "TechGraph.h"
 
 namespace {
 // Walks the X and Y lists together; at the end of the shorter one it keeps
@@ -25,10 +24,10 @@ struct TPlotMap {
   TPlotRect Plot;
   TAxisMap X;
   TAxisMap Y;
-  explicit TPlotMap(const TTechGraph& G)
-      : Plot(G.PlotRect()),
-        X(G.XMin(), G.XMax(), G.XLog(), Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
-        Y(G.YMin(), G.YMax(), G.YLog(), Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
+  explicit TPlotMap(const TChartDescription& G)
+      : Plot(G.Plot),
+        X(G.X.Min, G.X.Max, G.X.Log, Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
+        Y(G.Y.Min, G.Y.Max, G.Y.Log, Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
   // A coordinate without a sound pixel takes the plot's left edge (x) or its
   // bottom edge (y), so a range of zero span, as an all-zero signal gives,
@@ -81,14 +80,14 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 }
 }  // namespace
 
-bool DrawSeriesOn(TDrawSurface& Surface, const TTechGraph& Graph, TPixel* Buffer) {
-  if (!Graph.XFilled() || !Graph.YFilled()) return true;
+bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer) {
+  if (!Chart.XHead || !Chart.YHead) return true;
   try {
-    const TPlotMap Map(Graph);
+    const TPlotMap Map(Chart);
     const TPlotRect& Plot = Map.Plot;
-    TPairCursor Pairs{Graph.XHead(), Graph.YHead()};
-    const TSeriesInfo* Info = Graph.SeriesHead();
-    for (std::int32_t S = 0; S < Graph.SeriesCount() && Info; ++S, Info = Info->Next) {
+    TPairCursor Pairs{Chart.XHead, Chart.YHead};
+    const TSeriesInfo* Info = Chart.SeriesHead;
+    for (std::int32_t S = 0; S < Chart.SeriesCount && Info; ++S, Info = Info->Next) {
       std::int32_t n = 0;
       if (!Pairs.AtLastPair()) n = CollectPoints(Map, *Info, Pairs, Buffer);
       DrawFill(Surface, *Info, Plot, Buffer, n);

@@ -3,9 +3,8 @@
 // pairs in order, mapped to pixels and kept inside the plot rectangle, and
 // reaches the surface as at most one fill polygon and one polyline.
 
+#include "ChartDescription.h"
 #include "DrawSurface.h"
-
-class TTechGraph;
 
 // Points of one series that are drawn; further pairs are consumed unseen.
 constexpr std::int32_t MaxSeriesPoints = 10000;
@@ -14,4 +13,4 @@ constexpr std::int32_t MaxSeriesPoints = 10000;
 // A point whose mapping fails keeps its place in the series, with a failed
 // x on the plot's left edge and a failed y on its bottom edge. Returns
 // false when any other fault ended the pass.
-bool DrawSeriesOn(TDrawSurface& Surface, const TTechGraph& Graph, TPixel* Buffer);
+bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer);

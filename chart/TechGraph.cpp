@@ -245,17 +245,35 @@ void TTechGraph::FlushWarnings() {
   for (const QString& Text : Warnings) FWarning(Text);
 }
 
+TChartDescription TTechGraph::Description() const {
+  TChartDescription D;
+  D.Plot = PlotRect();
+  D.Color = FColor;
+  D.ColorAxis = FColorAxis;
+  D.ColorTicks = FColorTicks;
+  D.Title = FTitle;
+  D.X = TAxisDescription{FXMin, FXMax, FXTicks, FXPrecision, FXLog, FXDates, FXName};
+  D.Y = TAxisDescription{FYMin, FYMax, FYTicks, FYPrecision, FYLog, false, FYName};
+  D.XHead = XHead();
+  D.YHead = YHead();
+  D.SeriesHead = SeriesHead();
+  D.SeriesCount = FSeriesCount;
+  return D;
+}
+
 void TTechGraph::DrawAxes(TDrawSurface& Surface) {
-  if (!DrawAxesOn(Surface, *this)) ShowWarning(QStringLiteral("Wrong scale input"));
+  const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
+    return TickLabelText(Precision, Value);
+  };
+  if (!DrawAxesOn(Surface, Description(), LabelText)) ShowWarning(QStringLiteral("Wrong scale input"));
 }
 
 void TTechGraph::DrawGrid(TDrawSurface& Surface) {
-  if (!DrawGridOn(Surface, PlotRect(), FColorTicks, FXTicks, FXLog, FYTicks, FYLog))
-    ShowWarning(QStringLiteral("Wrong ticks input"));
+  if (!DrawGridOn(Surface, Description())) ShowWarning(QStringLiteral("Wrong ticks input"));
 }
 
 void TTechGraph::DrawSeries(TDrawSurface& Surface) {
-  if (!DrawSeriesOn(Surface, *this, FPoints.data())) ShowWarning(QStringLiteral("Wrong graph input"));
+  if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning(QStringLiteral("Wrong graph input"));
 }
 
 void TTechGraph::PaintOn(TDrawSurface& Surface) {

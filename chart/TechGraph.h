@@ -4,6 +4,7 @@
 // setters repaint the whole chart at once unless a BeginUpdate bracket is in
 // force; Replot redraws the plot area alone.
 
+#include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
@@ -16,41 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clLime = 0x00FF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clGray = 0x808080;
-
-// Pen styles, pen mix modes and brush styles in their classic numbering.
-enum TPenStyleCode : std::uint8_t { psSolid = 0, psDash = 1, psDot = 2, psDashDot = 3, psDashDotDot = 4, psClear = 5 };
-enum TPenModeCode : std::uint8_t {
-  pmBlack = 0, pmWhite = 1, pmNop = 2, pmNot = 3, pmCopy = 4, pmNotCopy = 5,
-  pmMergePenNot = 6, pmMaskPenNot = 7, pmMergeNotPen = 8, pmMaskNotPen = 9,
-  pmMerge = 10, pmNotMerge = 11, pmMask = 12, pmNotMask = 13, pmXor = 14, pmNotXor = 15
-};
-enum TBrushStyleCode : std::uint8_t {
-  bsSolid = 0, bsClear = 1, bsHorizontal = 2, bsVertical = 3,
-  bsFDiagonal = 4, bsBDiagonal = 5, bsCross = 6, bsDiagCross = 7
-};
-
-// One X or Y value.
-struct TValueNode {
-  double Value;
-  TValueNode* Next;
-};
-
-// One series: how many consecutive (X, Y) pairs it takes and how it looks.
-struct TSeriesInfo {
-  std::int32_t PointCount;
-  TColor LineColor;
-  std::uint8_t LineStyle;
-  std::int32_t LineWidth;
-  std::uint8_t LineMode;
-  TColor FillColor;
-  std::uint8_t FillStyle;
-  TSeriesInfo* Next;
-};
 
 class TTechGraph : public QWidget {
   Q_OBJECT
@@ -138,6 +104,8 @@ public:
   void DrawAxes(TDrawSurface& Surface);
   void DrawGrid(TDrawSurface& Surface);
   void DrawSeries(TDrawSurface& Surface);
+  // The chart as the drawing steps read it, with the current plot rectangle.
+  TChartDescription Description() const;
 
   // Read access for the views' tests and the chart's own.
   TPlotRect PlotRect() const { return {FPlotLeft, FPlotTop, FPlotRight, FPlotBottom}; }

@@ -2,7 +2,6 @@
 // and the pen it leaves.
 
 #include "GridDrawing.h"
-#include "TechGraph.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,14 @@ struct TGridLines {
 };
 
 TGridLines Grid(const TPlotRect& Plot, int XTicks, bool XLog, int YTicks, bool YLog, TRecordingSurface& S) {
-  EXPECT_TRUE(DrawGridOn(S, Plot, clGray, XTicks, XLog, YTicks, YLog));
+  TChartDescription Chart;
+  Chart.Plot = Plot;
+  Chart.ColorTicks = clGray;
+  Chart.X.Ticks = XTicks;
+  Chart.X.Log = XLog;
+  Chart.Y.Ticks = YTicks;
+  Chart.Y.Log = YLog;
+  EXPECT_TRUE(DrawGridOn(S, Chart));
   TGridLines Result;
   Result.Ops = S.Lines();
   bool Horizontal = false;
