@@ -1,0 +1,149 @@
+#include "Readout.h"
+
+#include "TickLabel.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int ReadoutDigits = 4;
+// Decimal exponents still written out in full: 0.0001000 to 9999.
+constexpr int PlainLowestExponent = -4;
+constexpr int PlainHighestExponent = 3;
+// Room for "d.ddde-308" and a spare.
+constexpr std::size_t ConversionBuffer = 32;
+// Between the point and its label, in pixels.
+constexpr std::int32_t LabelGap = 4;
+
+const std::string Minus = "\xE2\x88\x92";     // U+2212, the typographic minus
+const std::string Infinity = "\xE2\x88\x9E";  // U+221E
+
+// The pixel offset from the plot's left edge at which the chart draws an X
+// value, unclamped: linear in the value or in its decade. A non-positive
+// value on a logarithmic axis sits at the origin, as the series has it.
+class TOffsetMap {
+public:
+  TOffsetMap(const TReadoutAxis& Axis, std::int64_t Span) : FLog(Axis.Log) {
+    if (FLog && !(Axis.Min > 0 && Axis.Max > 0)) return;
+    FMin = FLog ? std::log10(static_cast<long double>(Axis.Min)) : static_cast<long double>(Axis.Min);
+    const long double End = FLog ? std::log10(static_cast<long double>(Axis.Max)) : static_cast<long double>(Axis.Max);
+    const long double Width = End - FMin;
+    if (!(Width != 0) || !std::isfinite(Width)) return;
+    FScale = static_cast<long double>(Span) / Width;
+    FValid = std::isfinite(FScale);
+  }
+  bool Valid() const { return FValid; }
+  long double Offset(double Value) const {
+    if (!FLog) return (Value - FMin) * FScale;
+    return Value > 0 ? (std::log10(static_cast<long double>(Value)) - FMin) * FScale : 0.0L;
+  }
+
+private:
+  long double FMin = 0;
+  long double FScale = 0;
+  bool FLog;
+  bool FValid = false;
+};
+
+bool InsidePlot(const TPlotRect& Plot, double MouseX, double MouseY) {
+  return MouseX >= Plot.Left && MouseX <= Plot.Right && MouseY >= Plot.Top && MouseY <= Plot.Bottom;
+}
+
+// Where the series draws the point; a coordinate without a sound pixel
+// takes the left edge (x) or the bottom edge (y), as the series does.
+void PlacePoint(const TReadoutInput& Input, const TDataPoint& Point, TReadout& Result) {
+  Result.PixelX = Input.Plot.Left + 1;
+  Result.PixelY = Input.Plot.Bottom;
+  try {
+    Result.PixelX = MapX(Point.X, Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot);
+  } catch (const EChartFault&) {
+  }
+  try {
+    Result.PixelY = MapY(Point.Y, Input.Y.Min, Input.Y.Max, Input.Y.Log, Input.Plot);
+  } catch (const EChartFault&) {
+  }
+}
+
+std::string XLabel(const TReadoutInput& Input, double X) {
+  if (Input.TimeOfDay && !Input.X.Log) return Input.TimeOfDay(X);
+  return FormatTickLabel(Input.XPrecision, X, Input.DecimalSeparator);
+}
+}  // namespace
+
+std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator) {
+  if (std::isnan(Value)) return "NaN";
+  if (std::isinf(Value)) return Value < 0 ? Minus + Infinity : Infinity;
+  // to_chars rounds the binary value correctly and ignores the C locale:
+  // "d.ddde[+-]x", the exponent of the rounded value (9.9996 gives 1.000e+01).
+  char Text[ConversionBuffer];
+  const auto End = std::to_chars(Text, Text + sizeof Text - 1, std::fabs(Value), std::chars_format::scientific,
+                                 ReadoutDigits - 1).ptr;
+  *End = '\0';
+  const std::string Digits{Text[0], Text[2], Text[3], Text[4]};
+  const int Exponent = std::atoi(Text + ReadoutDigits + 2);
+  std::string Result = Value < 0 ? Minus : std::string();
+  if (Exponent < PlainLowestExponent || Exponent > PlainHighestExponent) {
+    Result += Digits.substr(0, 1) + DecimalSeparator + Digits.substr(1) + "E";
+    if (Exponent < 0) Result += Minus;
+    return Result + std::to_string(std::abs(Exponent));
+  }
+  if (Exponent < 0) return Result + "0" + DecimalSeparator + std::string(-Exponent - 1, '0') + Digits;
+  const std::size_t Whole = static_cast<std::size_t>(Exponent) + 1;
+  Result += Digits.substr(0, Whole);
+  if (Whole < Digits.size()) Result += DecimalSeparator + Digits.substr(Whole);
+  return Result;
+}
+
+long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
+  if (!InsidePlot(Input.Plot, MouseX, MouseY)) return -1;
+  const TOffsetMap Map(Input.X, static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left);
+  if (!Map.Valid()) return -1;
+  const long double Mouse = MouseX - Input.Plot.Left;
+  long Best = -1;
+  long double BestDistance = 0;
+  for (std::size_t I = 0; I < Input.Count; ++I) {
+    if (!std::isfinite(Input.Points[I].X)) continue;
+    const long double Distance = std::fabs(Map.Offset(Input.Points[I].X) - Mouse);
+    if (!std::isfinite(Distance)) continue;
+    // Strictly nearer only, so a tie keeps the lower index.
+    if (Best < 0 || Distance < BestDistance) {
+      Best = static_cast<long>(I);
+      BestDistance = Distance;
+    }
+  }
+  return Best;
+}
+
+TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY) {
+  TReadout Result;
+  const long Index = NearestPoint(Input, MouseX, MouseY);
+  if (Index < 0) return Result;
+  const TDataPoint& Point = Input.Points[Index];
+  Result.Shown = true;
+  Result.Index = static_cast<std::size_t>(Index);
+  PlacePoint(Input, Point, Result);
+  const TReadoutDescription& D = Input.Description;
+  Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;
+  Result.YLine = FormatReadoutValue(Point.Y, Input.DecimalSeparator) + D.YUnit;
+  return Result;
+}
+
+TLabelBox PlaceReadoutLabel(std::int32_t PointX, std::int32_t PointY, std::int32_t Width, std::int32_t Height,
+                            const TPlotRect& Plot) {
+  const std::int64_t Left = Plot.Left + 1;
+  const std::int64_t Right = Plot.Right;
+  const std::int64_t Top = Plot.Top;
+  const std::int64_t Bottom = static_cast<std::int64_t>(Plot.Bottom) - 1;
+  std::int64_t X = static_cast<std::int64_t>(PointX) + LabelGap;
+  if (X + Width - 1 > Right) X = static_cast<std::int64_t>(PointX) - LabelGap - Width;
+  std::int64_t Y = static_cast<std::int64_t>(PointY) - LabelGap - Height;
+  if (Y < Top) Y = static_cast<std::int64_t>(PointY) + LabelGap;
+  // Inside the area between the axes; a label larger than it keeps its
+  // left and top edges there.
+  if (X + Width - 1 > Right) X = Right - Width + 1;
+  if (X < Left) X = Left;
+  if (Y + Height - 1 > Bottom) Y = Bottom - Height + 1;
+  if (Y < Top) Y = Top;
+  return {static_cast<std::int32_t>(X), static_cast<std::int32_t>(Y), Width, Height};
+}

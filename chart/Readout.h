@@ -1,0 +1,94 @@
+#pragma once
+// The readout under the mouse: which data point lies nearest the mouse in X,
+// where the chart draws it, the two lines of text that describe it and where
+// the label goes. Plain C++; the chart hands in its axes, its points, its
+// plot rectangle and the locale's decimal separator.
+
+#include "ChartGeometry.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// What a pane shows, as its readout and its exported files name it. The
+// view hands it to its chart; the axis names cannot tell these ("Power" has
+// no unit, the time axis shows sample indices).
+struct TReadoutDescription {
+  std::string View;     // "time", "amplitude", "rms", "power" or "phase"; empty: unnamed
+  bool Decibel = false;  // the values are decibels
+  std::string XPrefix;  // written before the X label ("sample ")
+  std::string XUnit;    // written after it (" Hz")
+  std::string YUnit;    // written after the Y value (" mm/s", " dB", "°")
+
+  bool operator==(const TReadoutDescription& Other) const {
+    return View == Other.View && Decibel == Other.Decibel && XPrefix == Other.XPrefix && XUnit == Other.XUnit &&
+           YUnit == Other.YUnit;
+  }
+  bool operator!=(const TReadoutDescription& Other) const { return !(*this == Other); }
+};
+
+// One (X, Y) pair as the chart holds it.
+struct TDataPoint {
+  double X;
+  double Y;
+};
+
+// A readout value with 4 significant digits and the given decimal separator:
+// "1.000", "0.7071", "−6.021" (with U+2212 MINUS SIGN), "90.00", "1234";
+// below 0.0001 or from 9999.5 up in scientific form ("1.235E4", "2.000E−5").
+// Zero is "0.000"; "NaN", "∞" and "−∞" for the non-finite.
+std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator);
+
+// One axis as the chart maps it over the plot rectangle.
+struct TReadoutAxis {
+  double Min;
+  double Max;
+  bool Log;
+};
+
+// Everything the readout reads from a chart: its axes and their X label
+// precision, the plot rectangle the points were mapped through, the points
+// and the description. TimeOfDay, when set, writes the X labels (a linear
+// X axis showing times of day).
+struct TReadoutInput {
+  TPlotRect Plot;
+  TReadoutAxis X;
+  TReadoutAxis Y;
+  int XPrecision = 3;
+  const TDataPoint* Points = nullptr;
+  std::size_t Count = 0;
+  TReadoutDescription Description;
+  std::string DecimalSeparator = ".";
+  std::function<std::string(double Days)> TimeOfDay;
+};
+
+// Index of the point whose X lies nearest the mouse's x (plot pixels, as
+// the mouse gives it), compared along the axis as the chart maps it (in
+// decades on a logarithmic axis); a tie goes to the lower index. -1 when the
+// mouse is outside the plot rectangle, the X axis has no sound mapping (a
+// zero span, a non-finite end) or no point has a finite place.
+long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY);
+
+struct TReadout {
+  bool Shown = false;
+  std::size_t Index = 0;
+  std::int32_t PixelX = 0;  // where the chart draws the point, clamped into the plot
+  std::int32_t PixelY = 0;
+  std::string XLine;   // "50 Hz", "sample 50"
+  std::string YLine;   // "1.000 mm/s", "−6.021 dB"
+};
+
+// The readout for the mouse at (MouseX, MouseY); not shown when no point is picked.
+TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY);
+
+// The label's rectangle: Width x Height, up and to the right of the point,
+// on the other side where it would leave the plot area, and kept inside the
+// area between the axes (columns Left + 1 to Right, rows Top to Bottom - 1).
+struct TLabelBox {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Width;
+  std::int32_t Height;
+};
+TLabelBox PlaceReadoutLabel(std::int32_t PointX, std::int32_t PointY, std::int32_t Width, std::int32_t Height,
+                            const TPlotRect& Plot);
