@@ -19,6 +19,7 @@ constexpr double Pi = 3.141592653589793;
 // always used it.
 constexpr double TwoPiRounded = 6.28318530717959;
 constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr float FullTurn = 360.0f;
 
 // Gain factors: the reciprocal of each window's mean over 1024 samples.
 constexpr float HanningGain = 2.0f;
@@ -304,7 +305,9 @@ void MagnitudePhase(int Count, float ReMag[], float ImPhase[]) {
     } else if (im < 0.0) {
       P = 270.0;
     }
-    ImPhase[i] = static_cast<float>(P);
+    // Just below a full turn may round up to it in 32 bits; phases stay in [0, 360).
+    const float Stored = static_cast<float>(P);
+    ImPhase[i] = Stored >= FullTurn ? 0.0f : Stored;
   }
 }
 

@@ -415,6 +415,26 @@ TEST(MagnitudePhase, QuadrantsAxesAndZeroLines) {
   }
 }
 
+// Phases just below a full turn that round to 360 in 32 bits are stored as 0;
+// those that stay below it are kept.
+TEST(MagnitudePhase, PhaseStaysBelowAFullTurn) {
+  const float ims[] = {-1e-9f, -1e-7f, -1e-6f, -1e-30f};
+  for (const float im0 : ims) {
+    float re[] = {1, 0}, im[] = {im0, 0};
+    MagnitudePhase(2, re, im);
+    const float exact = static_cast<float>(360.0 + std::atan(static_cast<double>(im0)) * 180 / Pi);
+    const float expected = exact == 360.0f ? 0.0f : exact;
+    for (int i = 0; i < 2; ++i) {  // line 1 (0, 0) keeps line 0's phase
+      EXPECT_GE(im[i], 0.0f) << im0;
+      EXPECT_LT(im[i], 360.0f) << im0;
+      EXPECT_EQ(im[i], expected) << im0 << " line " << i;
+    }
+  }
+  float re[] = {1}, im[] = {-1e-9f};
+  MagnitudePhase(1, re, im);
+  EXPECT_EQ(im[0], 0.0f) << "359.99999994 rounds to 360";
+}
+
 TEST(MagnitudePhase, ZeroLineKeepsThePhaseBeforeIt) {
   float re[] = {0, 1, 0, 0, -2, 0};
   float im[] = {0, 1, 0, 0, 0, 0};
