@@ -1,13 +1,11 @@
 #include "AxesDrawing.h"
 
 #include "ChartGeometry.h"
+#include "TimeLabel.h"
 
-#include <QLocale>
-#include <QTime>
 #include <cmath>
 
 namespace {
-constexpr long double MsecsPerDay = 86400000.0L;
 constexpr long double Half = 0.5L;
 
 // One axis of the chart as the tick loop needs it.
@@ -142,14 +140,4 @@ bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTi
   Surface.SetFontRotated(false);
   Surface.SetFont(Face, H, Surface.FontBold(), Surface.FontItalic());
   return true;
-}
-
-// The fraction of a day, rounded to the millisecond; a full day is midnight.
-QString TimeOfDayLabel(long double Days) {
-  const long double Fraction = std::fabs(Days - std::trunc(Days));
-  auto Msecs = static_cast<int>(std::llround(Fraction * MsecsPerDay) % static_cast<long long>(MsecsPerDay));
-  QString Format = QLocale::system().timeFormat(QLocale::LongFormat);
-  Format.remove(QLatin1Char('t'));
-  Format = Format.trimmed();
-  return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(Msecs), Format);
 }

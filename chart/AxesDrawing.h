@@ -14,7 +14,3 @@ using TTickLabelText = std::function<const QString&(std::int32_t Precision, long
 // Draws the axes of Chart on Surface within Chart's plot rectangle. Returns
 // false when an arithmetic fault stopped it; what was drawn before stays.
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText);
-
-// The time of day of Days (whole part days, fraction the time) in the
-// user's long time format without a time zone.
-QString TimeOfDayLabel(long double Days);

@@ -3,6 +3,7 @@
 // B 216; t 13, g 3).
 
 #include "AxesDrawing.h"
+#include "TimeLabel.h"
 #include "ChartTestApp.h"
 #include "RecordingSurface.h"
 
