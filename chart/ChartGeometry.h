@@ -27,6 +27,14 @@ inline std::int32_t CheckedOffset(std::int32_t Base, long double Delta) {
   if (Sum < INT32_MIN || Sum > INT32_MAX) throw EChartFault();
   return static_cast<std::int32_t>(Sum);
 }
+// Base + Delta with Delta truncated, saturated to the 32-bit range: a pixel
+// far beyond either end keeps its side. Delta must not be NaN.
+inline std::int32_t SaturatedOffset(std::int32_t Base, long double Delta) {
+  if (!(Delta < 2147483648.0L)) return INT32_MAX;
+  if (!(Delta > -2147483649.0L)) return INT32_MIN;
+  const std::int64_t Sum = static_cast<std::int64_t>(Base) + static_cast<std::int32_t>(Delta);
+  return static_cast<std::int32_t>(Sum < INT32_MIN ? INT32_MIN : Sum > INT32_MAX ? INT32_MAX : Sum);
+}
 // Quotient that throws on a zero divisor or a non-finite result.
 long double CheckedDivide(long double Dividend, long double Divisor);
 // Decimal logarithm that throws on a non-positive or non-finite argument.
@@ -77,7 +85,9 @@ long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, s
 // The value-to-pixel mapping of one axis for a whole pass: its scale is
 // worked out once, each value costs a subtraction, a product and checks.
 // A scale without a sound result (zero span, non-finite) fails every value
-// that needs it.
+// that needs it, and so does a NaN. A pixel beyond the 32-bit range (an
+// infinite value included) saturates, so the clamps put it just inside the
+// end it lies beyond.
 class TAxisMap {
 public:
   // Origin is L for X (Direction +1) or B for Y (Direction -1); Span is
@@ -87,8 +97,10 @@ public:
   std::int32_t Pixel(double Value) const {
     if (FLog && !(Value > 0)) return FOrigin;
     if (!FValid) throw EChartFault();
-    const long double Offset = ((FLog ? CheckedLog10(Value) : static_cast<long double>(Value)) - FMin) * FScale;
-    return CheckedOffset(FOrigin, FDirection < 0 ? -Offset : Offset);
+    const long double Position = FLog ? std::log10(static_cast<long double>(Value)) : static_cast<long double>(Value);
+    const long double Offset = (Position - FMin) * FScale;
+    if (std::isnan(Offset)) throw EChartFault();
+    return SaturatedOffset(FOrigin, FDirection < 0 ? -Offset : Offset);
   }
 
 private:
@@ -114,6 +126,6 @@ inline std::int32_t ClampY(std::int32_t y, const TPlotRect& Plot) {
 }
 
 // A series value mapped to a pixel, clamped inside the plot rectangle.
-// Throws EChartFault when the mapping has no sound result.
+// Throws EChartFault when the mapping has no sound result (NaN, zero span).
 std::int32_t MapX(double X, double Min, double Max, bool Log, const TPlotRect& Plot);
 std::int32_t MapY(double Y, double Min, double Max, bool Log, const TPlotRect& Plot);

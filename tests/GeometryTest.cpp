@@ -63,6 +63,14 @@ TEST(Geometry, MappingOfXWithClamps) {
       {"log zero", 0, 1, 1000, true, 40},
       {"log negative", -4, 1, 1000, true, 40},
       {"reversed range", 250, 1000, 0, false, 354},
+      // pixels beyond 32 bits keep their side of the plot
+      {"far right", 1e300, 0, 1e-10, false, 459},
+      {"far left", -1e300, 0, 1e-10, false, 40},
+      {"infinitely right", Inf, 0, 1000, false, 459},
+      {"infinitely left", -Inf, 0, 1000, false, 40},
+      {"far right, reversed", -1e300, 1000, 0, false, 459},
+      {"far right on a narrow log range", 1e300, 1, 1.0000001, true, 459},
+      {"infinitely right, log", Inf, 1, 1000, true, 459},
   };
   for (const TMapCase& C : Cases) EXPECT_EQ(MapX(C.Value, C.Min, C.Max, C.Log, Pane), C.Pixel) << C.Name;
 }
@@ -78,6 +86,13 @@ TEST(Geometry, MappingOfYWithClamps) {
       {"a pixel or more below", -10 - 1.01 * Pixel, -10, 10, false, 215},
       {"log zero", 0, 1, 100, true, 216},
       {"log decade", 10, 1, 100, true, 216 - 95},
+      // pixels beyond 32 bits keep their side of the plot: 1e8 on 0..1 is at the top
+      {"far above", 1e8, 0, 1e-3, false, 27},
+      {"1e8 on 0..1", 1e8, 0, 1, false, 27},
+      {"far below", -1e300, 0, 1, false, 215},
+      {"infinitely above", Inf, -10, 10, false, 27},
+      {"infinitely below", -Inf, -10, 10, false, 215},
+      {"far above, reversed", -1e300, 10, -10, false, 27},
   };
   for (const TMapCase& C : Cases) EXPECT_EQ(MapY(C.Value, C.Min, C.Max, C.Log, Pane), C.Pixel) << C.Name;
 }
@@ -86,10 +101,10 @@ TEST(Geometry, MappingFaultsWithoutASoundPixel) {
   EXPECT_THROW(MapX(1, 5, 5, false, Pane), EChartFault);       // zero span
   EXPECT_THROW(MapY(0, 0, 0, false, Pane), EChartFault);
   EXPECT_THROW(MapX(10, 7, 7, true, Pane), EChartFault);       // zero log span
-  EXPECT_THROW(MapX(Inf, 0, 1000, false, Pane), EChartFault);  // not finite
   EXPECT_THROW(MapY(std::nan(""), -10, 10, false, Pane), EChartFault);
-  EXPECT_THROW(MapX(1e300, 0, 1e-10, false, Pane), EChartFault);  // beyond 32 bits
-  EXPECT_THROW(MapX(1, -Inf, 0, false, Pane), EChartFault);
+  EXPECT_EQ(MapX(std::nan(""), 1, 10, true, Pane), 40);  // not positive on a log axis
+  EXPECT_THROW(MapX(Inf, 5, 5, false, Pane), EChartFault);  // zero span, whatever the value
+  EXPECT_THROW(MapX(1, -Inf, 0, false, Pane), EChartFault);  // a range without a scale
 }
 
 TEST(Geometry, TickValues) {

@@ -150,7 +150,7 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   G.SetYMin(-10);
   G.SetYMax(10);
   G.ClearXY();
-  for (double X : {100.0, std::numeric_limits<double>::infinity(), 300.0}) G.AddX(X);
+  for (double X : {100.0, std::numeric_limits<double>::quiet_NaN(), 300.0}) G.AddX(X);
   for (double Y : {1.0, 2.0, 3.0}) G.AddY(Y);
   S.Ops.clear();
   G.DrawSeries(S);
@@ -158,7 +158,7 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   const auto Points = Polylines()[0].Points;
   ASSERT_EQ(Points.size(), 4u);  // four points asked, the last pair repeated
   EXPECT_EQ(Points[0].X, PixelOf(100));
-  EXPECT_EQ(Points[1].X, 40);  // the infinite X on the left edge, its Y still mapped
+  EXPECT_EQ(Points[1].X, 40);  // the NaN on the left edge, its Y still mapped
   EXPECT_EQ(Points[1].Y, 216 - static_cast<int>(12 * (190.0 / 20)));
   EXPECT_EQ(Points[2].X, PixelOf(300));
   EXPECT_EQ(Points[3].X, PixelOf(300));
