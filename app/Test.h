@@ -12,6 +12,7 @@
 
 #include "Generator.h"
 #include "Graphs.h"
+#include "WarningGuard.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -84,11 +85,14 @@ public:
   void SpeedButton1Click();
   void Button1Click();
 
-  // Shows a chart's one-line warning; the default is the modal box. While
-  // it is open no cycle starts, since the box runs its own event loop in
-  // which timer ticks keep arriving.
+  // Shows a one-line warning; the default is the modal box. While it is
+  // open no cycle starts, since the box runs its own event loop in which
+  // timer ticks keep arriving.
   std::function<void(const QString& Text)> ShowWarning;
-  bool WarningOpen() const { return FOpenWarnings > 0; }
+  // Every message of the window goes through here (both charts' warnings,
+  // the save errors): one box at a time, the rest queued once each.
+  void ShowGuardedWarning(const QString& Text);
+  bool WarningOpen() const { return FWarnings.Open(); }
 
   // The chart area.
   QFrame* Panel4;
@@ -217,7 +221,6 @@ private:
   void WireControls();
   void WirePaneButtons();
   void WireSpinners();
-  void ShowGuardedWarning(const QString& Text);
 
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
@@ -226,5 +229,5 @@ private:
 
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
-  int FOpenWarnings = 0;
+  TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
 };

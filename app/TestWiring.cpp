@@ -74,8 +74,4 @@ bool TTestForm::eventFilter(QObject* Watched, QEvent* Event) {
   return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TTestForm::ShowGuardedWarning(const QString& Text) {
-  ++FOpenWarnings;
-  ShowWarning(Text);
-  --FOpenWarnings;
-}
+void TTestForm::ShowGuardedWarning(const QString& Text) { FWarnings.Show(Text.toStdString()); }

@@ -24,6 +24,10 @@ bool NotPositive(double Value) { return !(Value > 0); }
 
 void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QStringLiteral("Warning"), Text, QMessageBox::Ok); }
 
+TWarningGuard::THandler GuardHandler(TTechGraph::TWarningHandler Handler) {
+  return [Handler = std::move(Handler)](const std::string& Text) { Handler(QString::fromStdString(Text)); };
+}
+
 // The font height of a QFont in the negative-is-pixels convention.
 int ClassicHeight(const QFont& Font) {
   if (Font.pixelSize() > 0) return -Font.pixelSize();
@@ -41,7 +45,7 @@ TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner) {
   FFontHeight = ClassicHeight(Inherited);
   FDecimalSeparator = QLocale::system().decimalPoint();
   FLabels.reserve(LabelCacheSize);
-  FWarning = DefaultWarning;
+  SetWarningHandler(nullptr);
   FColorAxis = clBlack;
   FColorTicks = clGray;
   FTitle = QStringLiteral("Title");
@@ -102,7 +106,7 @@ void TTechGraph::SetYPrecision(int Value) { FYPrecision = Value < 2 ? 1 : Value;
 // A rejected end is replaced by 0.001, after the user has seen why.
 void TTechGraph::SetLogEnd(double& Field, double Value, bool Log) {
   if (Log && NotPositive(Value)) {
-    FWarning(QStringLiteral("Only positive values in log scale"));
+    ShowWarning(QStringLiteral("Only positive values in log scale"));
     Field = LogFloor;
   } else {
     Field = Value;
@@ -201,7 +205,9 @@ void TTechGraph::EndUpdate() {
   Paint();
 }
 
-void TTechGraph::SetWarningHandler(TWarningHandler Handler) { FWarning = Handler ? std::move(Handler) : DefaultWarning; }
+void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
+  FWarnings.SetHandler(GuardHandler(Handler ? std::move(Handler) : DefaultWarning));
+}
 
 const QImage& TTechGraph::ScreenImage() const { return FScreen; }
 
@@ -234,15 +240,26 @@ void TTechGraph::SetPlotRect(const TPlotRect& Plot) {
 // Inside a redraw of the control the warning waits for the finished screen.
 void TTechGraph::ShowWarning(const QString& Text) {
   if (FRendering) FPendingWarnings.push_back(Text);
-  else FWarning(Text);
+  else FWarnings.Show(Text.toStdString());
 }
 
 // Shown after the screen has the finished picture, in the order raised.
 void TTechGraph::FlushWarnings() {
-  if (FPendingWarnings.empty()) return;
-  std::vector<QString> Warnings;
-  Warnings.swap(FPendingWarnings);
-  for (const QString& Text : Warnings) FWarning(Text);
+  std::vector<std::string> Warnings;
+  for (const QString& Text : FPendingWarnings) Warnings.push_back(Text.toStdString());
+  FPendingWarnings.clear();
+  FPaintWarnings = 0;
+  for (const std::string& Text : Warnings) FWarnings.ShowRepeating(Text);
+}
+
+// A fault that every redraw finds again stays quiet after its box has
+// closed, until a full paint runs without it; a replot skips the axes, so
+// only a full paint tells.
+void TTechGraph::EndPaintWarnings() {
+  std::vector<std::string> Raised;
+  for (std::size_t I = FPaintWarnings; I < FPendingWarnings.size(); ++I) Raised.push_back(FPendingWarnings[I].toStdString());
+  FWarnings.Redrawn(Raised);
+  FPaintWarnings = FPendingWarnings.size();
 }
 
 TChartDescription TTechGraph::Description() const {
@@ -327,6 +344,7 @@ void TTechGraph::RenderPaint() {
   FLastWasReplot = false;
   FChangedSincePaint = false;
   FRendering = false;
+  EndPaintWarnings();
 }
 
 void TTechGraph::Paint() {

@@ -8,6 +8,7 @@
 #include "ChartGeometry.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
+#include "WarningGuard.h"
 
 #include <QImage>
 #include <QRect>
@@ -23,6 +24,9 @@ class TTechGraph : public QWidget {
 
 public:
   // Shows a one-line warning; the default is a modal box captioned "Warning".
+  // The chart never calls it while an earlier call is still running (see
+  // TWarningGuard); a fault found on every redraw opens one box, not one per
+  // redraw.
   using TWarningHandler = std::function<void(const QString& Text)>;
 
   explicit TTechGraph(QWidget* Owner = nullptr);
@@ -138,6 +142,7 @@ private:
   void RenderPaint();
   void ShowWarning(const QString& Text);
   void FlushWarnings();
+  void EndPaintWarnings();
   void SetLogEnd(double& Field, double Value, bool Log);
   void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value);
   void Recycle(TValueNode* Head, TValueNode* Tail, bool Filled);
@@ -183,7 +188,7 @@ private:
   int FFontHeight = -13;
   bool FFontBold = false;
   bool FFontItalic = false;
-  TWarningHandler FWarning;
+  TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   QImage FScreen;  // what paintEvent shows
   QImage FPlotBitmap;  // the replot's bitmap; FBitmap keeps the full size
   QSize FBitmapSize;   // size the last redraw gave its bitmap
@@ -199,8 +204,10 @@ private:
   std::vector<TLabelEntry> FLabels;
   std::size_t FNextLabel = 0;
   QString FDecimalSeparator;
-  // Warnings raised while rendering, shown once the screen is up to date.
+  // Warnings raised while rendering, shown once the screen is up to date;
+  // they are the redraw's repeating warnings.
   std::vector<QString> FPendingWarnings;
+  std::size_t FPaintWarnings = 0;  // first pending warning of the running full paint
   bool FRendering = false;
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;
