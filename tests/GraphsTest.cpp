@@ -12,6 +12,7 @@
 #include <QImage>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -605,6 +606,39 @@ TEST(PhaseGraph, SwitchFromAmplitudeSetsAllInOneBatchAndAlwaysRepaints) {
   Pane.Chart.SetXName(QStringLiteral("marker"));
   View.Draw();
   EXPECT_EQ(Pane.Chart.XName(), "marker");
+}
+
+// A magnitude whose square passes the float range shows at the top of the
+// power display, linear and in decibels: no inf or NaN reaches the chart.
+TEST(AmpltGraph, PowerOfAnExtremeMagnitudeStaysInTheFloatRange) {
+  constexpr double Largest = std::numeric_limits<float>::max();
+  auto Spectrum = MakeSpectrum();
+  FillSpectrum(*Spectrum, 1e30f);  // squares of 1e60 and 2.5e59
+  Spectrum->Magnitude[300] = 1e19f;  // square 1e38, still a float
+  for (const bool LogScale : {false, true}) {
+    TPane Pane;
+    TAmpltGraph View;
+    SetAmplitudeView(View, Pane, *Spectrum, "Power", LogScale);
+    View.Draw();
+    TPoints Y;
+    for (const TValueNode* Node = Pane.Chart.YHead(); Node; Node = Node->Next) Y.push_back(Node->Value);
+    ASSERT_EQ(Y.size(), 512u);
+    for (double Value : Y) ASSERT_TRUE(std::isfinite(Value)) << Value;
+    EXPECT_TRUE(std::isfinite(Pane.Chart.YMax()));
+    EXPECT_TRUE(Pane.Warnings.empty());
+    if (LogScale) {
+      EXPECT_EQ(Y[LargestLine], 0);
+      EXPECT_EQ(Y[HalfLine], 0);
+      EXPECT_NEAR(Y[300], 10 * std::log10(1e38 / Largest), 1e-4);
+      EXPECT_EQ(Pane.Chart.YMax(), 0);
+    } else {
+      EXPECT_EQ(Y[LargestLine], Largest);
+      EXPECT_EQ(Y[HalfLine], Largest);
+      EXPECT_NEAR(Y[300], 1e38, 1e32);
+      EXPECT_DOUBLE_EQ(Spectrum->Maximum, Largest);
+      EXPECT_DOUBLE_EQ(Pane.Chart.YMax(), 1.2 * Largest);
+    }
+  }
 }
 
 // ---- every linear view leaves a logarithmic Y axis linear ----

@@ -1,6 +1,7 @@
 #include "Graphs.h"
 
 #include <QString>
+#include <limits>
 
 #include "Dsp.h"
 
@@ -76,6 +77,17 @@ void FinishDraw(TGraph& Graph) {
     Graph.TechGraph->EndUpdate();
   else
     Graph.TechGraph->Replot();
+}
+
+// Power: each value squared in double and clamped to the largest float, so
+// an extreme magnitude shows at the top instead of reaching the chart as inf
+// (and, in decibels, as NaN).
+void SquareInRange(int Count, float Values[]) {
+  constexpr double Largest = std::numeric_limits<float>::max();
+  for (int i = 0; i < Count; ++i) {
+    const double Square = static_cast<double>(Values[i]) * Values[i];
+    Values[i] = static_cast<float>(Square > Largest ? Largest : Square);
+  }
 }
 
 // Line i lies at i * TopFrequency / Lines Hz; the product is whole, so it is
@@ -161,7 +173,7 @@ void TAmpltGraph::DeriveValues(int Count) {
   if (Kind == "Rms")
     PeakToRms(Count, Values);
   else if (Power)
-    SquareValues(Count, Values);
+    SquareInRange(Count, Values);
 
   MaxValue(Count, Values, Spectrum->Maximum);
   MinValue(Count, Values, Spectrum->Minimum);
