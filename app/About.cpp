@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "Icons.h"
+#include "Version.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TAboutForm::TAboutForm(QWidget* Owner) : QDialog(Owner) {
   Label1->setFont(Bold);
   Label1->adjustSize();
   Label3 = MakeLabel("Released: June, 1998", 60, 64, this);
-  Label4 = MakeLabel("Version: 1.1", 60, 88, this);
+  Label4 = MakeLabel(QStringLiteral("Version: %1").arg(QLatin1String(QuenzelVersion)), 60, 88, this);
 
   Bevel1 = new QFrame(this);
   Bevel1->setFrameShape(QFrame::HLine);

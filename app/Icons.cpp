@@ -1,14 +1,10 @@
 #include "Icons.h"
 
 #include <QPainter>
-#include <QPolygon>
-#include <cmath>
 
 namespace {
 
-constexpr int IconSize = 16;
 constexpr int PictureSize = 32;
-constexpr double Pi = 3.14159265358979323846;
 
 // A pixmap of the given size with the chart's black face and lime axes.
 QPixmap ChartFace(int Size) {
@@ -24,17 +20,10 @@ QPixmap ChartFace(int Size) {
 }  // namespace
 
 QIcon QuenzelWindowIcon() {
-  QPixmap Icon = ChartFace(IconSize);
-  QPainter Painter(&Icon);
-  Painter.setPen(Qt::yellow);
-  // One period of a sine across the plot area, centred vertically.
-  QPolygon Curve;
-  for (int x = 3; x < IconSize - 1; ++x) {
-    const double Phase = 2 * Pi * (x - 3) / (IconSize - 4);
-    Curve << QPoint(x, static_cast<int>(7 - 4.5 * std::sin(Phase)));
-  }
-  Painter.drawPolyline(Curve);
-  return QIcon(Icon);
+  QIcon Icon;
+  for (int Size : {16, 32, 48, 64, 128, 256})
+    Icon.addFile(QStringLiteral(":/icons/quenzel-%1.png").arg(Size), QSize(Size, Size));
+  return Icon;
 }
 
 QPixmap QuenzelAboutPicture() {

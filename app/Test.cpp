@@ -33,6 +33,8 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
   BuildWindow();
   WireControls();
+  WireShortcuts();
+  SetAccessibleNames();
   AboutForm = new TAboutForm(this);
   FormCreate();
 }

@@ -222,6 +222,10 @@ private:
   void WirePaneButtons();
   void WireSpinners();
 
+  // Keyboard and screen reader (TestAccess.cpp).
+  void WireShortcuts();
+  void SetAccessibleNames();
+
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
   void UpdatePane(const TPane& Pane);

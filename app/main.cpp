@@ -1,17 +1,43 @@
-// Quenzel: starts the application with its main window and runs it.
+// Quenzel: reads the command line, connects to the display and runs the
+// main window.
 
 #include <QApplication>
+#include <cstdio>
+#include <memory>
 
+#include "CommandLine.h"
 #include "Icons.h"
+#include "StartupMessages.h"
 #include "Test.h"
+#include "Version.h"
+
+namespace {
+
+// Answers --help and --version (or a wrong option) without a display.
+int Answer(const TCommandLine& Line) {
+  std::FILE* Stream = Line.Action == TCommandLine::Print ? stdout : stderr;
+  std::fputs(Line.Text.toLocal8Bit().constData(), Stream);
+  return Line.ExitCode;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication Application(argc, argv);
+  const TCommandLine Line = ParseCommandLine(ArgumentList(argc, argv));
+  if (Line.Action != TCommandLine::Start) return Answer(Line);
+
+  std::unique_ptr<QApplication> Application;
+  {
+    const TStartupMessages NoDisplayGuard;  // exits with status 2 when no display can be reached
+    Application = std::make_unique<QApplication>(argc, argv);
+  }
   // The application title; a display name would be appended to every window
   // title by the platform ("Warning — Quenzel"), so none is set.
-  Application.setApplicationName("Quenzel");
-  Application.setWindowIcon(QuenzelWindowIcon());
+  QApplication::setApplicationName("Quenzel");
+  QApplication::setApplicationVersion(QuenzelVersion);
+  QGuiApplication::setDesktopFileName(QuenzelAppId);
+  QApplication::setWindowIcon(QuenzelWindowIcon());
   TTestForm TestForm;
   TestForm.show();
-  return Application.exec();
+  return QApplication::exec();
 }

@@ -6,16 +6,37 @@ target_include_directories(appwidgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(appwidgets PUBLIC Qt6::Widgets)
 quenzel_warnings(appwidgets)
 
+# The version and application id, one value each for the whole program.
+include(${PROJECT_SOURCE_DIR}/desktop/AppId.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/Version.h @ONLY)
+
+# Start-up: the command line and the check for a display (Qt Core only).
+add_library(appstart STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp)
+target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_link_libraries(appstart PUBLIC Qt6::Core)
+quenzel_warnings(appstart)
+
 # The main window, the About dialog and the program.
 add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp)
-target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(appui PUBLIC appwidgets appcore views chart Qt6::Widgets)
 quenzel_warnings(appui)
+# The window icon: the same PNGs the desktop installs.
+set(icon_dir ${PROJECT_SOURCE_DIR}/desktop/icons)
+qt_add_resources(appui "window_icon" PREFIX "/icons" BASE ${icon_dir}
+  FILES ${icon_dir}/quenzel-16.png ${icon_dir}/quenzel-32.png ${icon_dir}/quenzel-48.png
+        ${icon_dir}/quenzel-64.png ${icon_dir}/quenzel-128.png ${icon_dir}/quenzel-256.png)
 
 add_executable(quenzel ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(quenzel PRIVATE appui)
+target_link_libraries(quenzel PRIVATE appui appstart)
 quenzel_warnings(quenzel)
+
+include(GNUInstallDirs)
+install(TARGETS quenzel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

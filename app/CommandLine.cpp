@@ -1,0 +1,96 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "Version.h"
+
+namespace {
+
+// The options QGuiApplication and QApplication read themselves. They are
+// only declared here, so that the parser accepts them and --help lists them.
+struct TQtOption {
+  const char* Name;
+  const char* ValueName;  // nullptr for a flag
+  const char* Help;
+};
+
+const TQtOption QtOptions[] = {
+    {"platform", "name[:options]", "Qt: the platform plugin (xcb, wayland, offscreen, ...)."},
+    {"platformpluginpath", "path", "Qt: where to look for platform plugins."},
+    {"platformtheme", "name", "Qt: the platform theme."},
+    {"plugin", "plugin", "Qt: an extra plugin to load."},
+    {"display", "name", "Qt: the X11 display to use."},
+    {"name", "name", "Qt: the X11 resource name of the windows."},
+    {"geometry", "geometry", "Qt: the main window's geometry on X11."},
+    {"qwindowgeometry", "geometry", "Qt: the main window's geometry."},
+    {"qwindowicon", "icon", "Qt: the default window icon."},
+    {"qwindowtitle", "title", "Qt: the title of the first window."},
+    {"session", "session", "Qt: restore the application from an earlier session."},
+    {"style", "style", "Qt: the widget style (Fusion, Windows, ...)."},
+    {"stylesheet", "file", "Qt: a style sheet for the whole program."},
+    {"reverse", nullptr, "Qt: lay out right to left."},
+    {"widgetcount", nullptr, "Qt: print the number of widgets left at the end."},
+    {"nograb", nullptr, "Qt: never grab the mouse or keyboard."},
+    {"dograb", nullptr, "Qt: grab the mouse and keyboard even under a debugger."},
+    {"qmljsdebugger", "options", "Qt: the QML debugger's settings."},
+};
+
+constexpr int UsageError = 1;
+
+void DeclareQtOptions(QCommandLineParser& Parser) {
+  for (const TQtOption& Option : QtOptions) {
+    QCommandLineOption Declared(QString::fromLatin1(Option.Name), QString::fromLatin1(Option.Help));
+    if (Option.ValueName) Declared.setValueName(QString::fromLatin1(Option.ValueName));
+    Parser.addOption(Declared);
+  }
+}
+
+// The parser writes "<executable_name>" when no application object exists,
+// which is the case here on purpose.
+QString HelpText(const QCommandLineParser& Parser, const QString& Program) {
+  QString Text = Parser.helpText();
+  Text.replace(QStringLiteral("<executable_name>"), Program);
+  return Text;
+}
+
+}  // namespace
+
+QStringList ArgumentList(int Count, const char* const Values[]) {
+  QStringList Arguments;
+  for (int Index = 0; Index < Count; ++Index) Arguments << QString::fromLocal8Bit(Values[Index]);
+  return Arguments;
+}
+
+TCommandLine ParseCommandLine(const QStringList& Arguments) {
+  QCommandLineParser Parser;
+  // Qt's options have one dash ("-platform offscreen"); ours work either way.
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  Parser.setApplicationDescription(
+      QStringLiteral("Quenzel %1: see how a sampled test signal looks in the frequency domain.")
+          .arg(QLatin1String(QuenzelVersion)));
+  // Our own help option: Qt's adds a --help-all, which needs a display to list
+  // Qt's options, and --help lists them already.
+  const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                QStringLiteral("Displays this help."));
+  Parser.addOption(Help);
+  const QCommandLineOption Version = Parser.addVersionOption();
+  DeclareQtOptions(Parser);
+
+  const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
+  if (!Parser.parse(Arguments))
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()),
+            UsageError};
+  if (Parser.isSet(Help))
+    return {TCommandLine::Print, HelpText(Parser, Program), 0};
+  if (Parser.isSet(Version))
+    return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), 0};
+  if (!Parser.positionalArguments().isEmpty())
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
+                .arg(Program, Parser.positionalArguments().first()),
+            UsageError};
+  return {};
+}

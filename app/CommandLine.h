@@ -1,0 +1,19 @@
+#pragma once
+// Quenzel's command line: --help and --version answer at once, before any
+// window system is touched; Qt's own options (-platform, -style, ...) are
+// accepted and listed beside ours, and passed on to QApplication untouched.
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine {
+  enum TAction { Start, Print, Fail };
+  TAction Action = Start;
+  QString Text;      // what to print for Print (stdout) and Fail (stderr)
+  int ExitCode = 0;  // for Print and Fail
+};
+
+// Arguments as the program received them, the program's own name first.
+TCommandLine ParseCommandLine(const QStringList& Arguments);
+
+QStringList ArgumentList(int Count, const char* const Values[]);

@@ -1,0 +1,88 @@
+// The main window's keyboard shortcuts and the accessible names of its
+// controls. The pane buttons stay out of the Tab order; a screen reader
+// finds them by these names.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "Test.h"
+#include "UpDown.h"
+
+namespace {
+
+// An edit, its spinner and the spinner's arrows, all named after the quantity.
+void NameValue(QLineEdit* Edit, TUpDown* Spinner, const QString& Quantity) {
+  Edit->setAccessibleName(Quantity);
+  Spinner->setAccessibleName(Quantity + QStringLiteral(" spinner"));
+  Spinner->UpButton()->setAccessibleName(Quantity + QStringLiteral(" up"));
+  Spinner->DownButton()->setAccessibleName(Quantity + QStringLiteral(" down"));
+}
+
+struct TPaneButtonName {
+  QToolButton* Button;
+  const char* Shows;
+};
+
+void NamePane(const QString& Pane, std::initializer_list<TPaneButtonName> Buttons) {
+  for (const TPaneButtonName& Entry : Buttons)
+    Entry.Button->setAccessibleName(Pane + QStringLiteral(": ") + QLatin1String(Entry.Shows));
+}
+
+}  // namespace
+
+// Window-wide, so they work wherever the focus is, and never a bare key:
+// typing into the edits must stay typing.
+void TTestForm::WireShortcuts() {
+  auto Bind = [this](QKeySequence Keys, QAbstractButton* Button) {
+    auto* Shortcut = new QShortcut(Keys, this);
+    Shortcut->setContext(Qt::WindowShortcut);
+    connect(Shortcut, &QShortcut::activated, Button, &QAbstractButton::click);
+  };
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
+  Bind(QKeySequence(Qt::Key_F1), Button1);
+}
+
+void TTestForm::SetAccessibleNames() {
+  const struct {
+    int Number;
+    QLineEdit *Frequency, *Amplitude, *PhaseShift, *DC;
+    TUpDown *FrequencySpinner, *AmplitudeSpinner, *PhaseSpinner, *DCSpinner;
+  } Signals[] = {
+      {1, Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC, UpDownSF1, UpDownSA1, UpDownSP1, UpDown2},
+      {2, Signal2Frequency, Signal2Amplitude, Signal2PhaseShift, Signal2DC, UpDownSF2, UpDownSA2, UpDownSP2, UpDown3},
+      {3, Signal3Frequency, Signal3Amplitude, Signal3PhaseShift, Signal3DC, UpDownSF3, UpDownSA3, UpDownSP3, UpDown4},
+  };
+  for (const auto& Signal : Signals) {
+    const QString Name = QStringLiteral("Signal %1 ").arg(Signal.Number);
+    NameValue(Signal.Frequency, Signal.FrequencySpinner, Name + QStringLiteral("frequency"));
+    NameValue(Signal.Amplitude, Signal.AmplitudeSpinner, Name + QStringLiteral("amplitude"));
+    NameValue(Signal.PhaseShift, Signal.PhaseSpinner, Name + QStringLiteral("phase shift"));
+    NameValue(Signal.DC, Signal.DCSpinner, Name + QStringLiteral("DC offset"));
+  }
+  NameValue(FreqDivide, UpDown1, QStringLiteral("Frequency divider"));
+  NameValue(ZeroPadd, UpDown5, QStringLiteral("Zero padding"));
+  WindowBox->setAccessibleName(QStringLiteral("Window function"));
+  TiedFrequency->setAccessibleName(QStringLiteral("Harmonic: signals 2 and 3 at twice and three times frequency 1"));
+  PhaseBox->setAccessibleName(QStringLiteral("Phase: the last sample raised by 0.001"));
+
+  SpeedButtonDisplay->setAccessibleName(QStringLiteral("Display: hide or show the upper pane"));
+  SpeedButtonDisplay->setAccessibleDescription(QStringLiteral("Toggle double display (Ctrl+D)"));
+  SpeedButton1->setAccessibleDescription(QStringLiteral("Run or stop the animation (Ctrl+R)"));
+  Button1->setAccessibleName(QStringLiteral("About Quenzel"));
+  Button1->setAccessibleDescription(QStringLiteral("F1"));
+
+  NamePane(QStringLiteral("Upper pane"),
+           {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},
+            {SBtimeGraph1, "time signal"}, {SBampltGraph1, "amplitude spectrum"}, {SBphaseGraph1, "phase spectrum"},
+            {RmsButtonGraph1, "RMS spectrum"}, {PowerButtonGraph1, "power spectrum"}});
+  NamePane(QStringLiteral("Lower pane"),
+           {{SBlinGraph2, "linear scale"}, {SBlogGraph2, "logarithmic scale"}, {SBPeakScaleGraph2, "peak scale"},
+            {SBtimeGraph2, "time signal"}, {SBampltGraph2, "amplitude spectrum"}, {SBphaseGraph2, "phase spectrum"},
+            {RmsButtonGraph2, "RMS spectrum"}, {PowerButtonGraph2, "power spectrum"}});
+}

@@ -1,0 +1,114 @@
+// Start-up as a user meets it: the command line answers --help and
+// --version without a display, Qt's own options pass, and without a display
+// the program and scripts/run end with one clear line and status 2.
+
+#include "CommandLine.h"
+#include "StartupMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
+  struct TCase {
+    QStringList Arguments;
+    TCommandLine::TAction Action;
+    int ExitCode;
+    const char* Contains;
+  };
+  const TCase Cases[] = {
+      {{"quenzel"}, TCommandLine::Start, 0, ""},
+      {{"quenzel", "--version"}, TCommandLine::Print, 0, "Quenzel 1.1\n"},
+      {{"quenzel", "-v"}, TCommandLine::Print, 0, "Quenzel 1.1\n"},
+      {{"/usr/bin/quenzel", "--help"}, TCommandLine::Print, 0, "Usage: quenzel [options]"},
+      {{"quenzel", "-h"}, TCommandLine::Print, 0, "--style <style>"},
+      {{"quenzel", "-platform", "offscreen"}, TCommandLine::Start, 0, ""},
+      {{"quenzel", "-style", "fusion", "-reverse", "-qwindowtitle", "T"}, TCommandLine::Start, 0, ""},
+      {{"quenzel", "--style=windows", "-display", ":0"}, TCommandLine::Start, 0, ""},
+      {{"quenzel", "--bogus"}, TCommandLine::Fail, 1, "Unknown option 'bogus'"},
+      {{"quenzel", "-platform"}, TCommandLine::Fail, 1, "Missing value after '-platform'"},
+      {{"quenzel", "file.csv"}, TCommandLine::Fail, 1, "unexpected argument 'file.csv'"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
+    const TCommandLine Line = ParseCommandLine(Case.Arguments);
+    EXPECT_EQ(Line.Action, Case.Action);
+    EXPECT_EQ(Line.ExitCode, Case.ExitCode);
+    EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
+  }
+  const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
+  for (const char* Named : {"Quenzel 1.1", "--version", "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
+    EXPECT_TRUE(Help.contains(QLatin1String(Named))) << Named;
+}
+
+struct TRun {
+  int ExitCode;
+  QString Out;
+  QString Err;
+};
+
+// Runs a program with no display set, on X11 unless Platform says otherwise.
+TRun RunWithoutDisplay(const QString& Program, const QStringList& Arguments, const QString& Display = QString()) {
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  Environment.remove("DISPLAY");
+  Environment.remove("WAYLAND_DISPLAY");
+  Environment.insert("QT_QPA_PLATFORM", "xcb");
+  if (!Display.isEmpty()) Environment.insert("DISPLAY", Display);
+  QProcess Process;
+  Process.setProcessEnvironment(Environment);
+  Process.start(Program, Arguments);
+  EXPECT_TRUE(Process.waitForFinished(60000)) << Program.toStdString();
+  return {Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1,
+          QString::fromLocal8Bit(Process.readAllStandardOutput()),
+          QString::fromLocal8Bit(Process.readAllStandardError())};
+}
+
+const QString Binary = QStringLiteral(QUENZEL_BINARY);
+
+TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
+  const TRun Version = RunWithoutDisplay(Binary, {"--version"});
+  EXPECT_EQ(Version.ExitCode, 0);
+  EXPECT_EQ(Version.Out, "Quenzel 1.1\n");
+  EXPECT_EQ(Version.Err, "");
+  const TRun Help = RunWithoutDisplay(Binary, {"--help"});
+  EXPECT_EQ(Help.ExitCode, 0);
+  EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options]\nQuenzel 1.1: ")) << Help.Out.toStdString();
+  EXPECT_TRUE(Help.Out.contains("--platform")) << "Qt's options beside ours";
+  EXPECT_EQ(Help.Err, "");
+}
+
+// No display set, or one that cannot be reached: the one line, nothing of Qt's.
+TEST(Start, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWith2) {
+  const QString Expected = NoDisplayMessage() + "\n";
+  EXPECT_TRUE(Expected.contains("needs a desktop session") && Expected.contains("xvfb-run -a scripts/run"));
+  for (const QString& Display : {QString(), QStringLiteral(":97")}) {
+    SCOPED_TRACE(Display.toStdString());
+    const TRun Run = RunWithoutDisplay(Binary, {}, Display);
+    EXPECT_EQ(Run.ExitCode, NoDisplayExitCode);
+    EXPECT_EQ(Run.Err, Expected);
+    EXPECT_EQ(Run.Out, "");
+  }
+  const TRun Script = RunWithoutDisplay(QStringLiteral(QUENZEL_SOURCE_DIR "/scripts/run"), {});
+  EXPECT_EQ(Script.ExitCode, NoDisplayExitCode);
+  EXPECT_EQ(Script.Err, Expected);
+}
+
+// The offscreen platform needs no display: the window starts and keeps running.
+TEST(Start, OffscreenPlatformIsUnaffected) {
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  Environment.remove("DISPLAY");
+  Environment.remove("WAYLAND_DISPLAY");
+  QProcess Process;
+  Process.setProcessEnvironment(Environment);
+  Process.start(Binary, {"-platform", "offscreen"});
+  ASSERT_TRUE(Process.waitForStarted());
+  EXPECT_FALSE(Process.waitForFinished(2000)) << Process.readAllStandardError().toStdString();
+  Process.kill();
+  Process.waitForFinished();
+  EXPECT_FALSE(QString::fromLocal8Bit(Process.readAllStandardError()).contains("desktop session"));
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+# The main window's keyboard, accessibility, limits and look.
+quenzel_test(WindowAccessTest WindowAccessTest.cpp QT LIBS appui Qt6::Test)
