@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ReadoutOverlay.h"
+#include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
 
@@ -30,6 +32,7 @@ void TTestForm::WireControls() {
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
+  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
 }
 
 void TTestForm::WirePaneButtons() {

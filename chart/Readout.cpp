@@ -53,14 +53,16 @@ bool InsidePlot(const TPlotRect& Plot, double MouseX, double MouseY) {
 // Where the series draws the point; a coordinate without a sound pixel
 // takes the left edge (x) or the bottom edge (y), as the series does.
 void PlacePoint(const TReadoutInput& Input, const TDataPoint& Point, TReadout& Result) {
-  Result.PixelX = Input.Plot.Left + 1;
-  Result.PixelY = Input.Plot.Bottom;
+  TPlotRect Plot = Input.Plot;
+  if (Input.Replotted) Plot = {Plot.Left + 1, Plot.Top + 1, Plot.Right + 1, Plot.Bottom + 1};
+  Result.PixelX = Plot.Left + 1;
+  Result.PixelY = Plot.Bottom;
   try {
-    Result.PixelX = MapX(Point.X, Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot);
+    Result.PixelX = MapX(Point.X, Input.X.Min, Input.X.Max, Input.X.Log, Plot);
   } catch (const EChartFault&) {
   }
   try {
-    Result.PixelY = MapY(Point.Y, Input.Y.Min, Input.Y.Max, Input.Y.Log, Input.Plot);
+    Result.PixelY = MapY(Point.Y, Input.Y.Min, Input.Y.Max, Input.Y.Log, Plot);
   } catch (const EChartFault&) {
   }
 }

@@ -47,11 +47,13 @@ struct TReadoutAxis {
 };
 
 // Everything the readout reads from a chart: its axes and their X label
-// precision, the plot rectangle the points were mapped through, the points
-// and the description. TimeOfDay, when set, writes the X labels (a linear
-// X axis showing times of day).
+// precision, the plot rectangle of its last full paint, the points and the
+// description. Replotted: the screen shows a replot, whose plot area lands
+// one pixel right of and below that rectangle. TimeOfDay, when set, writes
+// the X labels (a linear X axis showing times of day).
 struct TReadoutInput {
-  TPlotRect Plot;
+  TPlotRect Plot{};
+  bool Replotted = false;
   TReadoutAxis X;
   TReadoutAxis Y;
   int XPrecision = 3;

@@ -211,6 +211,11 @@ void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
 
 const QImage& TTechGraph::ScreenImage() const { return FScreen; }
 
+void TTechGraph::UpdateOverlay(const QRegion& Region) {
+  FOwnUpdate |= Region.boundingRect();
+  update(Region);
+}
+
 QString TTechGraph::FormatTickLabel(int Precision, long double Value) const {
   const QByteArray Separator = QLocale::system().decimalPoint().toUtf8();
   return QString::fromStdString(::FormatTickLabel(Precision, Value, std::string_view(Separator.constData(), Separator.size())));
@@ -404,6 +409,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
   Painter.drawImage(Event->rect(), FScreen, Event->rect());
+  if (FOverlayPainter) FOverlayPainter(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
   if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);

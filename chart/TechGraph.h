@@ -8,10 +8,12 @@
 #include "ChartGeometry.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
+#include "Readout.h"
 #include "WarningGuard.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -94,6 +96,16 @@ public:
   void SetWarningHandler(TWarningHandler Handler);
   // What the control shows: the result of the last Paint or Replot.
   const QImage& ScreenImage() const;
+
+  // What the readout calls this chart's values; its view sets it. The
+  // picture does not show it, so setting it repaints nothing.
+  const TReadoutDescription& ReadoutDescription() const { return FReadoutDescription; }
+  void SetReadoutDescription(const TReadoutDescription& Value) { FReadoutDescription = Value; }
+  // Drawn over the screen image in every paint event, never into the
+  // bitmap; UpdateOverlay shows a changed overlay without redrawing the chart.
+  using TOverlayPainter = std::function<void(QPainter& Painter)>;
+  void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
+  void UpdateOverlay(const QRegion& Region);
 
   // The text of a numeric tick label in the user's decimal separator.
   QString FormatTickLabel(int Precision, long double Value) const;
@@ -189,6 +201,8 @@ private:
   bool FFontBold = false;
   bool FFontItalic = false;
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
+  TReadoutDescription FReadoutDescription;
+  TOverlayPainter FOverlayPainter;
   QImage FScreen;  // what paintEvent shows
   QImage FPlotBitmap;  // the replot's bitmap; FBitmap keeps the full size
   QSize FBitmapSize;   // size the last redraw gave its bitmap

@@ -76,6 +76,13 @@ TEST(ReadoutPick, NearestLineAndItsPixel) {
   EXPECT_EQ(At79.Index, 49u);
   EXPECT_EQ(At79.YLine, "0.000 mm/s");
   EXPECT_EQ(At79.PixelY, 216);  // on the X axis
+  // After a replot the curve sits one pixel right and down; the mouse still
+  // maps through the full paint's rectangle.
+  S.Input.Replotted = true;
+  const TReadout Replotted = ReadoutAt(S.Input, 80, 100);
+  EXPECT_EQ(Replotted.Index, 50u);
+  EXPECT_EQ(Replotted.PixelX, 81);
+  EXPECT_EQ(Replotted.PixelY, At80.PixelY + 1);
 }
 
 TEST(ReadoutPick, EdgesOfThePlot) {

@@ -96,6 +96,16 @@ double LineFrequency(int Line, const TSpectrum& Spectrum) {
   return static_cast<double>(Line) * Spectrum.TopFrequency / Spectrum.Lines;
 }
 
+// What the readout calls each view's values: the time axis counts samples,
+// the spectra are over frequency; the axis names cannot tell the units.
+const TReadoutDescription TimeReadout{"time", false, "sample ", "", " mm/s"};
+const TReadoutDescription PhaseReadout{"phase", false, "", " Hz", "\xC2\xB0"};
+
+TReadoutDescription SpectrumReadout(const std::string& Kind, bool Decibel) {
+  if (Kind == "Power") return {"power", Decibel, "", " Hz", Decibel ? " dB" : " mm\xC2\xB2/s\xC2\xB2"};
+  return {Kind == "Rms" ? "rms" : "amplitude", Decibel, "", " Hz", Decibel ? " dB" : " mm/s"};
+}
+
 }  // namespace
 
 // ---- time signal ----
@@ -103,6 +113,7 @@ double LineFrequency(int Line, const TSpectrum& Spectrum) {
 void TTimeGraph::Draw() {
   const int Count = Signal->Count;
   StartDraw(*this, Count);
+  TechGraph->SetReadoutDescription(TimeReadout);
   MaxAbsValue(Count, Signal->Samples, Signal->MaxAbs);
   SetAxis();
   SetRange(Signal->MaxAbs);
@@ -152,6 +163,7 @@ void TTimeGraph::SetRange(double Peak) {
 void TAmpltGraph::Draw() {
   const int Count = Spectrum->Lines;
   StartDraw(*this, Count);
+  TechGraph->SetReadoutDescription(SpectrumReadout(Kind, LogScale));
   DeriveValues(Count);
   SetNames();
   SetFrequencyAxis();
@@ -247,6 +259,7 @@ void TAmpltGraph::SetLinearAxis() {
 void TPhaseGraph::Draw() {
   const int Count = Spectrum->Lines;
   StartDraw(*this, Count);
+  TechGraph->SetReadoutDescription(PhaseReadout);
 
   if (!(TechGraph->Title() == PhaseTitle && TechGraph->XMax() == Spectrum->Lines &&
         TechGraph->XMin() == 0)) {

@@ -1,0 +1,169 @@
+#include "ReadoutOverlay.h"
+
+#include "TimeLabel.h"
+#include "QtSurface.h"
+#include "TechGraph.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+// The label: text inset from its one-pixel frame.
+constexpr int LabelPaddingX = 3;
+constexpr int LabelPaddingY = 1;
+constexpr int LabelFrame = 1;
+}  // namespace
+
+void CollectChartPoints(const TTechGraph& Chart, std::vector<TDataPoint>& Points) {
+  Points.clear();
+  std::int64_t Wanted = 0;
+  for (const TSeriesInfo* Info = Chart.SeriesHead(); Info; Info = Info->Next) Wanted += Info->PointCount;
+  const TValueNode* X = Chart.XHead();
+  const TValueNode* Y = Chart.YHead();
+  for (; X && Y && static_cast<std::int64_t>(Points.size()) < Wanted; X = X->Next, Y = Y->Next)
+    Points.push_back({X->Value, Y->Value});
+}
+
+TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TDataPoint>& Points,
+                                const TPlotRect& PaintPlot, bool Replotted) {
+  TReadoutInput Input;
+  Input.Plot = PaintPlot;
+  Input.Replotted = Replotted;
+  Input.X = {Chart.XMin(), Chart.XMax(), Chart.XLog()};
+  Input.Y = {Chart.YMin(), Chart.YMax(), Chart.YLog()};
+  Input.XPrecision = Chart.XPrecision();
+  Input.Points = Points.data();
+  Input.Count = Points.size();
+  Input.Description = Chart.ReadoutDescription();
+  Input.DecimalSeparator = QString(QLocale::system().decimalPoint()).toStdString();
+  if (Chart.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days).toStdString(); };
+  return Input;
+}
+
+TReadoutOverlay::TReadoutOverlay(TTechGraph* Chart) : QObject(Chart), FChart(Chart) {
+  FPaintPlot = PaintPlotRect(Chart->width(), Chart->height(), Chart->FontHeight());
+  Chart->setMouseTracking(true);
+  Chart->installEventFilter(this);
+  Chart->SetOverlayPainter([this](QPainter& Painter) { PaintOverlay(Painter); });
+  connect(Chart, &TTechGraph::Painted, this, [this] { ChartRedrawn(false); });
+  connect(Chart, &TTechGraph::Replotted, this, [this] { ChartRedrawn(true); });
+}
+
+bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FChart) {
+    switch (Event->type()) {
+      case QEvent::MouseMove:
+        MoveTo(static_cast<QMouseEvent*>(Event)->position());
+        break;
+      case QEvent::Enter:
+        MoveTo(static_cast<QEnterEvent*>(Event)->position());
+        break;
+      case QEvent::Leave:
+      case QEvent::Hide:
+        Forget();
+        break;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
+  FMouse = Mouse;
+  FTracking = true;
+  FTrackedDescription = FChart->ReadoutDescription();
+  Refresh();
+}
+
+// Until the mouse moves again nothing is shown.
+void TReadoutOverlay::Forget() {
+  FTracking = false;
+  Refresh();
+}
+
+// The plot rectangle the mouse maps through is the full paint's; a replot
+// only moves the curve. A chart that now shows something else drops the
+// readout until the mouse moves again.
+void TReadoutOverlay::ChartRedrawn(bool Replotted) {
+  if (!Replotted) FPaintPlot = FChart->PlotRect();
+  FReplotted = Replotted;
+  FPointsStale = true;
+  if (FTracking && FChart->ReadoutDescription() != FTrackedDescription) FTracking = false;
+  if (FTracking || FReadout.Shown) Refresh();
+}
+
+void TReadoutOverlay::Refresh() {
+  TReadout Next;
+  if (FTracking) {
+    if (FPointsStale) CollectChartPoints(*FChart, FPoints);
+    FPointsStale = false;
+    Next = ReadoutAt(ChartReadoutInput(*FChart, FPoints, FPaintPlot, FReplotted), FMouse.x(), FMouse.y());
+  }
+  UpdateFont();
+  QRect Label;
+  const QRegion NextRegion = RegionOf(Next, Label);
+  const QRegion Changed = FRegion | NextRegion;
+  const bool SameText = Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine;
+  const bool Same = NextRegion == FRegion && SameText && Next.Shown == FReadout.Shown;
+  FReadout = std::move(Next);
+  FRegion = NextRegion;
+  FLabel = Label;
+  if (!Same) FChart->UpdateOverlay(Changed);
+}
+
+void TReadoutOverlay::UpdateFont() {
+  if (FFontFace == FChart->FontFace() && FFontHeight == FChart->FontHeight()) return;
+  FFontFace = FChart->FontFace();
+  FFontHeight = FChart->FontHeight();
+  FFont = QtFont(FFontFace, FFontHeight, false, false);
+  FFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  FMetrics = QFontMetrics(FFont);
+}
+
+// Crosshair column and row between the axes (columns Left + 1 to Right,
+// rows Top to Bottom - 1), and the label beside the point.
+QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
+  Label = QRect();
+  if (!Readout.Shown) return QRegion();
+  const TPlotRect& P = FPaintPlot;
+  QRegion Region;
+  if (Readout.PixelX > P.Left && Readout.PixelX <= P.Right)
+    Region += QRect(Readout.PixelX, P.Top, 1, P.Bottom - P.Top);
+  if (Readout.PixelY >= P.Top && Readout.PixelY < P.Bottom)
+    Region += QRect(P.Left + 1, Readout.PixelY, P.Right - P.Left, 1);
+  const int TextWidth = std::max(FMetrics.horizontalAdvance(QString::fromStdString(Readout.XLine)),
+                                 FMetrics.horizontalAdvance(QString::fromStdString(Readout.YLine)));
+  const int Width = TextWidth + 2 * (LabelPaddingX + LabelFrame);
+  const int Height = 2 * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
+  const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
+  Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
+  return Region + Label;
+}
+
+void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
+  if (!FReadout.Shown) return;
+  Painter.save();
+  Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const QColor Ticks = QtColor(FChart->ColorTicks());
+  const TPlotRect& P = FPaintPlot;
+  if (FReadout.PixelX > P.Left && FReadout.PixelX <= P.Right)
+    Painter.fillRect(QRect(FReadout.PixelX, P.Top, 1, P.Bottom - P.Top), Ticks);
+  if (FReadout.PixelY >= P.Top && FReadout.PixelY < P.Bottom)
+    Painter.fillRect(QRect(P.Left + 1, FReadout.PixelY, P.Right - P.Left, 1), Ticks);
+  // An opaque box in the chart's background, framed in the tick colour.
+  Painter.fillRect(FLabel, Ticks);
+  Painter.fillRect(FLabel.adjusted(LabelFrame, LabelFrame, -LabelFrame, -LabelFrame), QtColor(FChart->Color()));
+  Painter.setRenderHint(QPainter::TextAntialiasing, true);
+  Painter.setFont(FFont);
+  Painter.setPen(QtColor(FChart->ColorAxis()));
+  const int Left = FLabel.left() + LabelFrame + LabelPaddingX;
+  const int FirstBaseline = FLabel.top() + LabelFrame + LabelPaddingY + FMetrics.ascent();
+  Painter.drawText(QPoint(Left, FirstBaseline), QString::fromStdString(FReadout.XLine));
+  Painter.drawText(QPoint(Left, FirstBaseline + FMetrics.height()), QString::fromStdString(FReadout.YLine));
+  Painter.restore();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// TReadoutOverlay: the readout under the mouse on one chart. A one-pixel
+// crosshair in the chart's tick colour runs through the data point nearest
+// the mouse in X, and an opaque two-line label beside it gives the point's
+// X and Y. It is painted over the chart's screen image in the chart's paint
+// events, never into its bitmap, so a mouse move repaints only the places
+// the overlay leaves and takes, and the chart itself is not redrawn. After
+// every Paint or Replot it follows the new data; it goes away when the
+// mouse leaves the plot area or the chart starts showing something else.
+
+#include "Readout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QObject>
+#include <QPointF>
+#include <QRegion>
+#include <vector>
+
+class QPainter;
+class TTechGraph;
+
+// The chart's points in list order, as many as its series take.
+void CollectChartPoints(const TTechGraph& Chart, std::vector<TDataPoint>& Points);
+// What the readout reads of Chart: its axes, Points, its description and
+// the locale's decimal separator, with the plot rectangle of its last full
+// paint.
+TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TDataPoint>& Points,
+                                const TPlotRect& PaintPlot, bool Replotted);
+
+class TReadoutOverlay : public QObject {
+  Q_OBJECT
+
+public:
+  // Watches Chart (mouse, leave, hide, redraws) and paints over it; the
+  // chart owns the overlay.
+  explicit TReadoutOverlay(TTechGraph* Chart);
+
+  bool Shown() const { return FReadout.Shown; }
+  const TReadout& Readout() const { return FReadout; }
+  // The chart pixels the overlay covers: crosshair column and row, label.
+  const QRegion& Region() const { return FRegion; }
+  QRect LabelRect() const { return FLabel; }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  void MoveTo(const QPointF& Mouse);
+  void Forget();
+  void ChartRedrawn(bool Replotted);
+  void Refresh();
+  void UpdateFont();
+  QRegion RegionOf(const TReadout& Readout, QRect& Label) const;
+  void PaintOverlay(QPainter& Painter) const;
+
+  TTechGraph* FChart;
+  std::vector<TDataPoint> FPoints;
+  bool FPointsStale = true;
+  TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
+  bool FReplotted = false;
+  bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
+  QPointF FMouse;
+  TReadoutDescription FTrackedDescription;
+  TReadout FReadout;
+  QRect FLabel;
+  QRegion FRegion;
+  QString FFontFace;
+  int FFontHeight = 0;
+  QFont FFont;
+  QFontMetrics FMetrics{QFont()};
+};
