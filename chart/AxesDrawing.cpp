@@ -1,22 +1,27 @@
 #include "AxesDrawing.h"
 
+#include "Arrowhead.h"
 #include "ChartGeometry.h"
+#include "ChartLimits.h"
+#include "LabelThinning.h"
 #include "TimeLabel.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr long double Half = 0.5L;
 
 // One axis of the chart as the tick loop needs it.
 struct TAxisLayout {
-  std::int32_t Span;  // W or V
-  std::int32_t Ticks;
+  std::int32_t Span;   // W or V
+  std::int32_t Ticks;  // intervals drawn (ChartLimits.h)
   bool Log;
   long double Min;
   long double Max;
   std::int32_t Precision;
   bool Dates;
+  bool Vertical;  // the Y axis: offsets run upward from B
 };
 
 struct TAxesContext {
@@ -24,32 +29,50 @@ struct TAxesContext {
   const TChartDescription& Chart;
   const TTickLabelText& LabelText;
   TPlotRect Plot;
-  std::int32_t t;  // text height
-  std::int32_t g;  // gap
+  std::int64_t t;  // text height
+  std::int64_t g;  // gap
 };
 
-void Line(TDrawSurface& Surface, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
-  const TPixel Points[] = {{X1, Y1}, {X2, Y2}};
+// Sums of edges, text heights and gaps are worked out in 64 bits.
+std::int32_t Px(std::int64_t Value) { return CheckedPixel(Value); }
+
+void Line(TDrawSurface& Surface, std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
+  const TPixel Points[] = {{Px(X1), Px(Y1)}, {Px(X2), Px(Y2)}};
   Surface.Polyline(Points, 2);
 }
 
+// Covers the pixels from (X1, Y1) to (X2, Y2), both corners included.
+void FillBetween(TDrawSurface& Surface, std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
+  Surface.FillRect(Px(std::min(X1, X2)), Px(std::min(Y1, Y2)), Px(std::max(X1, X2) + 1), Px(std::max(Y1, Y2) + 1));
+}
+
+// The Y axis runs from its tip, t + g above the plot, down to (L, B); the X
+// axis from (L, B) to its tip, g + t right of the plot. Each head is the
+// filled triangle of its axis polygon, drawn as runs of equal width so that
+// it is the same on both sides of the axis line.
 void DrawAxisLines(const TAxesContext& C) {
-  const auto [L, T, R, B] = C.Plot;
-  const std::int32_t g = C.g, t = C.t;
-  const TPixel YAxis[] = {{L, T - g - t}, {L + g, T - g}, {L - g, T - g}, {L, T - g - t}, {L, B}};
-  C.Surface.Polygon(YAxis, 5);
-  const TPixel XAxis[] = {{L, B}, {R + g + t, B}, {R + g, B - g}, {R + g, B + g}, {R + g + t, B}};
-  C.Surface.Polygon(XAxis, 5);
+  const std::int64_t L = C.Plot.Left, T = C.Plot.Top, R = C.Plot.Right, B = C.Plot.Bottom;
+  const std::int64_t g = C.g, t = C.t;
+  const std::int64_t TipY = T - g - t, TipX = R + g + t;
+  const std::int64_t Toward = t < 0 ? -1 : 1;  // from the tip toward the base
+  FillBetween(C.Surface, L, TipY, L, B);
+  ForEachArrowRun(t, g, [&](const TArrowRun& Run) {
+    FillBetween(C.Surface, L - Run.Half, TipY + Toward * Run.FirstStep, L + Run.Half, TipY + Toward * Run.LastStep);
+  });
+  FillBetween(C.Surface, L, B, TipX, B);
+  ForEachArrowRun(t, g, [&](const TArrowRun& Run) {
+    FillBetween(C.Surface, TipX - Toward * Run.FirstStep, B - Run.Half, TipX - Toward * Run.LastStep, B + Run.Half);
+  });
 }
 
 void DrawTitle(const TAxesContext& C, const QString& Title) {
   const std::int32_t w = C.Surface.TextWidth(Title);
   const long double Centre = (static_cast<long double>(C.Plot.Left) + C.Plot.Right - w) * Half;
-  C.Surface.TextOut(CheckedTrunc(Centre), C.Plot.Top - C.t - C.g, Title);
+  C.Surface.TextOut(CheckedTrunc(Centre), Px(C.Plot.Top - C.t - C.g), Title);
 }
 
 // A logarithmic axis with a non-positive end labels every tick "0".
-QString LabelText(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+QString LabelText(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
   if (Axis.Log) {
     if (!(Axis.Min > 0 && Axis.Max > 0)) return QStringLiteral("0");
     return C.LabelText(Axis.Precision, LogTickValue(Axis.Min, Axis.Max, Axis.Ticks, I));
@@ -59,65 +82,102 @@ QString LabelText(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
   return C.LabelText(Axis.Precision, Value);
 }
 
-void DrawXTick(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
-  const auto [L, T, R, B] = C.Plot;
-  const std::int32_t g = C.g;
-  const std::int32_t x = CheckedOffset(L, MajorOffset(Axis.Span, Axis.Ticks, I));
-  Line(C.Surface, x, B, x, B + 2 * g);
-  if (I < Axis.Ticks) {
-    const std::int32_t First = Axis.Log ? 2 : 1;
-    for (std::int32_t J = First; J < First + 9; ++J) {
-      const std::int32_t Minor = CheckedOffset(L, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
-      Line(C.Surface, Minor, B, Minor, B + g);
-    }
-  }
-  const QString Text = LabelText(C, Axis, I);
-  const std::int32_t w = C.Surface.TextWidth(Text);
-  C.Surface.TextOut(CheckedOffset(L, LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), B + 2 * g, Text);
+// A point on the axis, Offset from its origin (L for X, B for Y).
+std::int32_t AlongAxis(const TAxesContext& C, const TAxisLayout& Axis, long double Offset) {
+  return Axis.Vertical ? CheckedOffset(C.Plot.Bottom, -Offset) : CheckedOffset(C.Plot.Left, Offset);
 }
 
-void DrawYTick(TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
-  const auto [L, T, R, B] = C.Plot;
-  const std::int32_t g = C.g;
-  const std::int32_t y = CheckedOffset(B, -MajorOffset(Axis.Span, Axis.Ticks, I));
-  Line(C.Surface, L, y, L - 2 * g, y);
-  if (I < Axis.Ticks) {
-    const std::int32_t First = Axis.Log ? 2 : 1;
-    for (std::int32_t J = First; J < First + 9; ++J) {
-      const std::int32_t Minor = CheckedOffset(B, -MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
-      Line(C.Surface, L, Minor, L - g, Minor);
+// A mark from the axis line outward, Length pixels long.
+void DrawMark(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t At, std::int64_t Length) {
+  if (Axis.Vertical) Line(C.Surface, C.Plot.Left, At, C.Plot.Left - Length, At);
+  else Line(C.Surface, At, C.Plot.Bottom, At, C.Plot.Bottom + Length);
+}
+
+void DrawTickMarks(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+  DrawMark(C, Axis, AlongAxis(C, Axis, MajorOffset(Axis.Span, Axis.Ticks, I)), 2 * C.g);
+  if (I >= Axis.Ticks) return;
+  const std::int32_t First = Axis.Log ? 2 : 1;
+  for (std::int32_t J = First; J < First + 9; ++J)
+    DrawMark(C, Axis, AlongAxis(C, Axis, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log)), C.g);
+}
+
+struct TTickLabel {
+  QString Text;
+  TLabelExtent Extent;  // along the axis, from its origin
+};
+
+TTickLabel MakeLabel(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
+  TTickLabel Label{LabelText(C, Axis, I), {0, 0}};
+  const std::int32_t w = C.Surface.TextWidth(Label.Text);
+  Label.Extent = {CheckedTrunc(LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), w};
+  return Label;
+}
+
+// X labels hang below the major ticks; Y labels read upward from their
+// place, t + 2g left of the axis.
+void DrawLabel(const TAxesContext& C, const TAxisLayout& Axis, const TTickLabel& Label) {
+  const std::int64_t Start = Label.Extent.Start;
+  if (Axis.Vertical) C.Surface.TextOut(Px(C.Plot.Left - C.t - 2 * C.g), Px(C.Plot.Bottom - Start), Label.Text);
+  else C.Surface.TextOut(Px(C.Plot.Left + Start), Px(C.Plot.Bottom + 2 * C.g), Label.Text);
+}
+
+// Tick by tick: marks, then the label unless it would come too close to
+// another. The maximum label is worked out first, to keep others off it;
+// where that faults, the loop faults at the same tick as it always did.
+void DrawTicks(const TAxesContext& C, const TAxisLayout& Axis) {
+  TLabelThinning Thinning;
+  std::optional<TTickLabel> Maximum;
+  try {
+    Maximum = MakeLabel(C, Axis, Axis.Ticks);
+    Thinning.SetMaximum(Maximum->Extent);
+  } catch (const EChartFault&) {
+  }
+  for (std::int32_t I = 0; I <= Axis.Ticks; ++I) {
+    DrawTickMarks(C, Axis, I);
+    if (I == 0) {
+      const TTickLabel Minimum = MakeLabel(C, Axis, I);
+      Thinning.KeepMinimum(Minimum.Extent);
+      DrawLabel(C, Axis, Minimum);
+    } else if (I == Axis.Ticks) {
+      if (!Maximum) Maximum = MakeLabel(C, Axis, I);
+      if (Thinning.KeepsMaximum()) DrawLabel(C, Axis, *Maximum);
+    } else if (Thinning.MayKeep(CheckedTrunc(MajorOffset(Axis.Span, Axis.Ticks, I)))) {
+      const TTickLabel Label = MakeLabel(C, Axis, I);
+      if (Thinning.Keep(Label.Extent)) DrawLabel(C, Axis, Label);
     }
   }
-  const QString Text = LabelText(C, Axis, I);
-  const std::int32_t w = C.Surface.TextWidth(Text);
-  C.Surface.TextOut(L - C.t - 2 * g, CheckedOffset(B, -LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), Text);
 }
 
 void DrawXCaption(const TAxesContext& C, const QString& Name) {
   const std::int32_t w = C.Surface.TextWidth(Name);
   const long double Width = static_cast<long double>(C.Plot.Right) - C.Plot.Left;
-  C.Surface.TextOut(CheckedOffset(C.Plot.Left, Width * Half - w * Half), C.Plot.Bottom + 2 * C.t + 2 * C.g, Name);
+  C.Surface.TextOut(CheckedOffset(C.Plot.Left, Width * Half - w * Half), Px(C.Plot.Bottom + 2 * C.t + 2 * C.g), Name);
 }
 
 // Wy is the caption's width in the upright font.
 void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
   const long double Height = static_cast<long double>(C.Plot.Bottom) - C.Plot.Top;
-  C.Surface.TextOut(C.Plot.Left - 2 * C.t - 2 * C.g, CheckedOffset(C.Plot.Bottom, -(Height * Half - Wy * Half)), Name);
+  C.Surface.TextOut(Px(C.Plot.Left - 2 * C.t - 2 * C.g), CheckedOffset(C.Plot.Bottom, -(Height * Half - Wy * Half)),
+                    Name);
 }
 
-void DrawAllAxes(TAxesContext& C) {
+TAxisLayout Layout(const TAxisDescription& Axis, std::int64_t Span, bool Vertical) {
+  const std::int32_t Pixels = CheckedPixel(Span);
+  return {Pixels, DrawnIntervals(Axis.Ticks, Pixels), Axis.Log, Axis.Min, Axis.Max, Axis.Precision,
+          Axis.Dates && !Vertical, Vertical};
+}
+
+void DrawAllAxes(const TAxesContext& C) {
   const TChartDescription& G = C.Chart;
   TDrawSurface& S = C.Surface;
   DrawAxisLines(C);
   S.SetBrushColor(G.Color);
   DrawTitle(C, G.Title);
-  const TAxisLayout X{C.Plot.Right - C.Plot.Left, G.X.Ticks, G.X.Log, G.X.Min, G.X.Max, G.X.Precision, G.X.Dates};
-  for (std::int32_t I = 0; I <= X.Ticks; ++I) DrawXTick(C, X, I);
+  DrawTicks(C, Layout(G.X, std::int64_t{C.Plot.Right} - C.Plot.Left, false));
   DrawXCaption(C, G.X.Name);
   const std::int32_t Wy = S.TextWidth(G.Y.Name);
   S.SetFontRotated(true);
-  const TAxisLayout Y{C.Plot.Bottom - C.Plot.Top, G.Y.Ticks, G.Y.Log, G.Y.Min, G.Y.Max, G.Y.Precision, false};
-  for (std::int32_t I = 0; I <= Y.Ticks; ++I) DrawYTick(C, Y, I);
+  DrawTicks(C, Layout(G.Y, std::int64_t{C.Plot.Bottom} - C.Plot.Top, true));
   DrawYCaption(C, G.Y.Name, Wy);
 }
 }  // namespace
@@ -130,9 +190,8 @@ bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTi
   Surface.SetPenWidth(1);
   Surface.SetBrushColor(Chart.ColorAxis);
   Surface.SetFontColor(Chart.ColorAxis);
-  TAxesContext Context{Surface, Chart, LabelText, Chart.Plot, TextHeightOf(H), 0};
   try {
-    Context.g = GapOf(H);
+    const TAxesContext Context{Surface, Chart, LabelText, BoundedPlotRect(Chart.Plot), TextHeightOf(H), GapOf(H)};
     DrawAllAxes(Context);
   } catch (const EChartFault&) {
     return false;  // the rotated font stays until the next redraw sets the font

@@ -1,5 +1,7 @@
 #include "ChartGeometry.h"
 
+#include "ChartLimits.h"
+
 #include <cmath>
 
 namespace {
@@ -22,22 +24,37 @@ long double Finite(long double Value) {
   return Value;
 }
 
+TPlotRect BoundedPlotRect(const TPlotRect& Plot) {
+  return {BoundedPlotCoordinate(Plot.Left), BoundedPlotCoordinate(Plot.Top), BoundedPlotCoordinate(Plot.Right),
+          BoundedPlotCoordinate(Plot.Bottom)};
+}
+
+namespace {
+// Edges worked out in 64 bits, whatever the size and font height, then bounded.
+TPlotRect Bounded(std::int64_t Left, std::int64_t Top, std::int64_t Right, std::int64_t Bottom) {
+  return {BoundedPlotCoordinate(Left), BoundedPlotCoordinate(Top), BoundedPlotCoordinate(Right),
+          BoundedPlotCoordinate(Bottom)};
+}
+}  // namespace
+
 // The margins are whole multiples of the (negative) font height h.
-TPlotRect PaintPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t h) {
-  return {-3 * h, -2 * h, Width + 2 * h - 2, Height + 4 * h - 2};
+TPlotRect PaintPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t FontHeight) {
+  const std::int64_t h = FontHeight;
+  return Bounded(-3 * h, -2 * h, Width + 2 * h - 2, Height + 4 * h - 2);
 }
 
-TPlotRect ReplotPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t h) {
-  return {0, 0, Width + 5 * h - 2, Height + 6 * h - 2};
+TPlotRect ReplotPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t FontHeight) {
+  const std::int64_t h = FontHeight;
+  return Bounded(0, 0, Width + 5 * h - 2, Height + 6 * h - 2);
 }
 
-std::int32_t ReplotDestinationLeft(std::int32_t h) { return 1 - 3 * h; }
-std::int32_t ReplotDestinationTop(std::int32_t h) { return 1 - 2 * h; }
+std::int32_t ReplotDestinationLeft(std::int32_t h) { return BoundedPlotCoordinate(1 - 3 * std::int64_t{h}); }
+std::int32_t ReplotDestinationTop(std::int32_t h) { return BoundedPlotCoordinate(1 - 2 * std::int64_t{h}); }
 
-std::int32_t TextHeightOf(std::int32_t FontHeight) { return -FontHeight; }
+std::int32_t TextHeightOf(std::int32_t FontHeight) { return CheckedPixel(-std::int64_t{FontHeight}); }
 
 // A quarter text height, the 0.1 lifting 12.9-pixel cases no further than 3.
-std::int32_t GapOf(std::int32_t FontHeight) { return -CheckedTrunc(FontHeight * 0.25L + 0.1L); }
+std::int32_t GapOf(std::int32_t FontHeight) { return CheckedPixel(-std::int64_t{CheckedTrunc(FontHeight * 0.25L + 0.1L)}); }
 
 long double MajorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I) {
   return static_cast<long double>(Span) / Ticks * I;

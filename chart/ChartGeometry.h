@@ -4,7 +4,6 @@
 // precision, truncation toward zero. Every step that the chart must stop on
 // a fault throws EChartFault instead of producing a wrong pixel.
 
-#include <cstdint>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +19,11 @@ public:
 inline std::int32_t CheckedTrunc(long double Value) {
   if (!(Value > -2147483649.0L && Value < 2147483648.0L)) throw EChartFault();
   return static_cast<std::int32_t>(Value);  // conversion truncates toward zero
+}
+// A pixel worked out in 64 bits, checked against 32 bits.
+inline std::int32_t CheckedPixel(std::int64_t Value) {
+  if (Value < INT32_MIN || Value > INT32_MAX) throw EChartFault();
+  return static_cast<std::int32_t>(Value);
 }
 // Base + Delta with Delta truncated, the sum checked against 32 bits.
 inline std::int32_t CheckedOffset(std::int32_t Base, long double Delta) {
@@ -49,6 +53,8 @@ struct TPlotRect {
   std::int32_t Bottom;
 };
 
+// Each edge kept within the plot-coordinate bound (ChartLimits.h).
+TPlotRect BoundedPlotRect(const TPlotRect& Plot);
 // Plot rectangle of a full paint of a Width x Height control whose font has
 // the stored height FontHeight (negative: a character height in pixels).
 TPlotRect PaintPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t FontHeight);
@@ -59,7 +65,8 @@ TPlotRect ReplotPlotRect(std::int32_t Width, std::int32_t Height, std::int32_t F
 std::int32_t ReplotDestinationLeft(std::int32_t FontHeight);
 std::int32_t ReplotDestinationTop(std::int32_t FontHeight);
 
-// Text height t and gap g of the axes for a font of stored height H.
+// Text height t and gap g of the axes for a font of stored height H; they
+// throw EChartFault for a height whose t or g has no 32-bit value.
 std::int32_t TextHeightOf(std::int32_t FontHeight);
 std::int32_t GapOf(std::int32_t FontHeight);
 

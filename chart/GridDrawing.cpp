@@ -1,5 +1,7 @@
 #include "GridDrawing.h"
 
+#include "ChartLimits.h"
+
 namespace {
 constexpr std::uint8_t SolidPen = 0;
 constexpr std::uint8_t DottedPen = 2;
@@ -11,9 +13,12 @@ void Line(TDrawSurface& Surface, std::int32_t X1, std::int32_t Y1, std::int32_t 
   Surface.Polyline(Points, 2);
 }
 
-// Calls Draw with each grid offset of one axis, in drawing order.
+// Calls Draw with each grid offset of one axis, in drawing order. A tick
+// count below 1 draws no lines.
 template <typename TDraw>
-void ForEachGridOffset(std::int32_t Span, std::int32_t Ticks, bool Log, TDraw Draw) {
+void ForEachGridOffset(std::int32_t Span, std::int32_t TickCount, bool Log, TDraw Draw) {
+  if (TickCount < 1) return;
+  const std::int32_t Ticks = DrawnIntervals(TickCount, Span);
   if (!Log) {
     for (std::int32_t B = 1; B <= Ticks; ++B) Draw(GridOffsetLinear(Span, Ticks, B));
     return;
@@ -24,7 +29,7 @@ void ForEachGridOffset(std::int32_t Span, std::int32_t Ticks, bool Log, TDraw Dr
 }  // namespace
 
 bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart) {
-  const TPlotRect& Plot = Chart.Plot;
+  const TPlotRect Plot = BoundedPlotRect(Chart.Plot);
   try {
     Surface.SetPenColor(Chart.ColorTicks);
     Surface.SetPenMode(CopyMode);

@@ -25,7 +25,7 @@ struct TPlotMap {
   TAxisMap X;
   TAxisMap Y;
   explicit TPlotMap(const TChartDescription& G)
-      : Plot(G.Plot),
+      : Plot(BoundedPlotRect(G.Plot)),
         X(G.X.Min, G.X.Max, G.X.Log, Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
         Y(G.Y.Min, G.Y.Max, G.Y.Log, Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
@@ -46,14 +46,24 @@ struct TPlotMap {
   }
 };
 
+// The series' pairs while both lists go on, the first MaxSeriesPoints of
+// them mapped; at the end of the shorter list the last pair stands for the
+// rest of the count, as far as the cap. The work is bounded by the lists'
+// length and the cap, whatever the count.
 std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer) {
   std::int32_t n = 0;
-  for (std::int32_t K = 1; K <= Info.PointCount; ++K) {
-    double X = 0;
-    double Y = 0;
+  std::int64_t Left = Info.PointCount;
+  double X = 0;
+  double Y = 0;
+  for (; Left > 0 && !Pairs.AtLastPair(); --Left) {
     Pairs.Take(X, Y);
-    if (K <= MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
+    if (n < MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
   }
+  if (Left <= 0 || n >= MaxSeriesPoints) return n;
+  Pairs.Take(X, Y);
+  const TPixel Last = Map.Point(X, Y);
+  const std::int64_t Copies = std::min<std::int64_t>(Left, MaxSeriesPoints - n);
+  for (std::int64_t K = 0; K < Copies; ++K) Buffer[n++] = Last;
   return n;
 }
 
@@ -74,7 +84,7 @@ void DrawFill(TDrawSurface& Surface, const TSeriesInfo& Info, const TPlotRect& P
 void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buffer, std::int32_t n) {
   Surface.SetPenColor(Info.LineColor);
   Surface.SetPenStyle(Info.LineStyle);
-  Surface.SetPenWidth(Info.LineWidth);
+  Surface.SetPenWidth(SeriesLineWidth(Info.LineWidth));
   Surface.SetPenMode(Info.LineMode);
   if (n > 0) Surface.Polyline(Buffer, n);
 }

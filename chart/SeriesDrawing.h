@@ -4,10 +4,8 @@
 // reaches the surface as at most one fill polygon and one polyline.
 
 #include "ChartDescription.h"
+#include "ChartLimits.h"
 #include "DrawSurface.h"
-
-// Points of one series that are drawn; further pairs are consumed unseen.
-constexpr std::int32_t MaxSeriesPoints = 10000;
 
 // Buffer holds MaxSeriesPoints + 2 entries (the fill's two closing corners).
 // A point whose mapping fails keeps its place in the series, with a failed

@@ -1,5 +1,7 @@
 #include "TickLabel.h"
 
+#include "ChartLimits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -200,7 +202,10 @@ std::string FormatTickLabel(int Precision, long double Value, std::string_view D
   }
   if (kFixedMinDecade < m && m < kDecadeTolerance) {
     const long long decade = static_cast<long long>(m);  // toward zero: -2.7 -> -2
-    if (p + decade > 0) return FormatFixed(digits, p - 1, Precision, DecimalSeparator);
+    if (p + decade > 0) {
+      const int decimals = static_cast<int>(std::min<long long>(p, MaxFixedDecimals));
+      return FormatFixed(digits, p - 1, decimals, DecimalSeparator);
+    }
     return FormatScientific(digits, p, DecimalSeparator);
   }
   return FormatGeneral(digits, p, DecimalSeparator);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 constexpr int L = 39, T = 26, R = 460, B = 216, W = R - L, V = B - T;
@@ -60,24 +61,64 @@ struct TAxes : ::testing::Test {
   }
 };
 
-TEST_F(TAxes, ArrowedAxesAreFivePointPolygonsInTheAxisColour) {
-  Draw();
-  const auto Polygons = S.Polygons();
-  ASSERT_GE(Polygons.size(), 2u);
-  const std::vector<std::pair<int, int>> YAxis{{39, 10}, {42, 23}, {36, 23}, {39, 10}, {39, 216}};
-  const std::vector<std::pair<int, int>> XAxis{{39, 216}, {476, 216}, {463, 213}, {463, 219}, {476, 216}};
-  for (int A = 0; A < 2; ++A) {
-    const auto& Expected = A == 0 ? YAxis : XAxis;
-    ASSERT_EQ(Polygons[A].Points.size(), 5u);
-    for (std::size_t I = 0; I < 5; ++I) {
-      EXPECT_EQ(Polygons[A].Points[I].X, Expected[I].first) << "axis " << A << " point " << I;
-      EXPECT_EQ(Polygons[A].Points[I].Y, Expected[I].second) << "axis " << A << " point " << I;
+using TPixelSet = std::set<std::pair<int, int>>;
+
+// The pixels the recorded fills of one colour cover.
+TPixelSet FilledPixels(const TRecordingSurface& S, TColor Color) {
+  TPixelSet Pixels;
+  for (const TRecordedOp& Op : S.Fills())
+    if (Op.BrushColor == Color)
+      for (int Y = Op.Y; Y < Op.Bottom; ++Y)
+        for (int X = Op.X; X < Op.Right; ++X) Pixels.insert({X, Y});
+  return Pixels;
+}
+
+// The axis lines with their heads: each head covers, at k pixels from its
+// tip, the pixels within g k / t + 1/2 of its axis line (its outline edges
+// and all between), so it is mirror-symmetric, its base spans 2g + 1 pixels
+// and its tip is lit; nothing else is drawn in the axis colour.
+TEST_F(TAxes, ArrowheadsAreExactSymmetricTriangles) {
+  for (const int H : {-13, -12, -3}) {
+    G.SetChartFont(QStringLiteral("Arial"), H);
+    Draw();
+    const TPlotRect P = G.PlotRect();
+    const int t = -H, g = GapOf(H);
+    const int TipY = P.Top - g - t, TipX = P.Right + g + t;
+    TPixelSet Expected;
+    for (int Y = TipY; Y <= P.Bottom; ++Y) Expected.insert({P.Left, Y});
+    for (int X = P.Left; X <= TipX; ++X) Expected.insert({X, P.Bottom});
+    for (int K = 0; K <= t; ++K) {
+      const double Reach = static_cast<double>(g) * K / t + 0.5;
+      for (int D = -g; D <= g; ++D) {
+        if (std::abs(D) > Reach) continue;
+        Expected.insert({P.Left + D, TipY + K});
+        Expected.insert({TipX - K, P.Bottom + D});
+      }
     }
-    EXPECT_EQ(Polygons[A].PenColor, clLime);
-    EXPECT_EQ(Polygons[A].BrushColor, clLime);
-    EXPECT_EQ(Polygons[A].PenMode, pmCopy);
-    EXPECT_EQ(Polygons[A].PenWidth, 1);
+    const TPixelSet Drawn = FilledPixels(S, clLime);
+    EXPECT_EQ(Drawn, Expected) << "H " << H;
+    for (const auto& [X, Y] : Drawn) {
+      EXPECT_TRUE(Y >= P.Top || Drawn.count({2 * P.Left - X, Y})) << "Y head mirror, H " << H;
+      EXPECT_TRUE(X <= P.Right || Drawn.count({X, 2 * P.Bottom - Y})) << "X head mirror, H " << H;
+    }
+    for (int D = -g; D <= g; ++D) {  // the whole base, L - g ... L + g
+      EXPECT_TRUE(Drawn.count({P.Left + D, TipY + t})) << H;
+      EXPECT_TRUE(Drawn.count({TipX - t, P.Bottom + D})) << H;
+    }
+    EXPECT_FALSE(Drawn.count({P.Left, TipY - 1}));
+    EXPECT_FALSE(Drawn.count({TipX + 1, P.Bottom}));
   }
+  // The worked pane: half widths 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3 from the tip (39, 10).
+  G.SetChartFont(QStringLiteral("Arial"), -13);
+  Draw();
+  const TPixelSet Drawn = FilledPixels(S, clLime);
+  const int Halves[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
+  for (int K = 0; K <= 13; ++K) {
+    EXPECT_TRUE(Drawn.count({39 - Halves[K], 10 + K}) && !Drawn.count({39 - Halves[K] - 1, 10 + K})) << K;
+    EXPECT_TRUE(Drawn.count({476 - K, 216 + Halves[K]}) && !Drawn.count({476 - K, 216 + Halves[K] + 1})) << K;
+  }
+  for (const TRecordedOp& Op : S.Fills())
+    EXPECT_TRUE(Op.BrushColor != clLime || Op.BrushStyle == bsSolid);
 }
 
 TEST_F(TAxes, GapIsAQuarterTextHeightTruncated) {
@@ -86,13 +127,6 @@ TEST_F(TAxes, GapIsAQuarterTextHeightTruncated) {
     EXPECT_EQ(GapOf(C.H), C.Gap) << C.H;
     EXPECT_EQ(TextHeightOf(C.H), -C.H);
   }
-  // With no gap the arrowheads collapse onto the axis, which still reaches t beyond.
-  G.SetChartFont(QStringLiteral("Arial"), -3);
-  Draw();
-  const TPlotRect P = G.PlotRect();
-  EXPECT_EQ(S.Polygons()[0].Points[0].Y, P.Top - 3);
-  EXPECT_EQ(S.Polygons()[1].Points[1].X, P.Right + 3);
-  EXPECT_EQ(S.Polygons()[1].Points[2].X, P.Right);
 }
 
 TEST_F(TAxes, TitleIsCentredAboveThePlotOnTheBackground) {
@@ -222,6 +256,106 @@ TEST_F(TAxes, LogarithmicLabelsAreCentredFromTickZero) {
   }
 }
 
+// One axis's labels as the unthinned rule places them: texts, and starts
+// along the axis from its origin (L for X, B upward for Y).
+struct TLabelCase {
+  const char* Name;
+  bool Y;
+  double Min, Max;
+  int Ticks;
+  bool Log, Dates;
+  int Precision;
+  bool Collides;  // labels ran together before
+};
+
+struct TPlacedLabel {
+  QString Text;
+  int Start, Width;
+};
+
+std::vector<TPlacedLabel> UnthinnedLabels(const TTechGraph& G, const TLabelCase& C) {
+  const int Span = C.Y ? V : W;
+  std::vector<TPlacedLabel> Labels;
+  for (int I = 0; I <= C.Ticks; ++I) {
+    const long double Value = C.Log ? std::pow(10.0L, std::log10((long double)C.Max / C.Min) / C.Ticks * I) * C.Min
+                                    : ((long double)C.Max - C.Min) / C.Ticks * I + C.Min;
+    const QString Text = C.Dates ? TimeOfDayLabel(Value) : G.FormatTickLabel(C.Precision, Value);
+    const int w = CW * static_cast<int>(Text.size());
+    const double Shift = I == C.Ticks ? w : (I == 0 && !C.Log) ? 0 : w * 0.5;
+    Labels.push_back({Text, static_cast<int>(static_cast<double>(Span) / C.Ticks * I - Shift), w});
+  }
+  return Labels;
+}
+
+// The thinning rule, written out: the minimum stays, the maximum unless it
+// is within 5 px of the minimum, every other label unless within 5 px of
+// the last one kept or of a kept maximum.
+std::vector<TPlacedLabel> ThinnedByTheRule(const std::vector<TPlacedLabel>& All) {
+  auto Gap = [](const TPlacedLabel& A, const TPlacedLabel& B) { return B.Start - (A.Start + A.Width); };
+  const TPlacedLabel& Min = All.front();
+  const TPlacedLabel& Max = All.back();
+  const bool MaxStays = Gap(Min, Max) >= 5;
+  std::vector<TPlacedLabel> Kept{Min};
+  for (std::size_t I = 1; I + 1 < All.size(); ++I)
+    if (Gap(Kept.back(), All[I]) >= 5 && (!MaxStays || Gap(All[I], Max) >= 5)) Kept.push_back(All[I]);
+  if (MaxStays) Kept.push_back(Max);
+  return Kept;
+}
+
+TEST_F(TAxes, TickLabelsNeverComeWithinFivePixels) {
+  const TLabelCase Cases[] = {
+      {"Y scientific (the upper pane at zero padding 1)", true, 0, 0.001, 4, false, false, 3, true},
+      {"Y general", true, -123456, 123456, 4, false, false, 3, true},
+      {"Y fixed", true, 0.1, 0.9, 8, false, false, 3, true},
+      {"Y logarithmic", true, 1, 1e6, 12, true, false, 3, true},
+      {"Y a label at every pixel", true, 0, 1, 190, false, false, 3, true},
+      {"X fixed", false, 0.1, 0.9, 20, false, false, 3, true},
+      {"X general", false, 1e5, 1.2e6, 16, false, false, 3, true},
+      {"X scientific", false, 0.0001, 0.0009, 12, false, false, 3, true},
+      {"X logarithmic", false, 1, 1e12, 24, true, false, 3, true},
+      {"X time of day", false, 0, 1, 24, false, true, 3, true},
+      {"X a label at every pixel", false, 0.123456, 0.123457, 421, false, false, 9, true},
+      {"Y ends close: the maximum goes", true, 0.123456, 0.123457, 4, false, false, 12, true},
+      // ranges without collisions keep every label where it was
+      {"Y default", true, -10, 10, 4, false, false, 3, false},
+      {"X default", false, -10, -5, 4, false, false, 3, false},
+      {"X logarithmic decades", false, 1, 1000, 3, true, false, 3, false},
+      {"X time of day, quarters", false, 0, 1, 4, false, true, 3, false},
+  };
+  for (const TLabelCase& C : Cases) {
+    G.BeginUpdate();
+    G.SetXLog(false);
+    G.SetYLog(false);
+    if (C.Y) {
+      G.SetYMin(C.Min), G.SetYMax(C.Max), G.SetYTicks(C.Ticks), G.SetYLog(C.Log), G.SetYPrecision(C.Precision);
+    } else {
+      G.SetXMin(C.Min), G.SetXMax(C.Max), G.SetXTicks(C.Ticks), G.SetXLog(C.Log), G.SetXPrecision(C.Precision);
+      G.SetXDates(C.Dates);
+    }
+    Draw();
+    std::vector<TPlacedLabel> Drawn;  // the labels, without title and caption
+    const std::vector<TRecordedOp> All = TextsAt(C.Y);
+    for (std::size_t I = C.Y ? 0 : 1; I + 1 < All.size(); ++I)
+      Drawn.push_back({All[I].Text, C.Y ? B - All[I].Y : All[I].X - L, CW * static_cast<int>(All[I].Text.size())});
+    const std::vector<TPlacedLabel> Expected = ThinnedByTheRule(UnthinnedLabels(G, C));
+    ASSERT_EQ(Drawn.size(), Expected.size()) << C.Name;
+    for (std::size_t I = 0; I < Drawn.size(); ++I) {
+      EXPECT_EQ(Drawn[I].Text, Expected[I].Text) << C.Name << " label " << I;
+      EXPECT_EQ(Drawn[I].Start, Expected[I].Start) << C.Name << " label " << I;
+      EXPECT_TRUE(I == 0 || Drawn[I].Start - (Drawn[I - 1].Start + Drawn[I - 1].Width) >= 5) << C.Name << " label " << I;
+    }
+    EXPECT_EQ(Expected.size() < static_cast<std::size_t>(C.Ticks) + 1, C.Collides) << C.Name;
+    if (std::string(C.Name).find("maximum goes") != std::string::npos) {
+      EXPECT_EQ(Drawn.size(), 1u) << C.Name;
+    }
+    // Left-out labels keep their tick marks.
+    EXPECT_EQ((C.Y ? YTicksOfLength(S, 6) : XTicksOfLength(S, 6)).size(), static_cast<std::size_t>(C.Ticks) + 1) << C.Name;
+    G.SetXDates(false);
+    G.SetXMin(-10), G.SetXMax(-5), G.SetXTicks(4), G.SetXPrecision(3);
+    G.SetYMin(-10), G.SetYMax(10), G.SetYTicks(4), G.SetYPrecision(3);
+  }
+}
+
 TEST_F(TAxes, TimeOfDayLabelsOnALinearAxisOnly) {
   G.SetXMin(0);
   G.SetXMax(1);
@@ -273,7 +407,8 @@ TEST_F(TAxes, InfiniteRangeStopsAtTheFirstLabelWithOneWarning) {
   Pane.Warnings.clear();
   Draw();
   EXPECT_EQ(Pane.Warnings, QStringList{"Wrong scale input"});
-  EXPECT_EQ(S.Polygons().size(), 2u);
+  EXPECT_EQ(FilledPixels(S, clLime).count({39, 10}), 1u);  // both axes with their heads
+  EXPECT_EQ(FilledPixels(S, clLime).count({476, 216}), 1u);
   EXPECT_EQ(XTicksOfLength(S, 6), std::vector<int>{39});
   EXPECT_EQ(XTicksOfLength(S, 3).size(), 9u);
   EXPECT_EQ(YTicksOfLength(S, 6).size(), 0u);

@@ -12,6 +12,7 @@ std::vector<TRecordedOp> Select(const std::vector<TRecordedOp>& Ops, TRecordedOp
 std::vector<TRecordedOp> TRecordingSurface::Lines() const { return Select(Ops, TRecordedOp::Polyline, 2); }
 std::vector<TRecordedOp> TRecordingSurface::Texts() const { return Select(Ops, TRecordedOp::TextOp, 0); }
 std::vector<TRecordedOp> TRecordingSurface::Polygons() const { return Select(Ops, TRecordedOp::Polygon, 0); }
+std::vector<TRecordedOp> TRecordingSurface::Fills() const { return Select(Ops, TRecordedOp::Fill, 0); }
 
 void TRecordingSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
   FState.FontFace = Face;

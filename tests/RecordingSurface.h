@@ -39,6 +39,7 @@ public:
   std::vector<TRecordedOp> Lines() const;
   std::vector<TRecordedOp> Texts() const;
   std::vector<TRecordedOp> Polygons() const;
+  std::vector<TRecordedOp> Fills() const;
   // Current state, for checks of what a step leaves behind.
   TColor PenColor() const { return FState.PenColor; }
   std::uint8_t PenStyle() const { return FState.PenStyle; }

@@ -1,0 +1,211 @@
+// Hostile property values: each is bounded where the chart bounds it, and
+// the chart still paints and replots, with exactly one warning where a
+// warning is the right answer. How long these take is measured in
+// bench/HostileChartBench.cpp.
+
+#include "ChartLimits.h"
+#include "ChartTestApp.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int W = 421, V = 190;  // plot spans of the 488 x 270 pane
+
+// Major ticks hanging below the X axis or left of the Y axis.
+std::size_t MajorTicks(const TRecordingSurface& S, bool Y, const TPlotRect& P) {
+  std::size_t Count = 0;
+  for (const TRecordedOp& Op : S.Lines()) {
+    const TPixel A = Op.Points[0], B = Op.Points[1];
+    if (Op.PenColor != clLime) continue;
+    if (!Y && A.X == B.X && A.Y == P.Bottom && B.Y == P.Bottom + 6) ++Count;
+    if (Y && A.Y == B.Y && A.X == P.Left && B.X == P.Left - 6) ++Count;
+  }
+  return Count;
+}
+
+std::size_t GridLines(const TRecordingSurface& S) {
+  std::size_t Count = 0;
+  for (const TRecordedOp& Op : S.Lines()) Count += Op.PenColor == clGray;
+  return Count;
+}
+
+std::vector<TRecordedOp> SeriesLines(const TRecordingSurface& S) {
+  std::vector<TRecordedOp> Result;
+  for (const TRecordedOp& Op : S.Ops)
+    if (Op.Kind == TRecordedOp::Polyline && Op.PenColor == clYellow) Result.push_back(Op);
+  return Result;
+}
+
+struct THostileCase {
+  const char* Name;
+  std::function<void(TTechGraph&)> Apply;
+  const char* Warning;  // the one warning each paint shows, or none
+  std::function<void(const TRecordingSurface&, const TTechGraph&)> Check;
+};
+
+void SixPairs(TTechGraph& G) {
+  G.ClearXY();
+  G.ClearSeries();
+  for (int K = 0; K < 6; ++K) {
+    G.AddX(-10 + K);
+    G.AddY(K);
+  }
+}
+
+const THostileCase Cases[] = {
+    {"X ticks INT_MAX: one interval a pixel", [](TTechGraph& G) { G.SetXTicks(INT_MAX); }, nullptr,
+     [](const TRecordingSurface& S, const TTechGraph& G) {
+       EXPECT_EQ(MajorTicks(S, false, G.PlotRect()), W + 1u);
+       EXPECT_EQ(GridLines(S), W + 4u);
+     }},
+    {"Y ticks INT_MAX on a log axis",
+     [](TTechGraph& G) {
+       G.SetYLog(true);
+       G.SetYTicks(INT_MAX);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph& G) {
+       EXPECT_EQ(MajorTicks(S, true, G.PlotRect()), V + 1u);
+       EXPECT_EQ(GridLines(S), 4 + 5u * V);
+     }},
+    {"precision 1e8: 30 decimals at most",
+     [](TTechGraph& G) {
+       G.SetYMin(0);
+       G.SetYMax(0.5);
+       G.SetXPrecision(100000000);
+       G.SetYPrecision(INT_MAX);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph&) {
+       for (const TRecordedOp& Op : S.Texts()) EXPECT_LE(Op.Text.size(), 2 + MaxFixedDecimals) << Op.Text.toStdString();
+     }},
+    {"point count INT_MAX: the first 10,000 pairs drawn, the last repeated",
+     [](TTechGraph& G) {
+       SixPairs(G);
+       G.AddSeries(INT_MAX, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+       G.AddSeries(INT_MAX, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);  // skipped: no pairs left
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph&) {
+       const auto Lines = SeriesLines(S);
+       ASSERT_EQ(Lines.size(), 1u);
+       ASSERT_EQ(Lines[0].Points.size(), static_cast<std::size_t>(MaxSeriesPoints));
+       EXPECT_EQ(Lines[0].Points[5].X, Lines[0].Points.back().X);
+       EXPECT_EQ(Lines[0].Points[5].Y, Lines[0].Points.back().Y);
+     }},
+    {"line width INT_MAX and a solid fill",
+     [](TTechGraph& G) {
+       SixPairs(G);
+       G.AddSeries(6, clYellow, psDash, INT_MAX, pmCopy, clRed, bsSolid);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph&) {
+       const auto Lines = SeriesLines(S);
+       ASSERT_EQ(Lines.size(), 1u);
+       EXPECT_EQ(Lines[0].PenWidth, MaxSeriesLineWidth);
+     }},
+    {"negative line width and point count",
+     [](TTechGraph& G) {
+       SixPairs(G);
+       G.AddSeries(INT_MIN, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+       G.AddSeries(3, clYellow, psSolid, INT_MIN, pmCopy, clBlack, bsClear);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph&) {
+       const auto Lines = SeriesLines(S);
+       ASSERT_EQ(Lines.size(), 1u);  // the first series draws nothing
+       EXPECT_EQ(Lines[0].Points.size(), 3u);
+     }},
+    {"NaN X minimum", [](TTechGraph& G) { G.SetXMin(NaN); }, "Wrong scale input", nullptr},
+    {"NaN Y maximum", [](TTechGraph& G) { G.SetYMax(NaN); }, "Wrong scale input", nullptr},
+    {"infinite X maximum", [](TTechGraph& G) { G.SetXMax(Inf); }, "Wrong scale input", nullptr},
+    {"infinite Y minimum", [](TTechGraph& G) { G.SetYMin(-Inf); }, "Wrong scale input", nullptr},
+    {"the widest finite X range", [](TTechGraph& G) { G.SetXMin(-1.7e308), G.SetXMax(1.7e308); }, nullptr, nullptr},
+    {"zero X span", [](TTechGraph& G) { G.SetXMin(5), G.SetXMax(5); }, nullptr, nullptr},
+    {"zero Y span with data",
+     [](TTechGraph& G) {
+       SixPairs(G);
+       G.AddSeries(6, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+       G.SetYMin(0), G.SetYMax(0);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph& G) {
+       const auto Lines = SeriesLines(S);
+       ASSERT_EQ(Lines.size(), 1u);
+       for (const TPixel P : Lines[0].Points) EXPECT_EQ(P.Y, G.PlotRect().Bottom);
+     }},
+    {"zero log span", [](TTechGraph& G) { G.SetXLog(true), G.SetXMin(10), G.SetXMax(10); }, nullptr, nullptr},
+    {"infinite and huge data",
+     [](TTechGraph& G) {
+       G.ClearXY();
+       G.ClearSeries();
+       for (double V : {Inf, -Inf, 1e300, -1e300, NaN}) G.AddX(V), G.AddY(V);
+       G.AddSeries(5, clYellow, psSolid, 1, pmCopy, clRed, bsSolid);
+     },
+     nullptr,
+     [](const TRecordingSurface& S, const TTechGraph& G) {
+       const TPlotRect P = G.PlotRect();
+       const auto Lines = SeriesLines(S);
+       ASSERT_EQ(Lines.size(), 1u);
+       for (const TPixel Q : Lines[0].Points) {
+         EXPECT_TRUE(Q.X > P.Left && Q.X <= P.Right);
+         EXPECT_TRUE(Q.Y > P.Top && Q.Y <= P.Bottom);
+       }
+     }},
+    {"a control smaller than its margins", [](TTechGraph& G) { G.resize(10, 5); }, nullptr, nullptr},
+    {"a control of no size", [](TTechGraph& G) { G.resize(-5, -7); }, nullptr, nullptr},
+};
+
+TEST(HostileChart, EveryValueIsBoundedAndPaints) {
+  for (const THostileCase& C : Cases) {
+    TPaneChart Pane;
+    TTechGraph& G = *Pane.Graph;
+    G.BeginUpdate();
+    C.Apply(G);
+    Pane.Warnings.clear();
+    G.EndUpdate();
+    const QStringList One = C.Warning ? QStringList{QString::fromLatin1(C.Warning)} : QStringList{};
+    EXPECT_EQ(Pane.Warnings, One) << C.Name;
+    Pane.Warnings.clear();
+    G.Replot();
+    EXPECT_LE(Pane.Warnings.size(), 1) << C.Name;
+    EXPECT_EQ(G.ScreenImage().size(), G.size()) << C.Name;
+    if (C.Check) {
+      TRecordingSurface S;
+      G.PaintOn(S);
+      C.Check(S, G);
+    }
+  }
+}
+
+// Plot edges and font heights far beyond any control stay in 32 bits: the
+// axes fault with one warning instead of overflowing.
+TEST(HostileChart, ExtremePlotRectanglesAndFontHeights) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  for (const TPlotRect Plot : {TPlotRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, TPlotRect{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
+    for (const int H : {-13, INT_MIN, -100000, 100000}) {
+      TRecordingSurface S;
+      S.SetFont(QStringLiteral("Arial"), H, false, false);
+      G.SetPlotRect(Plot);
+      Pane.Warnings.clear();
+      G.DrawAxes(S);
+      G.DrawGrid(S);
+      G.DrawSeries(S);
+      EXPECT_LE(Pane.Warnings.size(), 1) << H;
+    }
+  }
+  const TPlotRect P = PaintPlotRect(INT_MAX, INT_MAX, INT_MIN);
+  EXPECT_LE(P.Right, MaxPlotCoordinate);
+  EXPECT_GE(ReplotDestinationLeft(INT_MIN), -MaxPlotCoordinate);
+  EXPECT_THROW(TextHeightOf(INT_MIN), EChartFault);
+}
+}  // namespace
