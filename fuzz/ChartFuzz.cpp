@@ -1,0 +1,191 @@
+// Fuzz target: the chart control with property values, value lists, series
+// and sizes decoded from the input, painted, replotted and resized
+// offscreen. The input is a program of operations, one byte each followed
+// by its arguments; the chart is painted, replotted and resized once more at
+// the end. Series stay within at most 1,024 points and a line width of at
+// most 4 (a larger point count only with the cheap look: solid, one pixel,
+// no fill), so that every run is bounded in time.
+
+#include <QApplication>
+#include <QSet>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "FuzzInput.h"
+#include "TechGraph.h"
+
+namespace {
+
+constexpr int MaxValues = 1024;  // per value list
+constexpr int MaxSeries = 16;
+constexpr int MaxPoints = 1024;
+constexpr int MaxWidth = 4;
+constexpr int MaxSide = 4096;
+
+void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+void EnsureApplication() {
+  static int Argc = 1;
+  static char Name[] = "fuzz_chart";
+  static char* Argv[] = {Name, nullptr};
+  if (QApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(IgnoreQtMessages);
+  new QApplication(Argc, Argv);  // lives for the whole fuzzing process
+}
+
+const QStringList& KnownWarnings() {
+  static const QStringList Texts = {"Only positive values in log scale", "Wrong scale input", "Wrong ticks input",
+                                    "Wrong graph input"};
+  return Texts;
+}
+
+// The chart under test with a warning recorder in place of the modal box.
+struct TChartRun {
+  TTechGraph Chart;
+  QStringList Warnings;
+  int Depth = 0;
+  int Values = 0;
+  int Series = 0;
+
+  TChartRun() {
+    Chart.SetWarningHandler([this](const QString& Text) {
+      FuzzCheck(++Depth == 1, "the warning handler is never re-entered");
+      FuzzCheck(KnownWarnings().contains(Text), "a warning is one of the chart's texts");
+      Warnings << Text;
+      --Depth;
+    });
+  }
+
+  // The invariants every setter keeps.
+  void CheckModel() const {
+    FuzzCheck(Chart.XTicks() >= 1 && Chart.YTicks() >= 1, "tick counts at least 1");
+    FuzzCheck(Chart.XPrecision() >= 1 && Chart.YPrecision() >= 1, "precisions at least 1");
+    FuzzCheck(!Chart.XLog() || (Chart.XMin() > 0 && Chart.XMax() > 0), "a log X axis has positive ends");
+    FuzzCheck(!Chart.YLog() || (Chart.YMin() > 0 && Chart.YMax() > 0), "a log Y axis has positive ends");
+  }
+
+  // One redraw raises each of its warnings once.
+  template <typename TRedraw>
+  void Redraw(TRedraw Draw) {
+    const int Before = Warnings.size();
+    Draw();
+    const QStringList Raised = Warnings.mid(Before);
+    FuzzCheck(QSet<QString>(Raised.begin(), Raised.end()).size() == Raised.size(), "one box per text and redraw");
+  }
+
+  void Paint() {
+    Redraw([this] { Chart.Paint(); });
+    if (!Chart.size().isEmpty())
+      FuzzCheck(Chart.ScreenImage().size() == Chart.size(), "after Paint the screen image is the control's size");
+  }
+  void Replot() { Redraw([this] { Chart.Replot(); }); }
+  void Resize(int Width, int Height) {
+    Chart.resize(Width, Height);
+    Redraw([] { QApplication::processEvents(); });
+  }
+};
+
+int Side(TFuzzInput& In) {
+  const std::uint8_t Kind = In.Byte();
+  if (Kind < 200) return Kind * 3;  // mostly small, so runs stay fast
+  return In.IntIn(-4, MaxSide);
+}
+
+TColor Colour(TFuzzInput& In) { return In.UInt32() & 0xFFFFFF; }
+
+QString Text(TFuzzInput& In) { return QString::fromUtf8(In.Text(In.Byte() < 250 ? 24 : 255).c_str()); }
+
+void AddSeries(TChartRun& Run, TFuzzInput& In) {
+  const std::uint8_t LineStyle = In.Byte() % 7;
+  const int LineWidth = In.IntIn(-1, MaxWidth);
+  const std::uint8_t LineMode = In.Byte() % 17;
+  const TColor FillColor = Colour(In);
+  const std::uint8_t FillStyle = In.Byte() % 9;
+  const bool Cheap = LineStyle == psSolid && LineWidth <= 1 && FillStyle == bsClear;
+  const int Points = Cheap && In.Byte() >= 240 ? In.Int32() : In.IntIn(-8, MaxPoints);
+  if (Run.Series++ < MaxSeries) Run.Chart.AddSeries(Points, Colour(In), LineStyle, LineWidth, LineMode, FillColor, FillStyle);
+}
+
+void AddValues(TChartRun& Run, TFuzzInput& In) {
+  const int Count = In.Byte();
+  for (int I = 0; I < Count && Run.Values < MaxValues; ++I, ++Run.Values) {
+    Run.Chart.AddX(In.Byte() < 128 ? I : In.Double());
+    Run.Chart.AddY(In.Double());
+  }
+}
+
+void SetFont(TChartRun& Run, TFuzzInput& In) {
+  static const char* const Faces[] = {"Arial", "Liberation Sans", "", "No such face"};
+  const char* Face = Faces[In.Byte() % 4];
+  const std::uint8_t Kind = In.Byte();
+  const int Height = Kind < 200 ? static_cast<int>(Kind) - 100 : In.Int32();
+  Run.Chart.SetChartFont(QString::fromLatin1(Face), Height);
+}
+
+// Ticks and precision: mostly small, sometimes any 32-bit value.
+int Count(TFuzzInput& In) {
+  const std::uint8_t Kind = In.Byte();
+  return Kind < 200 ? static_cast<int>(Kind) - 20 : In.Int32();
+}
+
+void Step(TChartRun& Run, TFuzzInput& In) {
+  TTechGraph& G = Run.Chart;
+  switch (In.Byte() % 31) {
+    case 0: G.SetColor(Colour(In)); break;
+    case 1: SetFont(Run, In); break;
+    case 2: G.SetColorAxis(Colour(In)); break;
+    case 3: G.SetColorTicks(Colour(In)); break;
+    case 4: G.SetTitle(Text(In)); break;
+    case 5: G.SetXMin(In.Double()); break;
+    case 6: G.SetXMax(In.Double()); break;
+    case 7: G.SetXTicks(Count(In)); break;
+    case 8: G.SetXName(Text(In)); break;
+    case 9: G.SetXLog(In.Bool()); break;
+    case 10: G.SetXDates(In.Bool()); break;
+    case 11: G.SetXPrecision(Count(In)); break;
+    case 12: G.SetYMin(In.Double()); break;
+    case 13: G.SetYMax(In.Double()); break;
+    case 14: G.SetYTicks(Count(In)); break;
+    case 15: G.SetYName(Text(In)); break;
+    case 16: G.SetYLog(In.Bool()); break;
+    case 17: G.SetYPrecision(Count(In)); break;
+    case 18: AddValues(Run, In); break;
+    case 19: G.ClearXY(); Run.Values = 0; break;
+    case 20: AddSeries(Run, In); break;
+    case 21: G.ClearSeries(); Run.Series = 0; break;
+    case 22: G.BeginUpdate(); break;
+    case 23: G.EndUpdate(); break;
+    case 24: Run.Paint(); break;
+    case 25: Run.Replot(); break;
+    case 26: {
+      const int Width = Side(In);
+      Run.Resize(Width, Side(In));
+      break;
+    }
+    case 27: Run.Chart.isVisible() ? Run.Chart.hide() : Run.Chart.show(); break;
+    default: break;  // room for the fuzzer to skip bytes
+  }
+  Run.CheckModel();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  EnsureApplication();
+  TFuzzInput In(Data, Size);
+  auto Run = std::make_unique<TChartRun>();
+  // Without the random sample curve every run is reproducible.
+  Run->Chart.ClearXY();
+  Run->Chart.ClearSeries();
+  Run->Chart.resize(488, 270);
+  Run->Chart.show();
+  while (!In.Empty()) Step(*Run, In);
+  Run->Paint();
+  Run->Replot();
+  Run->Resize(Run->Chart.height(), Run->Chart.width());
+  Run->Paint();
+  Run->Replot();
+  return 0;
+}
