@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QScreen>
+#include <QWindow>
 
 #include "About.h"
 #include "Analysis.h"
@@ -40,6 +42,17 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
 }
 
 TTestForm::~TTestForm() { FormDestroy(); }
+
+// The limits depend on the screen the window is on, and on its frame,
+// known once it is shown.
+void TTestForm::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  ApplyWindowLimits();
+  if (windowHandle() && !FWatchingScreen) {
+    connect(windowHandle(), &QWindow::screenChanged, this, &TTestForm::ApplyWindowLimits);
+    FWatchingScreen = true;
+  }
+}
 
 void TTestForm::FormCreate() {
   SampleOffset = 0;

@@ -5,6 +5,7 @@
 // Controls and handlers are public so that tests can drive the window.
 
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QString>
 #include <array>
 #include <functional>
@@ -29,6 +30,16 @@ class QToolButton;
 class TAboutForm;
 class TTechGraph;
 class TUpDown;
+
+// The settings column's scroller: as wide as the column, and by the scroll
+// bar wider while the column does not fit in height.
+class TSettingsScroll : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+
+protected:
+  void resizeEvent(QResizeEvent* Event) override;
+};
 
 class TTestForm : public QMainWindow {
   Q_OBJECT
@@ -122,7 +133,8 @@ public:
   QToolButton* RmsButtonGraph2;
   QToolButton* PowerButtonGraph2;
 
-  // The settings column.
+  // The settings column, in its scroller.
+  TSettingsScroll* SettingsScroll;
   QFrame* Panel3;
   QToolButton* SpeedButtonDisplay;
   QToolButton* SpeedButton1;
@@ -185,6 +197,7 @@ public:
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
 
 private:
   // What one pane's update reads: its chart, buttons and peak-scale flag.
@@ -216,6 +229,16 @@ private:
   void BuildStatusBar();
   void SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax);
   void PlaceWindow();
+  QWidget* BuildSettingsScroller();
+  void SetPaneLimits();
+
+public:
+  // The smallest window that shows every control whole, and the limit the
+  // window gets: that size, or the screen's available area if smaller.
+  QSize WholeMinimumSize() const;
+  void ApplyWindowLimits();
+
+private:
 
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
@@ -234,4 +257,5 @@ private:
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
+  bool FWatchingScreen = false;
 };

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -45,10 +47,28 @@ constexpr int TimerInterval = 50;  // ms, one animation frame
 constexpr int ChartFontHeight = -13;
 constexpr int ChartTicks = 4;
 constexpr int ChartPrecision = 3;
+// The narrowest a chart may get: its axes, labels and a few ticks still fit.
+constexpr int ChartMinWidth = 200;
+// Room kept below the lowest control of a column.
+constexpr int ColumnBottomMargin = 4;
+
+// Checked pane buttons show a sunken face, darker by a third in any style,
+// so that a pressed button is told from a raised one at a glance.
+// Raised: light top and left edges, dark bottom and right; sunken the other
+// way round, with the caption one pixel down and right.
+#define QUENZEL_FORM_FONT "font-family: \"Liberation Sans\"; font-size: 13px;"
+constexpr char PaneButtonLook[] =
+    "QToolButton { " QUENZEL_FORM_FONT " background: palette(button); border-width: 2px; border-style: solid;"
+    " border-color: palette(light) palette(shadow) palette(shadow) palette(light); }"
+    "QToolButton:checked { background: palette(dark); padding-left: 1px; padding-top: 1px;"
+    " border-color: palette(shadow) palette(light) palette(light) palette(shadow); }";
 
 // Group boxes in the classic look: the frame line runs through the middle of
 // the caption, so the edits placed under the caption sit inside the frame.
+// A widget under a style sheet no longer takes its parent's font, so the
+// sheets name the form font themselves.
 constexpr char GroupBoxLook[] =
+    "* { " QUENZEL_FORM_FONT " }"
     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }";
 
@@ -94,6 +114,15 @@ TUpDown* Attach(QLineEdit* Edit, int Min, int Max, int Position) {
   return Spinner;
 }
 
+// A read-only edit on the window's background, so it does not invite typing;
+// its text can still be selected and copied.
+void ShowReadOnly(QLineEdit* Edit) {
+  Edit->setReadOnly(true);
+  QPalette Palette = Edit->palette();
+  Palette.setColor(QPalette::Base, Palette.color(QPalette::Window));
+  Edit->setPalette(Palette);
+}
+
 QFrame* MakePanel(QFrame::Shadow Bevel, int BevelWidth, QWidget* Owner) {
   auto* Panel = new QFrame(Owner);
   Panel->setFrameStyle(QFrame::Panel | Bevel);
@@ -113,7 +142,9 @@ constexpr int ShortTypedLimit = 3;
 void TTestForm::BuildWindow() {
   setWindowTitle("Quenzel");
   setWindowIcon(QuenzelWindowIcon());
-  QFont FormFont("Sans Serif");
+  // Liberation Sans has Arial's metrics, which the layout is made for; a
+  // wider fallback makes labels touch their edits.
+  QFont FormFont("Liberation Sans");
   FormFont.setStyleHint(QFont::SansSerif);
   FormFont.setPixelSize(FormFontPixels);
   setFont(FormFont);
@@ -124,12 +155,14 @@ void TTestForm::BuildWindow() {
   Columns->setSpacing(0);
   Columns->addWidget(BuildChartArea(), 1);
   BuildSettingsColumn();
-  Columns->addWidget(Panel3);
+  Columns->addWidget(BuildSettingsScroller());
   setCentralWidget(Client);
   BuildStatusBar();
 
   Timer = new QTimer(this);
   Timer->setInterval(TimerInterval);
+  SetPaneLimits();
+  ApplyWindowLimits();
   PlaceWindow();
 }
 
@@ -164,8 +197,10 @@ QFrame* TTestForm::BuildPane(TTechGraph*& Chart, QFrame*& ButtonPanel) {
   Row->setSpacing(0);
   Chart = new TTechGraph(Pane);
   Chart->SetWarningHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+  Chart->setMinimumWidth(ChartMinWidth);
   ButtonPanel = MakePanel(QFrame::Raised, 2, Pane);
   ButtonPanel->setFixedWidth(ButtonColumnWidth);
+  ButtonPanel->setStyleSheet(PaneButtonLook);
   Row->addWidget(Chart, 1);
   Row->addWidget(ButtonPanel);
   return Pane;
@@ -276,7 +311,7 @@ void TTestForm::BuildSignal1Group() {
   Signal1Amplitude = MakeEdit("1", 76, 45, 41, ShortTypedLimit, Box);
   Signal1PhaseShift = MakeEdit("0", 184, 19, 41, ShortTypedLimit, Box);
   Signal1DC = MakeEdit("0", 184, 47, 41, ShortTypedLimit, Box);
-  Signal1DC->setReadOnly(true);
+  ShowReadOnly(Signal1DC);
   UpDownSF1 = Attach(Signal1Frequency, 0, FrequencyMax, 1);
   UpDownSA1 = Attach(Signal1Amplitude, 0, AmplitudeMax, 1);
   UpDownSP1 = Attach(Signal1PhaseShift, -PhaseLimit, PhaseLimit, 0);
@@ -336,7 +371,7 @@ void TTestForm::BuildWindowAndPadding() {
   WindowBox->addItems({"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"});
 
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
-  FreqDivide->setReadOnly(true);
+  ShowReadOnly(FreqDivide);
   UpDown1 = Attach(FreqDivide, 1, 100, 1);
   Label2 = MakeLabel("Divide freq.", 88, 538, Panel3);
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
@@ -351,6 +386,60 @@ void TTestForm::BuildStatusBar() {
   StatusPanel = new QLabel(StatusBar);
   StatusBar->addWidget(StatusPanel, 1);
   setStatusBar(StatusBar);
+}
+
+// The settings column scrolls when the screen is too small for it; it is
+// as wide as the column, and wider by the scroll bar only while that shows.
+QWidget* TTestForm::BuildSettingsScroller() {
+  SettingsScroll = new TSettingsScroll(this);
+  SettingsScroll->setFixedWidth(SettingsWidth);
+  SettingsScroll->setFrameShape(QFrame::NoFrame);
+  SettingsScroll->setFocusPolicy(Qt::NoFocus);
+  SettingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SettingsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SettingsScroll->setWidgetResizable(true);
+  SettingsScroll->setWidget(Panel3);
+  SettingsScroll->viewport()->setBackgroundRole(QPalette::Window);
+  return SettingsScroll;
+}
+
+// No pane gets shorter than its button column, so every button stays in
+// reach; the settings column never shorter than its lowest control.
+void TTestForm::SetPaneLimits() {
+  for (QFrame* Column : {Panel6, Panel5}) {
+    const int Lowest = Column->childrenRect().bottom() + 1;
+    Column->setMinimumHeight(Lowest + Column->frameWidth() + ColumnBottomMargin);
+  }
+  Panel1->setMinimumHeight(Panel6->minimumHeight() + 2 * Panel1->frameWidth());
+  Panel2->setMinimumHeight(Panel5->minimumHeight() + Panel5->contentsMargins().bottom() + Panel5->contentsMargins().top() +
+                           2 * Panel2->frameWidth());
+  Panel3->setMinimumHeight(Panel3->childrenRect().bottom() + 1 + ColumnBottomMargin);
+}
+
+QSize TTestForm::WholeMinimumSize() const {
+  const QMargins Margins = Panel4->contentsMargins();
+  const int ChartArea = std::max(Panel1->minimumHeight() + Splitter1->handleWidth() + Panel2->minimumHeight(),
+                                 Panel3->minimumHeight()) ;
+  const int ChartAreaWidth = ChartMinWidth + ButtonColumnWidth + 2 * Panel1->frameWidth() + Margins.left() + Margins.right();
+  return {ChartAreaWidth + SettingsWidth, ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
+}
+
+// The window may not get smaller than its whole minimum, unless the screen
+// is smaller still: then it fits the screen and the settings column scrolls.
+void TTestForm::ApplyWindowLimits() {
+  QSize Minimum = WholeMinimumSize();
+  if (const QScreen* Shown = screen()) {
+    const QSize Frame = frameGeometry().size() - geometry().size();
+    Minimum = Minimum.boundedTo(Shown->availableGeometry().size() - Frame);
+  }
+  setMinimumSize(Minimum);
+}
+
+void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
+  QScrollArea::resizeEvent(Event);
+  const bool Scrolls = widget() && viewport()->height() < widget()->minimumHeight();
+  const int Wanted = SettingsWidth + (Scrolls ? verticalScrollBar()->sizeHint().width() : 0);
+  if (width() != Wanted) setFixedWidth(Wanted);
 }
 
 // The client area at its design size, in the centre of the screen.

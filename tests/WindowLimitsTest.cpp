@@ -1,0 +1,251 @@
+// The main window's limits and plain state: the minimum size keeps every
+// settings control whole, a small screen scrolls the settings column, the
+// splitter cannot hide a pane's buttons, growing only grows the charts, a
+// checked pane button is plainly darker, and read-only edits look it.
+
+#include "Test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "QtTestApp.h"
+#include "TechGraph.h"
+
+namespace {
+
+// Two offscreen screens side by side: 1920 x 1080, and 1080p at scale 2,
+// which offers 960 x 540 logical pixels. Set before the application starts.
+const bool TwoScreens = [] {
+  const QString Path = QDir::temp().filePath(QStringLiteral("quenzel-window-limits-screens.json"));
+  QFile Config(Path);
+  if (Config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    Config.write(R"({"windowFrameMargins": false, "screens": [
+      {"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+      {"name": "scaled", "x": 1920, "y": 0, "width": 960, "height": 540, "logicalDpi": 96, "dpr": 2}]})");
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toLocal8Bit());
+  return true;
+}();
+
+class WindowLimitsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(TwoScreens);
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    Form = std::make_unique<TTestForm>();
+    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
+    Form->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
+    Form.reset();
+  }
+
+  // Lays the window out at Size and lets every resize settle.
+  void ResizeTo(QSize Size) {
+    Form->resize(Size);
+    for (int Round = 0; Round < 3; ++Round) QApplication::processEvents();
+  }
+
+  // A control is whole when all of it lies inside the part of the settings
+  // column that the window shows.
+  void ExpectSettingsWhole() {
+    const QRect Shown(Form->SettingsScroll->viewport()->mapTo(Form.get(), QPoint(0, 0)),
+                      Form->SettingsScroll->viewport()->size());
+    const QRect Client(Form->centralWidget()->mapTo(Form.get(), QPoint(0, 0)), Form->centralWidget()->size());
+    for (QWidget* Control : Form->Panel3->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect Place(Control->mapTo(Form.get(), QPoint(0, 0)), Control->size());
+      EXPECT_TRUE(Shown.contains(Place) && Client.contains(Place))
+          << Control->metaObject()->className() << " " << Control->accessibleName().toStdString() << " at "
+          << Place.y() << "+" << Place.height() << " outside " << Shown.bottom();
+    }
+  }
+
+  // Every button of a pane's column lies inside the pane as shown.
+  static void ExpectButtonsReachable(QFrame* Pane, QFrame* Column) {
+    const QRect Shown(QPoint(0, 0), Pane->size());
+    for (QToolButton* Button : Column->findChildren<QToolButton*>()) {
+      const QRect Place(Button->mapTo(Pane, QPoint(0, 0)), Button->size());
+      EXPECT_TRUE(Shown.contains(Place)) << Button->accessibleName().toStdString() << " in a pane "
+                                         << Pane->height() << " high";
+    }
+  }
+
+  std::unique_ptr<TTestForm> Form;
+  QStringList Warnings;
+};
+
+TEST_F(WindowLimitsTest, AtItsMinimumSizeEverySettingsControlIsWhole) {
+  ASSERT_EQ(Form->screen()->name(), "large");
+  EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
+  ResizeTo(QSize(1, 1));
+  EXPECT_EQ(Form->size(), Form->minimumSize());
+  EXPECT_FALSE(Form->SettingsScroll->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Form->Panel3->width(), 270);
+  ExpectSettingsWhole();
+  ExpectButtonsReachable(Form->Panel1, Form->Panel6);
+  ExpectButtonsReachable(Form->Panel2, Form->Panel5);
+  EXPECT_GT(Form->TechGraph1->width(), 100);
+  // The design size is no smaller than the minimum.
+  EXPECT_LE(Form->minimumSize().width(), 801);
+  EXPECT_LE(Form->minimumSize().height(), 629);
+}
+
+// 1080p at scale 2 has less room than the column needs: the window fits the
+// screen and the column scrolls, keeping its width beside a scroll bar.
+TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
+  QScreen* Scaled = QGuiApplication::screens().at(1);
+  Form->windowHandle()->setScreen(Scaled);
+  Form->move(Scaled->geometry().topLeft());
+  QApplication::processEvents();
+  ASSERT_EQ(Form->screen(), Scaled);
+  const QSize Available = Scaled->availableGeometry().size();
+  EXPECT_LE(Form->minimumHeight(), Available.height());
+  EXPECT_LE(Form->minimumWidth(), Available.width());
+
+  ResizeTo(Available);
+  EXPECT_EQ(Form->height(), Available.height());
+  QScrollBar* Bar = Form->SettingsScroll->verticalScrollBar();
+  ASSERT_TRUE(Bar->isVisible());
+  EXPECT_EQ(Form->Panel3->width(), 270) << "the column keeps its width beside the bar";
+  EXPECT_EQ(Form->SettingsScroll->viewport()->width(), 270);
+  ExpectButtonsReachable(Form->Panel1, Form->Panel6);
+  ExpectButtonsReachable(Form->Panel2, Form->Panel5);
+  Bar->setValue(Bar->maximum());
+  const QRect Shown(QPoint(0, 0), Form->SettingsScroll->viewport()->size());
+  const QRect Lowest(Form->ZeroPadd->mapTo(Form->SettingsScroll->viewport(), QPoint(0, 0)), Form->ZeroPadd->size());
+  EXPECT_TRUE(Shown.contains(Lowest)) << "scrolled down, the last edit shows";
+
+  // Back on the large screen at the design size, nothing scrolls.
+  QScreen* Large = QGuiApplication::screens().at(0);
+  Form->windowHandle()->setScreen(Large);
+  Form->move(Large->geometry().topLeft());
+  ResizeTo(QSize(801, 629));
+  EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
+  EXPECT_FALSE(Bar->isVisible());
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+}
+
+// Dragging the splitter to either end leaves each pane its button column.
+TEST_F(WindowLimitsTest, TheSplitterCannotCollapseAPane) {
+  QWidget* Handle = Form->Splitter1->handle(1);
+  for (int Target : {-2000, 2000}) {
+    SCOPED_TRACE(Target);
+    const QPoint Start = Handle->rect().center();
+    QTest::mousePress(Handle, Qt::LeftButton, Qt::NoModifier, Start);
+    QTest::mouseMove(Handle, Start + QPoint(0, Target / 2));
+    QTest::mouseMove(Handle, Start + QPoint(0, Target));
+    QTest::mouseRelease(Handle, Qt::LeftButton, Qt::NoModifier, Start + QPoint(0, Target));
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Panel1->isVisible() && Form->Panel2->isVisible());
+    EXPECT_GE(Form->Panel1->height(), Form->Panel1->minimumHeight());
+    EXPECT_GE(Form->Panel2->height(), Form->Panel2->minimumHeight());
+    ExpectButtonsReachable(Form->Panel1, Form->Panel6);
+    ExpectButtonsReachable(Form->Panel2, Form->Panel5);
+  }
+  EXPECT_LT(Form->Panel2->height(), 329) << "the drag did move the splitter";
+  // "Display" still hides and restores the upper pane.
+  const int Upper = Form->Panel1->height();
+  Form->SpeedButtonDisplay->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(Form->Panel1->isVisible());
+  Form->SpeedButtonDisplay->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(Form->Panel1->isVisible());
+  EXPECT_EQ(Form->Panel1->height(), Upper);
+}
+
+// Growing the window grows the charts and moves nothing else inside its column.
+TEST_F(WindowLimitsTest, GrowingTheWindowOnlyGrowsTheCharts) {
+  auto Places = [this] {
+    std::vector<QRect> Result;
+    for (QFrame* Column : {Form->Panel3, Form->Panel6, Form->Panel5})
+      for (QWidget* Control : Column->findChildren<QWidget*>()) Result.push_back(Control->geometry());
+    Result.push_back(QRect(Form->Panel1->pos(), QSize(0, Form->Panel1->height())));
+    Result.push_back(QRect(0, 0, Form->Panel3->width(), Form->StatusBar->height()));
+    return Result;
+  };
+  ResizeTo(QSize(801, 629));
+  const std::vector<QRect> Before = Places();
+  ResizeTo(QSize(1101, 829));
+  EXPECT_EQ(Places(), Before);
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(488 + 300, 270));
+  EXPECT_EQ(Form->TechGraph2->size(), QSize(488 + 300, 329 + 200));
+}
+
+// Mean luminance (0..255) of a grabbed button inside its 2-pixel frame.
+double FaceLuminance(QWidget* Button) {
+  const QImage Face = Button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect Inside = QRect(QPoint(0, 0), Face.size() / Face.devicePixelRatio()).adjusted(3, 3, -3, -3);
+  double Sum = 0;
+  int Count = 0;
+  for (int y = Inside.top(); y <= Inside.bottom(); ++y)
+    for (int x = Inside.left(); x <= Inside.right(); ++x) {
+      const QRgb Pixel = Face.pixel(x, y);
+      Sum += 0.2126 * qRed(Pixel) + 0.7152 * qGreen(Pixel) + 0.0722 * qBlue(Pixel);
+      ++Count;
+    }
+  return Sum / Count;
+}
+
+TEST(PaneButtonLook, ACheckedButtonIsPlainlyDarkerInEveryStyle) {
+  for (const char* StyleName : {"Fusion", "Windows"}) {
+    SCOPED_TRACE(StyleName);
+    QStyle* Style = QStyleFactory::create(StyleName);
+    ASSERT_NE(Style, nullptr);
+    QApplication::setStyle(Style);
+    TTestForm Form;
+    Form.show();
+    QApplication::processEvents();
+    const struct { QToolButton* Checked; QToolButton* Unchecked; } Pairs[] = {
+        {Form.SBlinGraph1, Form.SBlogGraph1}, {Form.SBampltGraph1, Form.SBphaseGraph1},
+        {Form.SBtimeGraph2, Form.RmsButtonGraph2}};
+    for (const auto& Pair : Pairs) {
+      ASSERT_TRUE(Pair.Checked->isChecked() && !Pair.Unchecked->isChecked());
+      const double Up = FaceLuminance(Pair.Unchecked);
+      const double Down = FaceLuminance(Pair.Checked);
+      EXPECT_GE((Up - Down) / Up, 0.25) << Pair.Checked->text().toStdString() << ": " << Down << " against " << Up;
+    }
+    // The peak-scale toggle too, once pressed.
+    const double Up = FaceLuminance(Form.SBPeakScaleGraph1);
+    Form.SBPeakScaleGraph1->click();
+    QApplication::processEvents();
+    EXPECT_GE((Up - FaceLuminance(Form.SBPeakScaleGraph1)) / Up, 0.25);
+  }
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
+
+TEST_F(WindowLimitsTest, ReadOnlyEditsLookReadOnlyAndStaySelectable) {
+  for (QLineEdit* Edit : {Form->Signal1DC, Form->FreqDivide}) {
+    SCOPED_TRACE(Edit->accessibleName().toStdString());
+    EXPECT_TRUE(Edit->isReadOnly());
+    const QImage Face = Edit->grab().toImage();
+    const QColor Inside = Face.pixelColor(Face.width() - 6, Face.height() / 2);  // right of the text
+    EXPECT_EQ(Inside, Form->Panel3->palette().color(QPalette::Window));
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Edit->selectedText(), Edit->text());
+    const QString Text = Edit->text();
+    QTest::keyClicks(Edit, "7");
+    EXPECT_EQ(Edit->text(), Text);
+  }
+  // A writable edit keeps the base colour.
+  const QImage Writable = Form->Signal2DC->grab().toImage();
+  EXPECT_EQ(Writable.pixelColor(Writable.width() - 6, Writable.height() / 2),
+            Form->Signal2DC->palette().color(QPalette::Base));
+}
+
+}  // namespace
