@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ChartMenu.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -33,6 +34,8 @@ void TTestForm::WireControls() {
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
+  for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
+    Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
 }
 
 void TTestForm::WirePaneButtons() {

@@ -24,7 +24,8 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(appui PUBLIC appwidgets appcore views chart Qt6::Widgets)
 quenzel_warnings(appui)

@@ -1,0 +1,39 @@
+#include "ChartCsv.h"
+
+#include <charconv>
+
+namespace {
+// As printf's %.9g: nine significant digits tell every float apart.
+constexpr int CsvDigits = 9;
+// Room for "-1.23456789e-308".
+constexpr std::size_t NumberRoom = 32;
+
+void AppendNumber(std::string& Text, double Value) {
+  char Buffer[NumberRoom];
+  // to_chars ignores the C locale, so the point is always '.'.
+  const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, CsvDigits).ptr;
+  Text.append(Buffer, End);
+}
+}  // namespace
+
+std::string QuoteCsvField(const std::string& Field) {
+  std::string Quoted = "\"";
+  for (const char C : Field) {
+    if (C == '"') Quoted += '"';
+    Quoted += C;
+  }
+  return Quoted + "\"";
+}
+
+std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
+                           std::size_t Count) {
+  std::string Text = QuoteCsvField(XName) + "," + QuoteCsvField(YName) + "\n";
+  Text.reserve(Text.size() + Count * 2 * (CsvDigits + 8));
+  for (std::size_t I = 0; I < Count; ++I) {
+    AppendNumber(Text, Points[I].X);
+    Text += ',';
+    AppendNumber(Text, Points[I].Y);
+    Text += '\n';
+  }
+  return Text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The text of a chart's data file: UTF-8, LF line ends, the two axis names
+// quoted on the first line, then one "x,y" line per point in the chart's
+// order, with '.' as the decimal point whatever the locale and nine
+// significant digits, enough to read every 32-bit value back unchanged.
+// Plain C++.
+
+#include "Readout.h"
+
+#include <cstddef>
+#include <string>
+
+// Count points from Points, under the header XName,YName.
+std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
+                           std::size_t Count);
+
+// A field quoted as RFC 4180 has it: in double quotes, inner quotes doubled.
+std::string QuoteCsvField(const std::string& Field);

@@ -1,0 +1,66 @@
+#pragma once
+// What the chart menu takes out of a chart and how it writes it: a snapshot
+// of the chart's own picture and data, the PNG and CSV bytes made from it,
+// the default file names, and a write that never leaves a half file nor
+// destroys an existing one (QSaveFile: a temporary file in the target's
+// folder, renamed over the target once complete).
+
+#include "Readout.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TTechGraph;
+
+// The chart as the menu found it when it opened.
+struct TChartSnapshot {
+  QImage Picture;  // the chart's own picture at device resolution, no overlay
+  std::vector<TDataPoint> Points;
+  QString XName;
+  QString YName;
+  TReadoutDescription Description;
+};
+TChartSnapshot SnapshotOf(const TTechGraph& Chart);
+
+// PNG of Picture with its device pixel ratio r recorded as pHYs = 3780 r
+// pixels per metre and as the text entry "Device pixel ratio".
+QByteArray PngBytes(const QImage& Picture);
+QByteArray CsvBytes(const TChartSnapshot& Snapshot);
+
+// quenzel-<pane>-<view>[-db].<extension>, e.g. quenzel-upper-amplitude-db.csv.
+QString DefaultFileName(const QString& Pane, const TReadoutDescription& Description, const QString& Extension);
+
+// The steps of writing one file; the default runs them on a QSaveFile, and
+// tests put a failure into any of them.
+class TFileTarget {
+public:
+  virtual ~TFileTarget() = default;
+  virtual bool Open(const QString& Path) = 0;
+  virtual bool Write(const QByteArray& Bytes) = 0;
+  virtual bool Commit() = 0;
+  // The system's reason for the last failure.
+  virtual QString ErrorString() const = 0;
+};
+
+class TSaveFileTarget : public TFileTarget {
+public:
+  bool Open(const QString& Path) override;
+  bool Write(const QByteArray& Bytes) override;
+  bool Commit() override;
+  QString ErrorString() const override;
+
+protected:
+  QSaveFile FFile;
+};
+
+using TTargetFactory = std::function<std::unique_ptr<TFileTarget>()>;
+std::unique_ptr<TFileTarget> SaveFileTarget();
+
+// Writes Bytes to Path through a new target (a QSaveFile when Target is
+// empty). On failure, Path is as it was and Reason the system's reason.
+bool WriteWholeFile(const QString& Path, const QByteArray& Bytes, const TTargetFactory& Target, QString& Reason);

@@ -1,0 +1,118 @@
+#include "ChartMenu.h"
+
+#include "TechGraph.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+QString& LastFolder() {
+  static QString Folder;
+  return Folder;
+}
+
+QString DialogPrompt(QWidget* Parent, const QString& Caption, const QString& Path, const QString& Filter) {
+  return QFileDialog::getSaveFileName(Parent, Caption, Path, Filter);
+}
+}  // namespace
+
+TChartMenu::TChartMenu(TTechGraph* Chart, const QString& Pane) : QObject(Chart), FChart(Chart), FPane(Pane) {
+  SetPrompt(nullptr);
+  SetMessageHandler(nullptr);
+  Chart->setFocusPolicy(Qt::ClickFocus);
+  Chart->setContextMenuPolicy(Qt::DefaultContextMenu);
+  Chart->installEventFilter(this);
+}
+
+void TChartMenu::SetPrompt(TPrompt Prompt) { FPrompt = Prompt ? std::move(Prompt) : DialogPrompt; }
+
+void TChartMenu::SetMessageHandler(TMessageHandler Handler) {
+  if (Handler) {
+    FMessage = std::move(Handler);
+    return;
+  }
+  FMessage = [this](const QString& Text) { QMessageBox::warning(FChart->window(), QStringLiteral("Warning"), Text); };
+}
+
+// Shift+F10 is the keyboard's other way to a context menu; Qt turns only
+// the Menu key into a context-menu event.
+bool TChartMenu::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched != FChart) return QObject::eventFilter(Watched, Event);
+  if (Event->type() == QEvent::ContextMenu) {
+    auto* Menu = static_cast<QContextMenuEvent*>(Event);
+    Popup(Menu->reason() == QContextMenuEvent::Mouse ? Menu->globalPos() : KeyboardPopupPoint());
+    return true;
+  }
+  if (Event->type() == QEvent::KeyPress) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Key->key() == Qt::Key_F10 && Key->modifiers() == Qt::ShiftModifier) {
+      Popup(KeyboardPopupPoint());
+      return true;
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+// From the keyboard the menu opens over the middle of the plot area.
+QPoint TChartMenu::KeyboardPopupPoint() const {
+  const TPlotRect Plot = PaintPlotRect(FChart->width(), FChart->height(), FChart->FontHeight());
+  return FChart->mapToGlobal(QPoint((Plot.Left + Plot.Right) / 2, (Plot.Top + Plot.Bottom) / 2));
+}
+
+void TChartMenu::Popup(const QPoint& Global) {
+  TakeSnapshot();
+  QMenu Menu(FChart);
+  QAction* Copy = Menu.addAction(QStringLiteral("&Copy Image"));
+  QAction* Image = Menu.addAction(QStringLiteral("Save &Image\u2026"));
+  QAction* Data = Menu.addAction(QStringLiteral("Save &Data\u2026"));
+  QAction* Chosen = Menu.exec(Global);
+  if (Chosen == Copy) CopyImage();
+  if (Chosen == Image) SaveImage();
+  if (Chosen == Data) SaveData();
+}
+
+void TChartMenu::TakeSnapshot() { FSnapshot = SnapshotOf(*FChart); }
+
+void TChartMenu::CopyImage() { QApplication::clipboard()->setImage(FSnapshot.Picture); }
+
+void TChartMenu::SaveImage() {
+  const QString Path = AskPath(QStringLiteral("Save Image"), QStringLiteral("png"), QStringLiteral("PNG images (*.png)"));
+  if (!Path.isEmpty()) Save(Path, PngBytes(FSnapshot.Picture));
+}
+
+void TChartMenu::SaveData() {
+  const QString Path = AskPath(QStringLiteral("Save Data"), QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)"));
+  if (!Path.isEmpty()) Save(Path, CsvBytes(FSnapshot));
+}
+
+QString TChartMenu::StartFolder() {
+  if (!LastFolder().isEmpty()) return LastFolder();
+  const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!Documents.isEmpty() && QFileInfo(Documents).isDir()) return Documents;
+  return QDir::homePath();
+}
+
+void TChartMenu::RememberFolder(const QString& Folder) { LastFolder() = Folder; }
+
+QString TChartMenu::AskPath(const QString& Caption, const QString& Extension, const QString& Filter) {
+  const QString Suggested =
+      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Description, Extension));
+  const QString Path = FPrompt(FChart->window(), Caption, Suggested, Filter);
+  if (!Path.isEmpty()) RememberFolder(QFileInfo(Path).absolutePath());
+  return Path;
+}
+
+void TChartMenu::Save(const QString& Path, const QByteArray& Bytes) {
+  QString Reason;
+  if (WriteWholeFile(Path, Bytes, FTarget, Reason)) return;
+  FMessage(QStringLiteral("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(Path), Reason));
+}
