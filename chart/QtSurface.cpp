@@ -1,17 +1,26 @@
 #include "QtSurface.h"
 
+#include "DirectStroke.h"
+
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
+#include <cmath>
 
 namespace {
 constexpr std::uint8_t CopyMode = 4;
-constexpr std::uint8_t ClearBrush = 1;
 constexpr std::size_t PointReserve = 10003;
 constexpr int RightAngle = 90;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
 // Labels change with the data; past this many the caches start afresh.
 constexpr qsizetype TextCacheLimit = 256;
+// Laid-out texts and widths are keyed by their text: at most this many
+// characters per cache, and no text longer than a sixteenth of it is kept.
+constexpr qsizetype TextCacheChars = 65536;
+// Opaque cells: at most this many bytes of images per orientation, none
+// larger than a quarter of it, so huge fonts render without hoarding memory.
+constexpr qsizetype CellCacheBytes = 16 << 20;
 }  // namespace
 
 Qt::PenStyle QtPenStyle(std::uint8_t Style) {
@@ -83,24 +92,41 @@ QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
   return Font;
 }
 
+QFont QtRenderFont(const QFont& Measured, double Ratio) {
+  QFont Font(Measured);
+  Font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  Font.setHintingPreference(QFont::PreferNoHinting);
+  const int Pixels = Measured.pixelSize();
+  if (Pixels > 0) Font.setPixelSize(std::max(1, static_cast<int>(std::lround(Pixels * Ratio))));
+  return Font;
+}
+
 TQtSurface::TQtSurface() { FPoints.reserve(PointReserve); }
 
 TQtSurface::~TQtSurface() {
   if (FPainter.isActive()) FPainter.end();
 }
 
-void TQtSurface::Begin(QImage& Image) {
+void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   FPainter.begin(&Image);
   FImage = &Image;
+  FMap = Map;
+  if (FRenderRatio != Map.Ratio()) {  // texts are laid out and kept for one ratio
+    FRenderRatio = Map.Ratio();
+    FRenderFont = QtRenderFont(FFont, FRenderRatio);
+    FTexts.clear();
+    FTextChars = 0;
+    ForgetCells();
+  }
   FPainter.setRenderHint(QPainter::Antialiasing, false);
-  FPainter.setRenderHint(QPainter::TextAntialiasing, false);
+  FPainter.setRenderHint(QPainter::TextAntialiasing, true);
   FPainter.setClipRect(Image.rect());
   FPen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   FPen.setCosmetic(true);
   FBrush = QBrush(Qt::white, Qt::SolidPattern);
   FPenMode = CopyMode;
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.setFont(FFont);
+  FPainter.setFont(FRenderFont);
   FPenDirty = FBrushDirty = true;
   FRotated = false;
 }
@@ -143,36 +169,47 @@ void TQtSurface::SetBrushStyle(std::uint8_t Style) {
 
 // A new font invalidates the laid-out texts; the same font keeps them.
 void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
-  if (Face == FFace && Height == FHeight && Bold == FBold && Italic == FItalic && FCellHeight > 0) {
-    if (FPainter.isActive()) FPainter.setFont(FFont);
-    return;
-  }
+  if (Face == FFace && Height == FHeight && Bold == FBold && Italic == FItalic && FCellHeight > 0) return;
   FFace = Face;
   FHeight = Height;
   FBold = Bold;
   FItalic = Italic;
   FFont = QtFont(Face, Height, Bold, Italic);
-  const QFontMetrics Metrics(FFont);
-  FCellHeight = Metrics.height();
-  FAscent = Metrics.ascent();
+  FRenderFont = QtRenderFont(FFont, FRenderRatio > 0 ? FRenderRatio : 1);
+  FCellHeight = QFontMetrics(FFont).height();
   ForgetTexts();
-  if (FPainter.isActive()) FPainter.setFont(FFont);
+  if (FPainter.isActive()) FPainter.setFont(FRenderFont);
 }
 
 void TQtSurface::SetFontColor(TColor Color) {
   if (FTextPen.color() != QtColor(Color)) FTextPen = QPen(QtColor(Color));
 }
 
+// On a device of another ratio the painter draws without antialiasing in
+// device pixels: a pen of width w is round(w r) pixels wide.
 void TQtSurface::ApplyPen() {
   if (!FPenDirty) return;
-  FPainter.setPen(FPen);
+  if (FMap.Identity()) {
+    FPainter.setPen(FPen);
+  } else {
+    QPen Device(FPen);
+    Device.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
+    FPainter.setPen(Device);
+  }
   FPenDirty = false;
 }
 
 void TQtSurface::ApplyBrush() {
   if (!FBrushDirty) return;
-  FPainter.setBrush(FBrush);
+  QBrush Brush(FBrush);
+  if (!FMap.Identity() && Brush.style() > Qt::SolidPattern)
+    Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
+  FPainter.setBrush(Brush);
   FBrushDirty = false;
+}
+
+QRect TQtSurface::DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const {
+  return QRect(QPoint(FMap.X(Left), FMap.Y(Top)), QPoint(FMap.X(Right) - 1, FMap.Y(Bottom) - 1));
 }
 
 const QPoint* TQtSurface::ToQt(const TPixel* Points, std::int32_t Count) {
@@ -183,9 +220,56 @@ const QPoint* TQtSurface::ToQt(const TPixel* Points, std::int32_t Count) {
 
 void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
   if (Count < 1 || IsNopMode(FPenMode)) return;
+  if (!FMap.Identity()) {
+    PolygonInBlocks(Points, Count);
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   FPainter.drawPolygon(ToQt(Points, Count), Count);
+}
+
+// A polygon on a device of another ratio: Qt draws it at ratio 1 into a
+// scratch image of the part that can be seen, and each pixel it lit becomes
+// its device block, runs of a row at a time, in the pen's mix mode.
+void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
+  std::int64_t Left = Points[0].X, Right = Points[0].X, Top = Points[0].Y, Bottom = Points[0].Y;
+  for (std::int32_t I = 1; I < Count; ++I) {
+    Left = std::min<std::int64_t>(Left, Points[I].X);
+    Right = std::max<std::int64_t>(Right, Points[I].X);
+    Top = std::min<std::int64_t>(Top, Points[I].Y);
+    Bottom = std::max<std::int64_t>(Bottom, Points[I].Y);
+  }
+  const std::int32_t Pen = FPen.style() == Qt::NoPen ? 0 : FPen.width();
+  Left = std::max<std::int64_t>(Left - Pen, -1);
+  Top = std::max<std::int64_t>(Top - Pen, -1);
+  Right = std::min<std::int64_t>(Right + Pen, static_cast<std::int64_t>(FImage->width() / FMap.Ratio()) + 2);
+  Bottom = std::min<std::int64_t>(Bottom + Pen, static_cast<std::int64_t>(FImage->height() / FMap.Ratio()) + 2);
+  if (Right < Left || Bottom < Top) return;
+  const QSize Size(static_cast<int>(Right - Left + 1), static_cast<int>(Bottom - Top + 1));
+  if (FScratch.width() < Size.width() || FScratch.height() < Size.height())
+    FScratch = QImage(Size.expandedTo(FScratch.size()), QImage::Format_ARGB32_Premultiplied);
+  FScratch.fill(Qt::transparent);
+  QPainter Scratch(&FScratch);
+  Scratch.setClipRect(QRect(QPoint(0, 0), Size));
+  Scratch.translate(static_cast<double>(-Left), static_cast<double>(-Top));
+  Scratch.setPen(FPen);
+  Scratch.setBrush(FBrush);
+  Scratch.drawPolygon(ToQt(Points, Count), Count);
+  Scratch.end();
+  for (int Y = 0; Y < Size.height(); ++Y) {
+    const QRgb* Row = reinterpret_cast<const QRgb*>(FScratch.constScanLine(Y));
+    for (int X = 0; X < Size.width();) {
+      const QRgb Colour = Row[X];
+      int End = X + 1;
+      while (End < Size.width() && Row[End] == Colour) ++End;
+      if (qAlpha(Colour) != 0) {
+        const auto Lx = static_cast<std::int32_t>(Left + X), Ly = static_cast<std::int32_t>(Top + Y);
+        FPainter.fillRect(DeviceRect(Lx, Ly, Lx + (End - X), Ly + 1), QColor::fromRgba(Colour));
+      }
+      X = End;
+    }
+  }
 }
 
 void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
@@ -194,8 +278,25 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
     StrokeDirectly(Points, Count);
     return;
   }
+  if (!FMap.Identity()) {
+    PolylineOnDevice(Points, Count);
+    return;
+  }
   ApplyPen();
   FPainter.drawPolyline(ToQt(Points, Count), Count);
+}
+
+// Wide, dashed or mixed lines on a device of another ratio run through the
+// middle of each point's device block.
+void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
+  FDevicePoints.resize(static_cast<std::size_t>(Count));
+  for (std::int32_t I = 0; I < Count; ++I) {
+    const TPixel P = Points[I];
+    FDevicePoints[static_cast<std::size_t>(I)] =
+        QPointF((FMap.X(P.X) + FMap.X(P.X + 1) - 1) * 0.5, (FMap.Y(P.Y) + FMap.Y(P.Y + 1) - 1) * 0.5);
+  }
+  ApplyPen();
+  FPainter.drawPolyline(FDevicePoints.data(), Count);
 }
 
 // One-pixel lines copied in the pen colour (the chart's curves, ticks, axis
@@ -216,176 +317,156 @@ bool TQtSurface::CanStrokeDirectly(const TPixel* Points, std::int32_t Count) con
   return true;
 }
 
-namespace {
-constexpr std::int32_t DotPeriod = 3;  // a dot and two gaps, as Qt's dotted pen
-
-struct TPixelTarget {
-  QRgb* Bits;
-  qsizetype Stride;
-  std::int32_t Width;
-  std::int32_t Height;
-  QRgb Color;
-  void Put(std::int32_t X, std::int32_t Y) const {
-    if (X >= 0 && X < Width && Y >= 0 && Y < Height) Bits[Y * Stride + X] = Color;
-  }
-};
-
-// A horizontal or vertical segment covers the pixels from its lower end up to
-// but not including its upper end, whichever way it runs, counted from its
-// start for the dots: exactly the pixels Qt's stroker gives it.
-void StrokeStraight(const TPixelTarget& Target, TPixel From, TPixel To, bool Dotted) {
-  const bool Vertical = From.X == To.X;
-  const std::int32_t Start = Vertical ? From.Y : From.X;
-  const std::int32_t End = Vertical ? To.Y : To.X;
-  const std::int32_t Step = Start < End ? 1 : -1;
-  const std::int32_t First = Step > 0 ? Start : Start - 1;
-  const std::int32_t Length = std::abs(End - Start);
-  for (std::int32_t K = 0; K < Length; ++K) {
-    if (Dotted && K % DotPeriod != 0) continue;
-    const std::int32_t At = First + Step * K;
-    if (Vertical) Target.Put(From.X, At);
-    else Target.Put(At, From.Y);
-  }
-}
-
-// A slanted segment is walked like Qt's cosmetic stroker walks it: along its
-// longer side from the lower to the upper end, that end left out, the other
-// coordinate in 16.16 fixed point, sampled half a step in where it grows.
-// A spectral line between two neighbouring columns thus stays one column.
-void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To) {
-  constexpr int FixedShift = 16;
-  constexpr std::int64_t FixedOne = std::int64_t{1} << FixedShift;
-  const bool Steep = std::abs(To.X - From.X) < std::abs(To.Y - From.Y);
-  std::int32_t Major0 = Steep ? From.Y : From.X, Major1 = Steep ? To.Y : To.X;
-  std::int32_t Minor0 = Steep ? From.X : From.Y, Minor1 = Steep ? To.X : To.Y;
-  if (Major0 > Major1) {
-    std::swap(Major0, Major1);
-    std::swap(Minor0, Minor1);
-  }
-  const std::int64_t Increment =
-      static_cast<std::int64_t>(Minor1 - Minor0) * FixedOne / (Major1 - Major0);
-  std::int64_t Minor = static_cast<std::int64_t>(Minor0) * FixedOne;
-  if (Increment > 0) Minor += Increment / 2;
-  for (std::int32_t Major = Major0; Major < Major1; ++Major, Minor += Increment) {
-    const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
-    if (Steep) Target.Put(At, Major);
-    else Target.Put(Major, At);
-  }
-}
-}  // namespace
-
-// Each segment leaves out its upper end (in y, or in x for a flat one), as
-// Qt's stroker does; the points where segments meet are always painted, so
-// a curve has no gaps at its corners. Pixels outside the image are skipped.
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
-  const TPixelTarget Target{reinterpret_cast<QRgb*>(FImage->bits()),
+  const TPixelTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
                             FImage->height(), FPen.color().rgb()};
-  const bool Dotted = FPen.style() == Qt::DotLine;
-  for (std::int32_t I = 1; I < Count; ++I) {
-    const TPixel From = Points[I - 1];
-    const TPixel To = Points[I];
-    if (From.X == To.X || From.Y == To.Y) StrokeStraight(Target, From, To, Dotted);
-    else StrokeSlanted(Target, From, To);
-    if (I > 1) Target.Put(From.X, From.Y);
-  }
+  StrokeDirect(Target, FMap, Points, Count, FPen.style() == Qt::DotLine);
 }
 
 void TQtSurface::ForgetTexts() {
   FTexts.clear();
-  FRotatedTexts.clear();
-  FCells.clear();
-  FRotatedCells.clear();
+  FTextChars = 0;
   FWidths.clear();
+  FWidthChars = 0;
+  ForgetCells();
 }
 
-// Upright and rotated texts are laid out for their own transform, so that
-// drawing them again reuses the layout.
+void TQtSurface::ForgetCells() {
+  for (int I = 0; I < 2; ++I) {
+    FCells[I].clear();
+    FCellBytes[I] = 0;
+  }
+}
+
+// Laid out once in the render font for upright drawing; turned texts are
+// drawn through a transform or as turned cells.
 const QStaticText& TQtSurface::LaidOut(const QString& Text) {
-  QHash<QString, QStaticText>& Cache = FRotated ? FRotatedTexts : FTexts;
-  auto Found = Cache.find(Text);
-  if (Found != Cache.end()) return *Found;
-  if (Cache.size() >= TextCacheLimit) Cache.clear();
+  auto Found = FTexts.find(Text);
+  if (Found != FTexts.end()) return *Found;
   QStaticText Laid(Text);
   Laid.setTextFormat(Qt::PlainText);
   Laid.setPerformanceHint(QStaticText::AggressiveCaching);
-  Laid.prepare(FRotated ? QTransform(0, -1, 1, 0, 0, 0) : QTransform(), FFont);
-  return *Cache.insert(Text, Laid);
+  Laid.prepare(QTransform(), FRenderFont);
+  if (Text.size() > TextCacheChars / 16) {
+    FUncachedText = Laid;
+    return FUncachedText;
+  }
+  if (FTexts.size() >= TextCacheLimit || FTextChars + Text.size() > TextCacheChars) {
+    FTexts.clear();
+    FTextChars = 0;
+  }
+  FTextChars += Text.size();
+  return *FTexts.insert(Text, Laid);
 }
 
-// The upright cell drawn once; a turned cell is the same pixels turned a
-// quarter counter-clockwise, so upward text has the upright glyphs' shapes.
-QImage TQtSurface::RenderCell(const QString& Text, std::int32_t Width, QRgb Fore, QRgb Back) {
-  QImage Cell(std::max(Width, 1), std::max(FCellHeight, 1), QImage::Format_RGB32);
+// The device cell of a text at (X, Y) whose ratio-1 width is Width: the
+// blocks of its logical cell, above Y when turned.
+QRect TQtSurface::TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const {
+  if (FRotated) return DeviceRect(X, Y - Width, X + FCellHeight, Y);
+  return DeviceRect(X, Y, X + Width, Y + FCellHeight);
+}
+
+// The text centred in an upright cell of the given device size, so that its
+// place does not depend on how the render font's width differs from the
+// measured one. A turned cell is the same pixels turned a quarter
+// counter-clockwise, so upward text has the upright glyphs' shapes.
+QImage TQtSurface::RenderCell(const QString& Text, QSize Upright, QRgb Fore, QRgb Back) {
+  QImage Cell(Upright, QImage::Format_RGB32);
   Cell.fill(Back);
-  const bool Rotated = FRotated;
-  FRotated = false;
-  const QStaticText& Laid = LaidOut(Text);
-  FRotated = Rotated;
   QPainter Painter(&Cell);
-  Painter.setRenderHint(QPainter::TextAntialiasing, false);
-  Painter.setFont(FFont);
+  Painter.setRenderHint(QPainter::TextAntialiasing, true);
+  Painter.setFont(FRenderFont);
   Painter.setPen(QColor::fromRgb(Fore));
-  Painter.drawStaticText(0, 0, Laid);
+  const QFontMetricsF Metrics(FRenderFont);
+  const QPointF Corner((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
+                       std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+  Painter.drawStaticText(Corner, LaidOut(Text));
   Painter.end();
-  if (!Rotated) return Cell;
+  if (!FRotated) return Cell;
   return Cell.transformed(QTransform().rotate(-RightAngle));
 }
 
-const QImage& TQtSurface::OpaqueCell(const QString& Text, std::int32_t Width) {
-  QHash<QString, TTextCell>& Cache = FRotated ? FRotatedCells : FCells;
+// The finished cell, or none when it is too large to keep.
+const QImage* TQtSurface::OpaqueCell(const QString& Text, QSize Device) {
+  const int Turned = FRotated ? 1 : 0;
+  QHash<QString, TTextCell>& Cache = FCells[Turned];
   const QRgb Fore = FTextPen.color().rgb();
   const QRgb Back = FBrush.color().rgb();
   auto Found = Cache.find(Text);
-  if (Found != Cache.end() && Found->Fore == Fore && Found->Back == Back) return Found->Image;
-  if (Found == Cache.end() && Cache.size() >= TextCacheLimit) Cache.clear();
-  TTextCell Cell{Fore, Back, RenderCell(Text, Width, Fore, Back)};
-  return Cache.insert(Text, std::move(Cell))->Image;
+  if (Found != Cache.end() && Found->Fore == Fore && Found->Back == Back && Found->Image.size() == Device)
+    return &Found->Image;
+  const qsizetype Bytes = static_cast<qsizetype>(Device.width()) * Device.height() * 4;
+  if (Bytes > CellCacheBytes / 4) return nullptr;
+  if (Found != Cache.end()) {
+    FCellBytes[Turned] -= Found->Image.sizeInBytes();
+    Cache.erase(Found);
+  }
+  if (Cache.size() >= TextCacheLimit || FCellBytes[Turned] + Bytes > CellCacheBytes) {
+    Cache.clear();
+    FCellBytes[Turned] = 0;
+  }
+  const QSize Upright = FRotated ? Device.transposed() : Device;
+  TTextCell Cell{Fore, Back, RenderCell(Text, Upright, Fore, Back)};
+  FCellBytes[Turned] += Cell.Image.sizeInBytes();
+  return &Cache.insert(Text, std::move(Cell))->Image;
 }
 
 // Texts and their cells are copied whatever the pen's mix mode. A rotated
-// cell lies Width above Y and the cell height right of X.
+// cell lies Width above Y and the cell height right of X. Only a text whose
+// cell reaches into the image is rendered at all.
 void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
   const std::int32_t Width = TextWidth(Text);
-  if (FBrush.style() != Qt::SolidPattern) {
-    DrawTransparentText(X, Y, Text);
+  if (Width <= 0 || FCellHeight <= 0 || !FImage) return;
+  const QRect Cell = TextCell(X, Y, Width);
+  if (!Cell.intersects(FImage->rect())) return;
+  const bool Opaque = FBrush.style() == Qt::SolidPattern;
+  const QImage* Kept = Opaque && FImage->rect().contains(Cell) ? OpaqueCell(Text, Cell.size()) : nullptr;
+  if (!Kept) {
+    DrawTextDirectly(Cell, Text, Opaque);
     return;
   }
-  if (Width <= 0 || FCellHeight <= 0) return;
-  const QImage& Cell = OpaqueCell(Text, Width);
   const auto Mode = FPainter.compositionMode();
   FPainter.setCompositionMode(QPainter::CompositionMode_Source);
-  FPainter.drawImage(FRotated ? QPoint(X, Y - Width) : QPoint(X, Y), Cell);
+  FPainter.drawImage(Cell.topLeft(), *Kept);
   FPainter.setCompositionMode(Mode);
 }
 
-// Over a patterned or clear brush the text is drawn where it stands.
-void TQtSurface::DrawTransparentText(std::int32_t X, std::int32_t Y, const QString& Text) {
-  const std::int32_t Width = TextWidth(Text);
-  const QStaticText& Laid = LaidOut(Text);
+// A text drawn where it stands: over a patterned or clear brush, or one
+// whose cell is partly outside the image or too large to keep. Qt clips the
+// glyphs to the image, so a huge text costs only what can be seen of it.
+void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
   const auto Mode = FPainter.compositionMode();
-  if (Mode != QPainter::CompositionMode_SourceOver) FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (FBrush.style() != Qt::NoBrush) {
-    const QRect Cell = FRotated ? QRect(X, Y - Width, FCellHeight, Width) : QRect(X, Y, Width, FCellHeight);
+    if (Opaque) FPainter.setCompositionMode(QPainter::CompositionMode_Source);
     FPainter.fillRect(Cell, FBrush);
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   FPainter.setPen(FTextPen);
+  FPainter.setFont(FRenderFont);
   FPenDirty = true;
-  if (FRotated) {
-    FPainter.setTransform(QTransform(0, -1, 1, 0, X, Y));
-    FPainter.drawStaticText(0, 0, Laid);
-    FPainter.setTransform(QTransform());
-  } else {
-    FPainter.drawStaticText(X, Y, Laid);
-  }
-  if (Mode != QPainter::CompositionMode_SourceOver) FPainter.setCompositionMode(Mode);
+  const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
+  const QFontMetricsF Metrics(FRenderFont);
+  const QPointF Corner((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
+                       std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+  if (FRotated) FPainter.setTransform(QTransform(0, -1, 1, 0, Cell.left(), Cell.bottom() + 1));
+  else FPainter.setTransform(QTransform::fromTranslate(Cell.left(), Cell.top()));
+  FPainter.drawStaticText(Corner, LaidOut(Text));
+  FPainter.setTransform(QTransform());
+  FPainter.setCompositionMode(Mode);
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) {
   auto Found = FWidths.find(Text);
   if (Found != FWidths.end()) return *Found;
-  if (FWidths.size() >= TextCacheLimit) FWidths.clear();
   const std::int32_t Width = QFontMetrics(FFont).horizontalAdvance(Text);
+  if (Text.size() > TextCacheChars / 16) return Width;
+  if (FWidths.size() >= TextCacheLimit || FWidthChars + Text.size() > TextCacheChars) {
+    FWidths.clear();
+    FWidthChars = 0;
+  }
+  FWidthChars += Text.size();
   FWidths.insert(Text, Width);
   return Width;
 }
@@ -394,6 +475,12 @@ void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Righ
   if (Right <= Left || Bottom <= Top || FBrush.style() == Qt::NoBrush) return;
   const auto Mode = FPainter.compositionMode();
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), FBrush);
+  if (FMap.Identity()) {
+    FPainter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), FBrush);
+  } else {
+    QBrush Brush(FBrush);
+    if (Brush.style() > Qt::SolidPattern) Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
+    FPainter.fillRect(DeviceRect(Left, Top, Right, Bottom), Brush);
+  }
   FPainter.setCompositionMode(Mode);
 }

@@ -3,19 +3,25 @@
 // the clip rectangle always set to the image (Qt draws long lines much
 // faster with one, pixel for pixel the same). The classic pen-style, brush-
 // style and mix-mode codes map to Qt pen styles, brush patterns and raster-op
-// composition modes. Laid-out texts and their widths are cached per font, so
-// repeated labels cost neither layout nor allocation; an opaque text's whole
-// cell is kept as an image, so drawing it again is one copy.
+// composition modes.
+//
+// The image may be a device bitmap of any ratio r: drawing stays in logical
+// pixels and the surface maps them to device blocks (DeviceMap.h). Fills,
+// polygons and lines along the axes cover exactly the blocks of the pixels
+// they cover at ratio 1; slanted lines are walked at device resolution;
+// texts are rendered antialiased at device resolution, centred in the cell
+// that the ratio-1 metrics give them. Laid-out texts, their widths and
+// opaque cells are cached per font within a byte budget.
 
+#include "DeviceMap.h"
 #include "DrawSurface.h"
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QStaticText>
 #include <vector>
-
-class QImage;
 
 // Qt equivalents of the classic codes; unknown codes fall back to solid/copy.
 Qt::PenStyle QtPenStyle(std::uint8_t Style);
@@ -24,8 +30,12 @@ Qt::BrushStyle QtBrushStyle(std::uint8_t Style);
 QPainter::CompositionMode QtCompositionMode(std::uint8_t Mode);
 bool IsNopMode(std::uint8_t Mode);
 QColor QtColor(TColor Color);
-// A QFont for a classic face and height (negative: character height in pixels).
+// A QFont for a classic face and height (negative: character height in
+// pixels); aliased and hinted, the font the chart's texts are measured in.
 QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic);
+// The font the texts are rendered in at Ratio: antialiased in gray levels,
+// unhinted so that letters keep their even spacing, Ratio times as large.
+QFont QtRenderFont(const QFont& Measured, double Ratio);
 
 class TQtSurface : public TDrawSurface {
 public:
@@ -33,8 +43,9 @@ public:
   ~TQtSurface() override;
 
   // Starts drawing on Image with the canvas defaults: black solid one-pixel
-  // pen in copy mode, white solid brush. The font stays as last set.
-  void Begin(QImage& Image);
+  // pen in copy mode, white solid brush. The font stays as last set. Image
+  // holds the device pixels of a logical bitmap at Map's ratio.
+  void Begin(QImage& Image, const TDeviceMap& Map = TDeviceMap());
   void End();
 
   void SetPenColor(TColor Color) override;
@@ -56,9 +67,12 @@ public:
   std::int32_t TextWidth(const QString& Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
 
+  // Bytes the cached opaque cells hold now, for the bound's test.
+  qsizetype CachedCellBytes() const { return FCellBytes[0] + FCellBytes[1]; }
+
 private:
   // An opaque text's finished cell, upright or turned, in the colours it was
-  // drawn with.
+  // drawn with and the device size it was drawn for.
   struct TTextCell {
     QRgb Fore;
     QRgb Back;
@@ -66,24 +80,32 @@ private:
   };
 
   const QStaticText& LaidOut(const QString& Text);
-  const QImage& OpaqueCell(const QString& Text, std::int32_t Width);
-  QImage RenderCell(const QString& Text, std::int32_t Width, QRgb Fore, QRgb Back);
-  void DrawTransparentText(std::int32_t X, std::int32_t Y, const QString& Text);
+  const QImage* OpaqueCell(const QString& Text, QSize Device);
+  QImage RenderCell(const QString& Text, QSize Upright, QRgb Fore, QRgb Back);
+  QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
+  void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
   void ForgetTexts();
+  void ForgetCells();
+  QRect DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const;
   const QPoint* ToQt(const TPixel* Points, std::int32_t Count);
   bool CanStrokeDirectly(const TPixel* Points, std::int32_t Count) const;
   void StrokeDirectly(const TPixel* Points, std::int32_t Count);
+  void PolylineOnDevice(const TPixel* Points, std::int32_t Count);
+  void PolygonInBlocks(const TPixel* Points, std::int32_t Count);
   void ApplyPen();
   void ApplyBrush();
 
   QPainter FPainter;
   QImage* FImage = nullptr;  // the image between Begin and End
+  TDeviceMap FMap;
   QPen FPen;
   QBrush FBrush;
   std::uint8_t FPenMode = 4;
   bool FPenDirty = true;
   bool FBrushDirty = true;
-  QFont FFont;
+  QFont FFont;        // measures: the ratio-1 metrics of all geometry
+  QFont FRenderFont;  // draws, at the ratio of the cached cells
+  double FRenderRatio = 0;
   QString FFace;
   std::int32_t FHeight = 0;
   bool FBold = false;
@@ -91,11 +113,14 @@ private:
   bool FRotated = false;
   QPen FTextPen{Qt::black};
   std::int32_t FCellHeight = 0;
-  std::int32_t FAscent = 0;
   QHash<QString, QStaticText> FTexts;
-  QHash<QString, QStaticText> FRotatedTexts;
-  QHash<QString, TTextCell> FCells;
-  QHash<QString, TTextCell> FRotatedCells;
+  qsizetype FTextChars = 0;
+  QStaticText FUncachedText;
+  QHash<QString, TTextCell> FCells[2];  // upright, turned
+  qsizetype FCellBytes[2] = {0, 0};
   QHash<QString, std::int32_t> FWidths;
+  qsizetype FWidthChars = 0;
+  QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
+  std::vector<QPointF> FDevicePoints;
 };

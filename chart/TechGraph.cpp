@@ -1,6 +1,7 @@
 #include "TechGraph.h"
 
 #include "AxesDrawing.h"
+#include "DeviceMap.h"
 #include "GridDrawing.h"
 #include "SeriesDrawing.h"
 #include "TickLabel.h"
@@ -14,6 +15,11 @@
 namespace {
 constexpr double LogFloor = 0.001;  // what a non-positive end of a log axis becomes
 constexpr std::size_t LabelCacheSize = 64;
+// Only labels up to this length are kept, so the cache holds at most 32 KB.
+constexpr qsizetype KeptLabelChars = 256;
+// Text taller than this cannot fit any bitmap (8192 device pixels a side)
+// beside its three-line margins; it also keeps h * h and all margins small.
+constexpr int FontHeightLimit = 1000;
 constexpr int SampleCount = 6;
 constexpr double SampleStepX = 200;
 constexpr double SampleSpanY = 20;
@@ -26,6 +32,13 @@ void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QString
 
 TWarningGuard::THandler GuardHandler(TTechGraph::TWarningHandler Handler) {
   return [Handler = std::move(Handler)](const std::string& Text) { Handler(QString::fromStdString(Text)); };
+}
+
+// The device pixels of a logical rectangle at Ratio.
+QRectF DeviceRectOf(const QRect& Logical, double Ratio) {
+  const auto Edge = [Ratio](int X) { return static_cast<double>(DeviceEdge(X, Ratio)); };
+  return QRectF(QPointF(Edge(Logical.left()), Edge(Logical.top())),
+                QPointF(Edge(Logical.right() + 1), Edge(Logical.bottom() + 1)));
 }
 
 // The font height of a QFont in the negative-is-pixels convention.
@@ -80,7 +93,7 @@ void TTechGraph::SetColor(TColor Value) {
 
 void TTechGraph::SetChartFont(const QString& Face, int Height) {
   FFontFace = Face;
-  FFontHeight = Height;
+  FFontHeight = std::clamp(Height, -FontHeightLimit, FontHeightLimit);
   Repaint();
 }
 
@@ -222,10 +235,15 @@ QString TTechGraph::FormatTickLabel(int Precision, long double Value) const {
 }
 
 // A few dozen labels recur from repaint to repaint; replace round-robin.
+// A longer label is formatted afresh each time.
 const QString& TTechGraph::TickLabelText(int Precision, long double Value) {
   for (const TLabelEntry& Entry : FLabels)
     if (Entry.Precision == Precision && Entry.Value == Value) return Entry.Text;
   TLabelEntry Entry{Precision, Value, FormatTickLabel(Precision, Value)};
+  if (Entry.Text.size() > KeptLabelChars) {
+    FUncachedLabel = std::move(Entry.Text);
+    return FUncachedLabel;
+  }
   if (FLabels.size() < LabelCacheSize) {
     FLabels.push_back(std::move(Entry));
     return FLabels.back().Text;
@@ -329,19 +347,49 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   DrawSeries(Surface);
 }
 
+void TTechGraph::SetDeviceRatioOverride(double Ratio) {
+  FRatioOverride = Ratio > 0 ? Ratio : 0;
+  ModelChanged();
+}
+
+// Qt has no event for a change of ratio (the window may move to another
+// screen), so every redraw asks.
+double TTechGraph::ScreenRatio() const {
+  return BoundedRatio(FRatioOverride > 0 ? FRatioOverride : devicePixelRatioF(), width(), height());
+}
+
+// A screen image of the control's size at Ratio, filled with the background
+// where it had to be made anew; none at ratio 0.
+void TTechGraph::PrepareScreen(double Ratio) {
+  const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));
+  if (Ratio <= 0 || Device.isEmpty()) {
+    FScreen = QImage();
+  } else if (FScreen.size() != Device || FScreen.devicePixelRatio() != Ratio) {
+    FScreen = QImage(Device, QImage::Format_RGB32);
+    FScreen.setDevicePixelRatio(Ratio);
+    FScreen.fill(QtColor(FColor));
+  }
+  FRatio = Ratio;
+}
+
 // Renders the full chart into the bitmap and the screen image, no update().
 void TTechGraph::RenderPaint() {
   FRendering = true;
+  const double Ratio = ScreenRatio();
   const QSize Size(width(), height());
-  if (FScreen.size() != Size) FScreen = QImage(Size, QImage::Format_RGB32);
-  if (FBitmap.size() != Size) FBitmap = QImage(Size, QImage::Format_RGB32);
   FBitmapSize = Size;
-  if (Size.isEmpty()) {
+  PrepareScreen(Ratio);
+  if (FScreen.isNull()) {
     SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
   } else {
-    FSurface.Begin(FBitmap);
+    if (FBitmap.size() != FScreen.size()) FBitmap = QImage(FScreen.size(), QImage::Format_RGB32);
+    // Drawn in device pixels; the ratio is set afterwards, or QPainter
+    // would scale every coordinate by it.
+    FBitmap.setDevicePixelRatio(1);
+    FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
     PaintOn(FSurface);
     FSurface.End();
+    FBitmap.setDevicePixelRatio(Ratio);
     // The bitmap becomes the screen image; the old screen image is the next
     // bitmap, which every paint fills completely.
     std::swap(FBitmap, FScreen);
@@ -366,27 +414,42 @@ QRect TTechGraph::ReplotDestination() const {
                FBitmapSize.height());
 }
 
+// The device blocks of the logical destination on the screen image.
+QRect TTechGraph::ReplotDeviceDestination() const {
+  const QRect Logical = ReplotDestination();
+  if (FRatio <= 0 || Logical.isEmpty()) return QRect();
+  const auto Edge = [this](int X) { return static_cast<int>(DeviceEdge(X, FRatio)); };
+  return QRect(QPoint(Edge(Logical.left()), Edge(Logical.top())),
+               QPoint(Edge(Logical.right() + 1) - 1, Edge(Logical.bottom() + 1) - 1));
+}
+
+// The plot area's bitmap keeps the blocks it has on the screen image: its
+// device map counts from the destination's corner.
+void TTechGraph::RenderReplot() {
+  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
+  FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
+  PrepareScreen(ScreenRatio());
+  const QRect Device = ReplotDeviceDestination();
+  if (FScreen.isNull() || FBitmapSize.width() <= 0 || FBitmapSize.height() <= 0 || Device.isEmpty()) {
+    SetPlotRect(Plot);
+    return;
+  }
+  if (FPlotBitmap.size() != Device.size()) FPlotBitmap = QImage(Device.size(), QImage::Format_RGB32);
+  const QRect Logical = ReplotDestination();
+  FSurface.Begin(FPlotBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top()));
+  ReplotOn(FSurface);
+  FSurface.End();
+  QPainter Screen(&FScreen);
+  Screen.setCompositionMode(QPainter::CompositionMode_Source);
+  Screen.resetTransform();
+  Screen.scale(1 / FRatio, 1 / FRatio);  // undoes the screen image's ratio: device pixels, one to one
+  Screen.drawImage(Device.topLeft(), FPlotBitmap);
+}
+
 void TTechGraph::Replot() {
   if (FRendering) return;
   FRendering = true;
-  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
-  const QSize Size(Plot.Right + 1, Plot.Bottom + 1);
-  FBitmapSize = Size;
-  if (FScreen.size() != this->size()) {
-    FScreen = QImage(this->size(), QImage::Format_RGB32);
-    FScreen.fill(QtColor(FColor));
-  }
-  if (Size.width() > 0 && Size.height() > 0) {
-    if (FPlotBitmap.size() != Size) FPlotBitmap = QImage(Size, QImage::Format_RGB32);
-    FSurface.Begin(FPlotBitmap);
-    ReplotOn(FSurface);
-    FSurface.End();
-    QPainter Screen(&FScreen);
-    Screen.setCompositionMode(QPainter::CompositionMode_Source);
-    Screen.drawImage(ReplotDestination().topLeft(), FPlotBitmap);
-  } else {
-    SetPlotRect(Plot);
-  }
+  RenderReplot();
   FLastWasReplot = true;
   FRendering = false;
   FOwnUpdate = ReplotDestination() & rect();
@@ -397,18 +460,21 @@ void TTechGraph::Replot() {
 
 // Our own update only shows the screen image; anything else that finds the
 // screen image out of date (resize, expose after a replot, a batch not yet
-// painted) draws the whole chart first.
+// painted, a move to a screen of another ratio) draws the whole chart first.
 void TTechGraph::paintEvent(QPaintEvent* Event) {
   const bool Own = !FOwnUpdate.isEmpty() && FOwnUpdate.contains(Event->rect());
   FOwnUpdate = QRect();
-  const bool Stale = FScreen.size() != size() || FLastWasReplot || FChangedSincePaint;
+  const double Ratio = ScreenRatio();
+  const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));
+  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint;
   if (!Own && Stale && !FRendering) {
     RenderPaint();
     emit Painted();
   }
   QPainter Painter(this);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
-  Painter.drawImage(Event->rect(), FScreen, Event->rect());
+  if (FScreen.isNull()) Painter.fillRect(Event->rect(), QtColor(FColor));
+  else Painter.drawImage(QRectF(Event->rect()), FScreen, DeviceRectOf(Event->rect(), FRatio));
   if (FOverlayPainter) FOverlayPainter(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.

@@ -94,7 +94,9 @@ public:
   void Replot();
 
   void SetWarningHandler(TWarningHandler Handler);
-  // What the control shows: the result of the last Paint or Replot.
+  // What the control shows: the result of the last Paint or Replot, in
+  // device pixels at DeviceRatio() (its devicePixelRatio says so too). Null
+  // for a chart too large for any bitmap, which shows only its background.
   const QImage& ScreenImage() const;
 
   // What the readout calls this chart's values; its view sets it. The
@@ -106,6 +108,12 @@ public:
   using TOverlayPainter = std::function<void(QPainter& Painter)>;
   void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
   void UpdateOverlay(const QRegion& Region);
+  // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
+  // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
+  // chart that shows only its background.
+  double DeviceRatio() const { return FRatio; }
+  // Draws at Ratio instead of the screen's, for tests; 0 follows the screen.
+  void SetDeviceRatioOverride(double Ratio);
 
   // The text of a numeric tick label in the user's decimal separator.
   QString FormatTickLabel(int Precision, long double Value) const;
@@ -135,8 +143,10 @@ public:
   const TSeriesInfo* SeriesHead() const { return FSeriesCount > 0 ? FSeriesHead : nullptr; }
   int SeriesCount() const { return FSeriesCount; }
   QSize BitmapSize() const { return FBitmapSize; }
-  // Where the last Replot's bitmap went on the control.
+  // Where the last Replot's bitmap went on the control, in logical pixels,
+  // and on the screen image, in device pixels.
   QRect ReplotDestination() const;
+  QRect ReplotDeviceDestination() const;
 
 signals:
   void Painted();
@@ -151,7 +161,10 @@ private:
 
   void Repaint();
   void ModelChanged();
+  double ScreenRatio() const;
+  void PrepareScreen(double Ratio);
   void RenderPaint();
+  void RenderReplot();
   void ShowWarning(const QString& Text);
   void FlushWarnings();
   void EndPaintWarnings();
@@ -203,7 +216,9 @@ private:
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TReadoutDescription FReadoutDescription;
   TOverlayPainter FOverlayPainter;
-  QImage FScreen;  // what paintEvent shows
+  QImage FScreen;  // what paintEvent shows, in device pixels
+  double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
+  double FRatioOverride = 0;  // a ratio forced by a test, else 0
   QImage FPlotBitmap;  // the replot's bitmap; FBitmap keeps the full size
   QSize FBitmapSize;   // size the last redraw gave its bitmap
   TQtSurface FSurface;
@@ -217,6 +232,7 @@ private:
   };
   std::vector<TLabelEntry> FLabels;
   std::size_t FNextLabel = 0;
+  QString FUncachedLabel;
   QString FDecimalSeparator;
   // Warnings raised while rendering, shown once the screen is up to date;
   // they are the redraw's repeating warnings.

@@ -65,11 +65,15 @@ TEST_F(TPaint, AxesGridAndSeriesLandOnTheirPixels) {
   const double X = -10 + 5.0 * 32 / 511, Y = 8 * std::sin(2 * M_PI * 32 / 128);
   const int Px = L + static_cast<int>((X + 10) * (421.0 / 5)), Py = B - static_cast<int>((Y + 10) * (190.0 / 20));
   EXPECT_EQ(Pixel(Screen, Px, Py), Yellow) << Px << "," << Py;
-  // Labels and captions left lime pixels in their bands.
+  // Labels and captions left bright lime pixels in their bands (antialiased
+  // text: levels of lime on black).
   auto LimeIn = [&](QRect Band) {
     int Count = 0;
     for (int Y = Band.top(); Y <= Band.bottom(); ++Y)
-      for (int Xp = Band.left(); Xp <= Band.right(); ++Xp) Count += Pixel(Screen, Xp, Y) == Lime;
+      for (int Xp = Band.left(); Xp <= Band.right(); ++Xp) {
+        const QRgb P = Pixel(Screen, Xp, Y);
+        Count += qRed(P) == 0 && qBlue(P) == 0 && qGreen(P) >= 0xC0;
+      }
     return Count;
   };
   EXPECT_GT(LimeIn(QRect(150, 10, 190, 13)), 20);   // title
@@ -397,7 +401,8 @@ TEST(DirectStroke, PolylineIsConnectedThroughItsInnerPoints) {
 }
 
 // Opaque labels are kept as finished cells; a cell drawn in new colours must
-// not come back in the old ones.
+// not come back in the old ones. Antialiased text shows levels between the
+// two colours, and both colours themselves.
 TEST(TextOut, KeptCellsFollowTheColours) {
   EnsureApplication();
   QImage Image(80, 20, QImage::Format_RGB32);
@@ -410,15 +415,21 @@ TEST(TextOut, KeptCellsFollowTheColours) {
     Surface.SetFontColor(Fore);
     Surface.TextOut(2, 2, QStringLiteral("512"));
     Surface.End();
-    std::set<QRgb> Colours;
+    const QRgb F = QtColor(Fore).rgb(), K = QtColor(Back).rgb();
+    auto Between = [](int C, int A, int B) { return C >= std::min(A, B) && C <= std::max(A, B); };
+    bool SawFore = false, SawBack = false, Blended = true;
     for (int Y = 2; Y < 2 + 13; ++Y)
-      for (int X = 2; X < 2 + Surface.TextWidth(QStringLiteral("512")); ++X) Colours.insert(Image.pixel(X, Y) | 0xFF000000);
-    return Colours;
+      for (int X = 2; X < 2 + Surface.TextWidth(QStringLiteral("512")); ++X) {
+        const QRgb P = Image.pixel(X, Y) | 0xFF000000;
+        SawFore = SawFore || P == F;
+        SawBack = SawBack || P == K;
+        Blended = Blended && Between(qRed(P), qRed(F), qRed(K)) && Between(qGreen(P), qGreen(F), qGreen(K)) &&
+                  Between(qBlue(P), qBlue(F), qBlue(K));
+      }
+    return SawFore && SawBack && Blended;
   };
-  const std::set<QRgb> LimeOnBlack{QtColor(clLime).rgb(), QtColor(clBlack).rgb()};
-  const std::set<QRgb> YellowOnRed{QtColor(clYellow).rgb(), QtColor(clRed).rgb()};
-  EXPECT_EQ(Draw(clLime, clBlack), LimeOnBlack);
-  EXPECT_EQ(Draw(clYellow, clRed), YellowOnRed);
-  EXPECT_EQ(Draw(clLime, clBlack), LimeOnBlack);
+  EXPECT_TRUE(Draw(clLime, clBlack));
+  EXPECT_TRUE(Draw(clYellow, clRed));
+  EXPECT_TRUE(Draw(clLime, clBlack));
 }
 }  // namespace

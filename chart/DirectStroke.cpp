@@ -1,0 +1,116 @@
+#include "DirectStroke.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std::int32_t Y1) const {
+  X0 = std::max(X0, 0);
+  Y0 = std::max(Y0, 0);
+  X1 = std::min(X1, Width);
+  Y1 = std::min(Y1, Height);
+  for (std::int32_t Y = Y0; Y < Y1; ++Y) std::fill(Bits + Y * Stride + X0, Bits + Y * Stride + std::max(X0, X1), Color);
+}
+
+namespace {
+constexpr std::int32_t DotPeriod = 3;  // a dot and two gaps, as Qt's dotted pen
+
+// The device block of logical pixel (X, Y).
+void PutLogical(const TPixelTarget& Target, const TDeviceMap& Map, std::int32_t X, std::int32_t Y) {
+  if (Map.Identity()) Target.Put(X, Y);
+  else Target.Block(Map.X(X), Map.Y(Y), Map.X(X + 1), Map.Y(Y + 1));
+}
+
+// Logical pixels of an axis that can reach the image: [-1, Extent / r + 1].
+std::int32_t LogicalExtent(std::int32_t DeviceExtent, const TDeviceMap& Map) {
+  return static_cast<std::int32_t>(DeviceExtent / Map.Ratio()) + 2;
+}
+
+// A horizontal or vertical segment covers the pixels from its lower end up to
+// but not including its upper end, whichever way it runs, counted from its
+// start for the dots: exactly the pixels Qt's stroker gives it.
+void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel From, TPixel To, bool Dotted) {
+  const bool Vertical = From.X == To.X;
+  const std::int32_t Start = Vertical ? From.Y : From.X;
+  const std::int32_t End = Vertical ? To.Y : To.X;
+  const std::int32_t Step = Start < End ? 1 : -1;
+  const std::int32_t First = Step > 0 ? Start : Start - 1;
+  const std::int32_t Length = std::abs(End - Start);
+  if (!Dotted) {  // one block from the lowest pixel to the highest
+    const std::int32_t Low = Step > 0 ? First : First - Length + 1;
+    const std::int32_t High = Low + Length;
+    if (Length == 0) return;
+    if (Vertical) Target.Block(Map.X(From.X), Map.Y(Low), Map.X(From.X + 1), Map.Y(High));
+    else Target.Block(Map.X(Low), Map.Y(From.Y), Map.X(High), Map.Y(From.Y + 1));
+    return;
+  }
+  const std::int32_t Extent = LogicalExtent(Vertical ? Target.Height : Target.Width, Map);
+  for (std::int32_t K = 0; K < Length; K += DotPeriod) {
+    const std::int32_t At = First + Step * K;
+    if (At < -1 || At > Extent) continue;
+    if (Vertical) PutLogical(Target, Map, From.X, At);
+    else PutLogical(Target, Map, At, From.Y);
+  }
+}
+
+// A slanted segment is walked like Qt's cosmetic stroker walks it: along its
+// longer side from the lower to the upper end, that end left out, the other
+// coordinate in 16.16 fixed point, sampled half a step in where it grows.
+// A spectral line between two neighbouring columns thus stays one column.
+// On a device of ratio r the walk runs between the device corners of the
+// end pixels and lights Thickness pixels across at each step.
+void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int32_t Thickness) {
+  constexpr int FixedShift = 16;
+  constexpr std::int64_t FixedOne = std::int64_t{1} << FixedShift;
+  const bool Steep = std::llabs(static_cast<std::int64_t>(To.X) - From.X) < std::llabs(static_cast<std::int64_t>(To.Y) - From.Y);
+  std::int32_t Major0 = Steep ? From.Y : From.X, Major1 = Steep ? To.Y : To.X;
+  std::int32_t Minor0 = Steep ? From.X : From.Y, Minor1 = Steep ? To.X : To.Y;
+  if (Major0 > Major1) {
+    std::swap(Major0, Major1);
+    std::swap(Minor0, Minor1);
+  }
+  // |Increment| <= FixedOne, since the major side is the longer one.
+  const std::int64_t Increment =
+      (static_cast<std::int64_t>(Minor1) - Minor0) * FixedOne / (static_cast<std::int64_t>(Major1) - Major0);
+  std::int64_t Minor = static_cast<std::int64_t>(Minor0) * FixedOne;
+  if (Increment > 0) Minor += Increment / 2;
+  // Only the steps that can reach the image are walked.
+  const std::int32_t Extent = Steep ? Target.Height : Target.Width;
+  const std::int32_t First = std::max(Major0, -Thickness);
+  const std::int32_t Last = std::min(Major1, Extent);
+  Minor += Increment * (static_cast<std::int64_t>(First) - Major0);
+  for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
+    const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
+    for (std::int32_t K = 0; K < Thickness; ++K) {
+      if (Steep) Target.Put(At + K, Major);
+      else Target.Put(Major, At + K);
+    }
+  }
+}
+}  // namespace
+
+namespace {
+bool Straight(TPixel From, TPixel To) { return From.X == To.X || From.Y == To.Y; }
+}  // namespace
+
+// Each segment leaves out its upper end (in y, or in x for a flat one), as
+// Qt's stroker does; the points where segments meet are always painted, so
+// a curve has no gaps at its corners: the point's block, and where a slanted
+// segment meets it the square of the slanted line's thickness.
+void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,
+                  bool Dotted) {
+  const std::int32_t Thickness = Map.LineThickness();
+  for (std::int32_t I = 1; I < Count; ++I) {
+    const TPixel From = Points[I - 1];
+    const TPixel To = Points[I];
+    const bool Slanted = !Straight(From, To);
+    if (Slanted) StrokeSlanted(Target, {Map.X(From.X), Map.Y(From.Y)}, {Map.X(To.X), Map.Y(To.Y)}, Thickness);
+    else StrokeStraight(Target, Map, From, To, Dotted);
+    if (I == 1) continue;
+    PutLogical(Target, Map, From.X, From.Y);
+    if (!Map.Identity() && (Slanted || !Straight(Points[I - 2], From))) {
+      const std::int32_t X = Map.X(From.X), Y = Map.Y(From.Y);
+      Target.Block(X, Y, X + Thickness, Y + Thickness);
+    }
+  }
+}
