@@ -6,8 +6,6 @@
 namespace {
 // Below this a ratio is no screen's; such a value is a fault of the caller.
 constexpr double SmallestRatio = 1.0 / 16;
-// Device coordinates stay far inside 32 bits for any logical int32 input.
-constexpr std::int64_t DeviceLimit = 1000000000;
 }  // namespace
 
 std::int64_t DeviceEdge(std::int64_t X, double Ratio) {
@@ -31,11 +29,6 @@ TDeviceMap::TDeviceMap(double Ratio, std::int32_t OriginX, std::int32_t OriginY)
   FDeviceX = DeviceEdge(OriginX, Ratio);
   FDeviceY = DeviceEdge(OriginY, Ratio);
   FThickness = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(Ratio)));
-}
-
-std::int32_t TDeviceMap::Whole(std::int32_t Logical) const {
-  const std::int64_t Device = static_cast<std::int64_t>(Logical) * FWhole;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(Device, -DeviceLimit, DeviceLimit));
 }
 
 // Counted from the chart's origin, so a part's blocks are the whole chart's.

@@ -21,6 +21,9 @@ double BoundedRatio(double Ratio, std::int32_t Width, std::int32_t Height);
 
 class TDeviceMap {
 public:
+  // Device coordinates are held within this, far outside any bitmap.
+  static constexpr std::int64_t DeviceLimit = 1000000000;
+
   TDeviceMap() = default;
   // Logical (0, 0) of the bitmap is chart pixel (OriginX, OriginY).
   TDeviceMap(double Ratio, std::int32_t OriginX, std::int32_t OriginY);
@@ -37,7 +40,10 @@ public:
   std::int32_t LineThickness() const { return FThickness; }
 
 private:
-  std::int32_t Whole(std::int32_t Logical) const;
+  std::int32_t Whole(std::int32_t Logical) const {
+    const std::int64_t Device = static_cast<std::int64_t>(Logical) * FWhole;
+    return static_cast<std::int32_t>(Device < -DeviceLimit ? -DeviceLimit : Device > DeviceLimit ? DeviceLimit : Device);
+  }
   std::int32_t Fractional(std::int32_t Logical, std::int32_t Origin, std::int64_t DeviceOrigin) const;
 
   double FRatio = 1;

@@ -81,6 +81,11 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
   Minor += Increment * (static_cast<std::int64_t>(First) - Major0);
   for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
     const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
+    if (Thickness == 1) {
+      if (Steep) Target.Put(At, Major);
+      else Target.Put(Major, At);
+      continue;
+    }
     for (std::int32_t K = 0; K < Thickness; ++K) {
       if (Steep) Target.Put(At + K, Major);
       else Target.Put(Major, At + K);
@@ -99,6 +104,16 @@ bool Straight(TPixel From, TPixel To) { return From.X == To.X || From.Y == To.Y;
 // segment meets it the square of the slanted line's thickness.
 void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,
                   bool Dotted) {
+  if (Map.Identity()) {  // the common case, without any mapping per segment
+    for (std::int32_t I = 1; I < Count; ++I) {
+      const TPixel From = Points[I - 1];
+      const TPixel To = Points[I];
+      if (Straight(From, To)) StrokeStraight(Target, Map, From, To, Dotted);
+      else StrokeSlanted(Target, From, To, 1);
+      if (I > 1) Target.Put(From.X, From.Y);
+    }
+    return;
+  }
   const std::int32_t Thickness = Map.LineThickness();
   for (std::int32_t I = 1; I < Count; ++I) {
     const TPixel From = Points[I - 1];

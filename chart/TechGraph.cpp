@@ -439,11 +439,14 @@ void TTechGraph::RenderReplot() {
   FSurface.Begin(FPlotBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top()));
   ReplotOn(FSurface);
   FSurface.End();
+  // Copied in device pixels, one to one: without its ratio for the while,
+  // the screen image takes no scaling from QPainter.
+  FScreen.setDevicePixelRatio(1);
   QPainter Screen(&FScreen);
   Screen.setCompositionMode(QPainter::CompositionMode_Source);
-  Screen.resetTransform();
-  Screen.scale(1 / FRatio, 1 / FRatio);  // undoes the screen image's ratio: device pixels, one to one
   Screen.drawImage(Device.topLeft(), FPlotBitmap);
+  Screen.end();
+  FScreen.setDevicePixelRatio(FRatio);
 }
 
 void TTechGraph::Replot() {
