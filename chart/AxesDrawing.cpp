@@ -93,12 +93,25 @@ void DrawMark(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t At, s
   else Line(C.Surface, At, C.Plot.Bottom, At, C.Plot.Bottom + Length);
 }
 
-void DrawTickMarks(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
-  DrawMark(C, Axis, AlongAxis(C, Axis, MajorOffset(Axis.Span, Axis.Ticks, I)), 2 * C.g);
+// Where ticks crowd (more than one a pixel), a minor mark on the pixel of
+// the mark before it adds nothing: that pixel is drawn once, at the longest
+// length it gets.
+struct TMarkTrack {
+  std::int32_t Major = INT32_MIN;
+  std::int32_t Minor = INT32_MIN;
+};
+
+void DrawTickMarks(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I, TMarkTrack& Track) {
+  Track.Major = AlongAxis(C, Axis, MajorOffset(Axis.Span, Axis.Ticks, I));
+  DrawMark(C, Axis, Track.Major, 2 * C.g);
   if (I >= Axis.Ticks) return;
   const std::int32_t First = Axis.Log ? 2 : 1;
-  for (std::int32_t J = First; J < First + 9; ++J)
-    DrawMark(C, Axis, AlongAxis(C, Axis, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log)), C.g);
+  for (std::int32_t J = First; J < First + 9; ++J) {
+    const std::int32_t At = AlongAxis(C, Axis, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
+    if (At == Track.Minor || At == Track.Major) continue;
+    Track.Minor = At;
+    DrawMark(C, Axis, At, C.g);
+  }
 }
 
 struct TTickLabel {
@@ -132,8 +145,9 @@ void DrawTicks(const TAxesContext& C, const TAxisLayout& Axis) {
     Thinning.SetMaximum(Maximum->Extent);
   } catch (const EChartFault&) {
   }
+  TMarkTrack Track;
   for (std::int32_t I = 0; I <= Axis.Ticks; ++I) {
-    DrawTickMarks(C, Axis, I);
+    DrawTickMarks(C, Axis, I, Track);
     if (I == 0) {
       const TTickLabel Minimum = MakeLabel(C, Axis, I);
       Thinning.KeepMinimum(Minimum.Extent);

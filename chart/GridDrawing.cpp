@@ -14,17 +14,28 @@ void Line(TDrawSurface& Surface, std::int32_t X1, std::int32_t Y1, std::int32_t 
 }
 
 // Calls Draw with each grid offset of one axis, in drawing order. A tick
-// count below 1 draws no lines.
+// count below 1 draws no lines. A line on the same pixel as the one before
+// it (five per division of a logarithmic axis, a division a pixel wide)
+// would only draw the same dots again, so it is left out.
 template <typename TDraw>
 void ForEachGridOffset(std::int32_t Span, std::int32_t TickCount, bool Log, TDraw Draw) {
   if (TickCount < 1) return;
   const std::int32_t Ticks = DrawnIntervals(TickCount, Span);
+  bool First = true;
+  std::int32_t Last = 0;
+  auto Once = [&](long double Offset) {
+    const std::int32_t Pixel = CheckedTrunc(Offset);
+    if (!First && Pixel == Last) return;
+    First = false;
+    Last = Pixel;
+    Draw(Offset);
+  };
   if (!Log) {
-    for (std::int32_t B = 1; B <= Ticks; ++B) Draw(GridOffsetLinear(Span, Ticks, B));
+    for (std::int32_t B = 1; B <= Ticks; ++B) Once(GridOffsetLinear(Span, Ticks, B));
     return;
   }
   for (std::int32_t D = 0; D < Ticks; ++D)
-    for (std::int32_t E : LogLines) Draw(GridOffsetLog(Span, Ticks, D, E));
+    for (std::int32_t E : LogLines) Once(GridOffsetLog(Span, Ticks, D, E));
 }
 }  // namespace
 

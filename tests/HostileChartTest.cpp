@@ -74,7 +74,8 @@ const THostileCase Cases[] = {
      nullptr,
      [](const TRecordingSurface& S, const TTechGraph& G) {
        EXPECT_EQ(MajorTicks(S, true, G.PlotRect()), V + 1u);
-       EXPECT_EQ(GridLines(S), 4 + 5u * V);
+       EXPECT_LE(GridLines(S), 4 + V + 1u);  // five a division, each pixel row once
+       EXPECT_GE(GridLines(S), 4 + V / 2u);
      }},
     {"precision 1e8: 30 decimals at most",
      [](TTechGraph& G) {

@@ -1,0 +1,132 @@
+// Paint and Replot of a chart of 4096 x 4096 pixels under hostile property
+// values (any tick count, precision, point count, range and size, with
+// series of up to 1,024 points at widths up to 4): each must finish in
+// under 100 ms. Then heavy series of 10,000 noisy points, thick, dashed or
+// filled, at the same size: figures to report, no bound.
+
+#include "TechGraph.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace {
+constexpr int Side = 4096;
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A chart of the window's look at Side x Side with Count noisy points.
+struct TBigChart {
+  TTechGraph Graph;
+  explicit TBigChart(int Count, int Width = 1, std::uint8_t Style = psSolid, std::uint8_t Fill = bsClear) {
+    Graph.resize(Side, Side);
+    Graph.SetWarningHandler([](const QString&) {});
+    Graph.BeginUpdate();
+    Graph.SetColor(clBlack);
+    Graph.SetChartFont(QStringLiteral("Arial"), -13);
+    Graph.SetColorAxis(clLime);
+    Graph.SetXMin(0);
+    Graph.SetXMax(Count);
+    Graph.SetYMin(-1.2);
+    Graph.SetYMax(1.2);
+    SetPoints(Count, Width, Style, Fill);
+  }
+  void SetPoints(int Count, int Width, std::uint8_t Style, std::uint8_t Fill) {
+    std::mt19937 Random(7);
+    std::uniform_real_distribution<double> Noise(-1, 1);
+    Graph.ClearXY();
+    Graph.ClearSeries();
+    Graph.AddSeries(Count, clYellow, Style, Width, pmCopy, clRed, Fill);
+    for (int K = 0; K < Count; ++K) {
+      Graph.AddX(K);
+      Graph.AddY(Noise(Random));
+    }
+  }
+};
+
+struct THostile {
+  const char* Name;
+  std::function<void(TTechGraph&)> Apply;
+};
+
+const THostile Hostiles[] = {
+    {"start settings", [](TTechGraph&) {}},
+    {"ticks INT_MAX, linear", [](TTechGraph& G) { G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX); }},
+    {"ticks INT_MAX, logarithmic",
+     [](TTechGraph& G) { G.SetXLog(true), G.SetYLog(true), G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX); }},
+    {"ticks INT_MAX, time of day", [](TTechGraph& G) { G.SetXDates(true), G.SetXTicks(INT_MAX); }},
+    {"ticks INT_MAX, precision INT_MAX",
+     [](TTechGraph& G) {
+       G.SetYMin(0), G.SetYMax(0.9), G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX);
+       G.SetXPrecision(INT_MAX), G.SetYPrecision(INT_MAX);
+     }},
+    {"precision 1e8", [](TTechGraph& G) { G.SetYMin(0), G.SetYMax(0.9), G.SetYPrecision(100000000); }},
+    {"point count INT_MAX",
+     [](TTechGraph& G) {
+       G.ClearSeries();
+       G.AddSeries(INT_MAX, clYellow, psSolid, 1, pmCopy, clRed, bsClear);
+     }},
+    {"width 4", [](TTechGraph& G) { G.ClearSeries(), G.AddSeries(1024, clYellow, psSolid, 4, pmCopy, clRed, bsClear); }},
+    {"dashed", [](TTechGraph& G) { G.ClearSeries(), G.AddSeries(1024, clYellow, psDash, 1, pmCopy, clRed, bsClear); }},
+    {"filled", [](TTechGraph& G) { G.ClearSeries(), G.AddSeries(1024, clYellow, psSolid, 1, pmCopy, clRed, bsSolid); }},
+    {"width 4, dashed, filled",
+     [](TTechGraph& G) { G.ClearSeries(), G.AddSeries(1024, clYellow, psDash, 4, pmCopy, clRed, bsSolid); }},
+    {"NaN range", [](TTechGraph& G) { G.SetXMin(NaN), G.SetYMax(NaN); }},
+    {"infinite range", [](TTechGraph& G) { G.SetXMax(Inf), G.SetYMin(-Inf); }},
+    {"zero spans", [](TTechGraph& G) { G.SetXMin(1), G.SetXMax(1), G.SetYMin(0), G.SetYMax(0); }},
+    {"huge range", [](TTechGraph& G) { G.SetYMin(-1e-300), G.SetYMax(1e-300); }},
+    {"tiny size", [](TTechGraph& G) { G.resize(3, 2); }},
+};
+
+void BM_Hostile(benchmark::State& State, const THostile& Case, bool Replot) {
+  TBigChart Chart(1024);
+  Case.Apply(Chart.Graph);
+  Chart.Graph.EndUpdate();
+  for (auto _ : State) {
+    if (Replot) Chart.Graph.Replot();
+    else Chart.Graph.Paint();
+  }
+}
+
+struct THeavy {
+  const char* Name;
+  int Width;
+  std::uint8_t Style;
+  std::uint8_t Fill;
+};
+
+const THeavy Heavies[] = {
+    {"10,000 points, solid", 1, psSolid, bsClear},
+    {"10,000 points, width 4", 4, psSolid, bsClear},
+    {"10,000 points, width 64", 64, psSolid, bsClear},
+    {"10,000 points, dashed", 1, psDash, bsClear},
+    {"10,000 points, dashed width 4", 4, psDash, bsClear},
+    {"10,000 points, filled", 1, psSolid, bsSolid},
+    {"10,000 points, filled with a pattern", 1, psSolid, bsDiagCross},
+};
+
+void BM_Heavy(benchmark::State& State, const THeavy& Case) {
+  TBigChart Chart(10000, Case.Width, Case.Style, Case.Fill);
+  Chart.Graph.EndUpdate();
+  for (auto _ : State) Chart.Graph.Replot();
+}
+
+// Registered at start so that the case tables name the benchmarks.
+const bool Registered = [] {
+  for (const THostile& Case : Hostiles) {
+    benchmark::RegisterBenchmark((std::string("BM_HostilePaint/") + Case.Name).c_str(), BM_Hostile, Case, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_HostileReplot/") + Case.Name).c_str(), BM_Hostile, Case, true)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const THeavy& Case : Heavies)
+    benchmark::RegisterBenchmark((std::string("BM_HeavyReplot/") + Case.Name).c_str(), BM_Heavy, Case)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  return true;
+}();
+}  // namespace
