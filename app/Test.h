@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QScreen;
 class QTimer;
 class QToolButton;
 class TAboutForm;
@@ -237,6 +238,8 @@ public:
   // window gets: that size, or the screen's available area if smaller.
   QSize WholeMinimumSize() const;
   void ApplyWindowLimits();
+  // The design size, bounded by the screen's available area, centred on it.
+  void PlaceWindowOn(const QScreen* Screen);
 
 private:
 

@@ -426,13 +426,16 @@ QSize TTestForm::WholeMinimumSize() const {
 
 // The window may not get smaller than its whole minimum, unless the screen
 // is smaller still: then it fits the screen and the settings column scrolls.
+// A shown window larger than its new screen shrinks to fit it.
 void TTestForm::ApplyWindowLimits() {
-  QSize Minimum = WholeMinimumSize();
-  if (const QScreen* Shown = screen()) {
-    const QSize Frame = frameGeometry().size() - geometry().size();
-    Minimum = Minimum.boundedTo(Shown->availableGeometry().size() - Frame);
+  const QScreen* Shown = screen();
+  if (!Shown) {
+    setMinimumSize(WholeMinimumSize());
+    return;
   }
-  setMinimumSize(Minimum);
+  const QSize Room = Shown->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+  setMinimumSize(WholeMinimumSize().boundedTo(Room));
+  if (isVisible() && (width() > Room.width() || height() > Room.height())) resize(size().boundedTo(Room));
 }
 
 void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
@@ -442,11 +445,19 @@ void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
   if (width() != Wanted) setFixedWidth(Wanted);
 }
 
-// The client area at its design size, in the centre of the screen.
-void TTestForm::PlaceWindow() {
-  resize(ClientWidth, ClientHeight);
-  if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
-    const QRect Available = Screen->availableGeometry();
-    move(Available.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+// The client area at its design size, or as much of it as the screen
+// offers, in the centre of the screen.
+void TTestForm::PlaceWindow() { PlaceWindowOn(QGuiApplication::primaryScreen()); }
+
+void TTestForm::PlaceWindowOn(const QScreen* Screen) {
+  QSize Size(ClientWidth, ClientHeight);
+  if (!Screen) {
+    resize(Size);
+    return;
   }
+  const QRect Available = Screen->availableGeometry();
+  Size = Size.boundedTo(Available.size());
+  setMinimumSize(WholeMinimumSize().boundedTo(Available.size()));
+  resize(Size);
+  move(Available.topLeft() + QPoint((Available.width() - Size.width()) / 2, (Available.height() - Size.height()) / 2));
 }

@@ -25,6 +25,7 @@
 
 #include "About.h"
 #include "Analysis.h"
+#include "OffscreenScreens.h"
 #include "QtTestApp.h"
 #include "TechGraph.h"
 #include "UpDown.h"

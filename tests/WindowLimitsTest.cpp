@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,28 +19,16 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "OffscreenScreens.h"
 #include "QtTestApp.h"
 #include "TechGraph.h"
 
 namespace {
 
-// Two offscreen screens side by side: 1920 x 1080, and 1080p at scale 2,
-// which offers 960 x 540 logical pixels. Set before the application starts.
-const bool TwoScreens = [] {
-  const QString Path = QDir::temp().filePath(QStringLiteral("quenzel-window-limits-screens.json"));
-  QFile Config(Path);
-  if (Config.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    Config.write(R"({"windowFrameMargins": false, "screens": [
-      {"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
-      {"name": "scaled", "x": 1920, "y": 0, "width": 960, "height": 540, "logicalDpi": 96, "dpr": 2}]})");
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toLocal8Bit());
-  return true;
-}();
-
 class WindowLimitsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(TwoScreens);
+    ASSERT_TRUE(OffscreenScreensSet);
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     Form = std::make_unique<TTestForm>();
     Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
@@ -88,6 +74,17 @@ protected:
   QStringList Warnings;
 };
 
+// A window opened on a screen too small for it fits the screen.
+TEST(WindowPlace, TheWindowOpensAtItsDesignSizeWhereItFitsAndFitsTheScreenElse) {
+  TTestForm Form;
+  EXPECT_EQ(Form.size(), QSize(801, 629));
+  EXPECT_EQ(Form.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+  QScreen* Scaled = QGuiApplication::screens().at(1);
+  Form.PlaceWindowOn(Scaled);
+  EXPECT_EQ(Form.size(), QSize(801, 540));
+  EXPECT_TRUE(Scaled->availableGeometry().contains(Form.geometry()));
+}
+
 TEST_F(WindowLimitsTest, AtItsMinimumSizeEverySettingsControlIsWhole) {
   ASSERT_EQ(Form->screen()->name(), "large");
   EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
@@ -115,9 +112,9 @@ TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
   const QSize Available = Scaled->availableGeometry().size();
   EXPECT_LE(Form->minimumHeight(), Available.height());
   EXPECT_LE(Form->minimumWidth(), Available.width());
+  EXPECT_EQ(Form->height(), Available.height()) << "the window shrank to fit the screen";
 
   ResizeTo(Available);
-  EXPECT_EQ(Form->height(), Available.height());
   QScrollBar* Bar = Form->SettingsScroll->verticalScrollBar();
   ASSERT_TRUE(Bar->isVisible());
   EXPECT_EQ(Form->Panel3->width(), 270) << "the column keeps its width beside the bar";
