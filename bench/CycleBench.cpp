@@ -60,6 +60,7 @@ BENCHMARK(BM_FullCycleAtStart)->Unit(benchmark::kMicrosecond)->Repetitions(Repet
 void BM_TimerCycleInTheWindow(benchmark::State& State) {
   TTestForm Form;
   Form.show();
+  Form.resize(801, 629);  // the design size; the window fits itself to the smaller default offscreen screen
   QApplication::processEvents();
   Form.SpeedButton1Click();  // the generator now advances the time offset
   for (auto _ : State) {
