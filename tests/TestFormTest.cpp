@@ -62,6 +62,7 @@ std::vector<float> MagnitudesNow() { return {SpectrumData->Magnitude, SpectrumDa
 class TestFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    ASSERT_TRUE(OffscreenScreensSet);
     Form = std::make_unique<TTestForm>();
     Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
     Form->show();
