@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The label: text inset from its one-pixel frame.
@@ -92,7 +93,7 @@ void TReadoutOverlay::Forget() {
 void TReadoutOverlay::ChartRedrawn(bool Replotted) {
   if (!Replotted) FPaintPlot = FChart->PlotRect();
   FReplotted = Replotted;
-  FPointsStale = true;
+  FInputStale = true;
   if (FTracking && FChart->ReadoutDescription() != FTrackedDescription) FTracking = false;
   if (FTracking || FReadout.Shown) Refresh();
 }
@@ -100,11 +101,15 @@ void TReadoutOverlay::ChartRedrawn(bool Replotted) {
 void TReadoutOverlay::Refresh() {
   TReadout Next;
   if (FTracking) {
-    if (FPointsStale) CollectChartPoints(*FChart, FPoints);
-    FPointsStale = false;
-    Next = ReadoutAt(ChartReadoutInput(*FChart, FPoints, FPaintPlot, FReplotted), FMouse.x(), FMouse.y());
+    if (FInputStale) {
+      CollectChartPoints(*FChart, FPoints);
+      FInput = ChartReadoutInput(*FChart, FPoints, FPaintPlot, FReplotted);
+    }
+    FInputStale = false;
+    Next = ReadoutAt(FInput, FMouse.x(), FMouse.y());
   }
   UpdateFont();
+  UpdateTexts(Next);
   QRect Label;
   const QRegion NextRegion = RegionOf(Next, Label);
   const QRegion Changed = FRegion | NextRegion;
@@ -123,6 +128,49 @@ void TReadoutOverlay::UpdateFont() {
   FFont = QtFont(FFontFace, FFontHeight, false, false);
   FFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   FMetrics = QFontMetrics(FFont);
+  FRawFont = QRawFont::fromFont(FFont);
+  FXLine = TLabelLine();
+  FYLine = TLabelLine();
+}
+
+void TReadoutOverlay::UpdateTexts(const TReadout& Next) {
+  if (!Next.Shown) return;
+  SetLine(FXLine, Next.XLine);
+  SetLine(FYLine, Next.YLine);
+}
+
+void TReadoutOverlay::SetLine(TLabelLine& Line, const std::string& Text) {
+  const QString Wanted = QString::fromStdString(Text);
+  if (Line.Text == Wanted && !Wanted.isEmpty()) return;
+  Line.Text = Wanted;
+  const QList<quint32> Indexes = FRawFont.glyphIndexesForString(Wanted);
+  Line.UseShaped = !FRawFont.isValid() || Indexes.size() != Wanted.size() || Indexes.contains(0);
+  if (Line.UseShaped) {
+    Line.Shaped.setText(Wanted);
+    Line.Shaped.setTextFormat(Qt::PlainText);
+    Line.Shaped.prepare(QTransform(), FFont);
+    Line.Width = Line.Shaped.size().width();
+    return;
+  }
+  const QList<QPointF> Advances = FRawFont.advancesForGlyphIndexes(Indexes);
+  QList<QPointF> Positions;
+  Positions.reserve(Advances.size());
+  QPointF Pen(0, 0);
+  for (const QPointF& Advance : Advances) {
+    Positions.append(Pen);
+    Pen += Advance;
+  }
+  Line.Glyphs.setRawFont(FRawFont);
+  Line.Glyphs.setGlyphIndexes(Indexes);
+  Line.Glyphs.setPositions(Positions);
+  Line.Width = Pen.x();
+}
+
+void TReadoutOverlay::DrawLine(QPainter& Painter, const TLabelLine& Line, const QPoint& TopLeft) const {
+  if (Line.UseShaped)
+    Painter.drawStaticText(TopLeft, Line.Shaped);
+  else
+    Painter.drawGlyphRun(QPointF(TopLeft.x(), TopLeft.y() + FMetrics.ascent()), Line.Glyphs);
 }
 
 // Crosshair column and row between the axes (columns Left + 1 to Right,
@@ -136,8 +184,7 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
     Region += QRect(Readout.PixelX, P.Top, 1, P.Bottom - P.Top);
   if (Readout.PixelY >= P.Top && Readout.PixelY < P.Bottom)
     Region += QRect(P.Left + 1, Readout.PixelY, P.Right - P.Left, 1);
-  const int TextWidth = std::max(FMetrics.horizontalAdvance(QString::fromStdString(Readout.XLine)),
-                                 FMetrics.horizontalAdvance(QString::fromStdString(Readout.YLine)));
+  const int TextWidth = static_cast<int>(std::ceil(std::max(FXLine.Width, FYLine.Width)));
   const int Width = TextWidth + 2 * (LabelPaddingX + LabelFrame);
   const int Height = 2 * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
@@ -150,20 +197,26 @@ void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
   Painter.save();
   Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const QColor Ticks = QtColor(FChart->ColorTicks());
+  // Each piece under its own rectangular clip: under the paint event's clip
+  // of several rectangles Qt would fill line by line.
+  const auto Fill = [&Painter](const QRect& Area, const QColor& Colour) {
+    Painter.setClipRect(Area);
+    Painter.fillRect(Area, Colour);
+  };
   const TPlotRect& P = FPaintPlot;
   if (FReadout.PixelX > P.Left && FReadout.PixelX <= P.Right)
-    Painter.fillRect(QRect(FReadout.PixelX, P.Top, 1, P.Bottom - P.Top), Ticks);
+    Fill(QRect(FReadout.PixelX, P.Top, 1, P.Bottom - P.Top), Ticks);
   if (FReadout.PixelY >= P.Top && FReadout.PixelY < P.Bottom)
-    Painter.fillRect(QRect(P.Left + 1, FReadout.PixelY, P.Right - P.Left, 1), Ticks);
+    Fill(QRect(P.Left + 1, FReadout.PixelY, P.Right - P.Left, 1), Ticks);
   // An opaque box in the chart's background, framed in the tick colour.
-  Painter.fillRect(FLabel, Ticks);
+  Fill(FLabel, Ticks);
   Painter.fillRect(FLabel.adjusted(LabelFrame, LabelFrame, -LabelFrame, -LabelFrame), QtColor(FChart->Color()));
   Painter.setRenderHint(QPainter::TextAntialiasing, true);
   Painter.setFont(FFont);
   Painter.setPen(QtColor(FChart->ColorAxis()));
   const int Left = FLabel.left() + LabelFrame + LabelPaddingX;
-  const int FirstBaseline = FLabel.top() + LabelFrame + LabelPaddingY + FMetrics.ascent();
-  Painter.drawText(QPoint(Left, FirstBaseline), QString::fromStdString(FReadout.XLine));
-  Painter.drawText(QPoint(Left, FirstBaseline + FMetrics.height()), QString::fromStdString(FReadout.YLine));
+  const int Top = FLabel.top() + LabelFrame + LabelPaddingY;
+  DrawLine(Painter, FXLine, QPoint(Left, Top));
+  DrawLine(Painter, FYLine, QPoint(Left, Top + FMetrics.height()));
   Painter.restore();
 }

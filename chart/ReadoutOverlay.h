@@ -12,9 +12,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QObject>
+#include <QRawFont>
 #include <QPointF>
 #include <QRegion>
+#include <QStaticText>
 #include <vector>
 
 class QPainter;
@@ -51,12 +54,14 @@ private:
   void ChartRedrawn(bool Replotted);
   void Refresh();
   void UpdateFont();
+  void UpdateTexts(const TReadout& Next);
   QRegion RegionOf(const TReadout& Readout, QRect& Label) const;
   void PaintOverlay(QPainter& Painter) const;
 
   TTechGraph* FChart;
   std::vector<TDataPoint> FPoints;
-  bool FPointsStale = true;
+  TReadoutInput FInput;     // the chart as of its last redraw
+  bool FInputStale = true;
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
   bool FReplotted = false;
   bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
@@ -69,4 +74,19 @@ private:
   int FFontHeight = 0;
   QFont FFont;
   QFontMetrics FMetrics{QFont()};
+  QRawFont FRawFont;
+  // One line of the label as glyphs of the chart's font, looked up without
+  // text shaping, which would cost more than the rest of a move; a line
+  // with a character the font lacks is laid out in full, with a fallback font.
+  struct TLabelLine {
+    QString Text;
+    QGlyphRun Glyphs;
+    QStaticText Shaped;
+    bool UseShaped = false;
+    qreal Width = 0;
+  };
+  TLabelLine FXLine;
+  TLabelLine FYLine;
+  void SetLine(TLabelLine& Line, const std::string& Text);
+  void DrawLine(QPainter& Painter, const TLabelLine& Line, const QPoint& TopLeft) const;
 };

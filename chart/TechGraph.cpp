@@ -476,8 +476,17 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   }
   QPainter Painter(this);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (FScreen.isNull()) Painter.fillRect(Event->rect(), QtColor(FColor));
-  else Painter.drawImage(QRectF(Event->rect()), FScreen, DeviceRectOf(Event->rect(), FRatio));
+  if (FScreen.isNull()) {
+    Painter.fillRect(Event->rect(), QtColor(FColor));
+  } else {
+    // Rectangle by rectangle: under a clip of several rectangles Qt blends
+    // line by line, which costs more than the whole copy.
+    for (const QRect& Part : Event->region()) {
+      Painter.setClipRect(Part);
+      Painter.drawImage(QRectF(Part), FScreen, DeviceRectOf(Part, FRatio));
+    }
+    Painter.setClipping(false);
+  }
   if (FOverlayPainter) FOverlayPainter(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
