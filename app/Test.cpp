@@ -37,6 +37,7 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   WireControls();
   WireShortcuts();
   SetAccessibleNames();
+  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }
@@ -164,6 +165,7 @@ void TTestForm::UpdatePane(const TPane& Pane) {
     TimeGraph->LogScale = Scale;
     TimeGraph->Draw();
   }
+  UpdateChartAccessibility(Pane.Chart);
 }
 
 void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale) {

@@ -4,15 +4,18 @@
 // (Recompute, UpdateGraph1, UpdateGraph2) or to one pane's redraw.
 // Controls and handlers are public so that tests can drive the window.
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Generator.h"
 #include "Graphs.h"
+#include "Readout.h"
 #include "WarningGuard.h"
 
 class QButtonGroup;
@@ -104,6 +107,9 @@ public:
   // Every message of the window goes through here (both charts' warnings,
   // the save errors): one box at a time, the rest queued once each.
   void ShowGuardedWarning(const QString& Text);
+  // Told of every change a screen reader hears about a chart: its name
+  // (the title) or its description. For tests; none by default.
+  std::function<void(TTechGraph* Chart, QAccessible::Event Change)> ChartAnnounced;
   bool WarningOpen() const { return FWarnings.Open(); }
 
   // The chart area.
@@ -251,6 +257,9 @@ private:
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
   void SetAccessibleNames();
+  // After a Draw: the chart's title as its accessible name and what it shows
+  // as its description, each changed (and so announced) only when new.
+  void UpdateChartAccessibility(TTechGraph* Chart);
 
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
@@ -261,4 +270,5 @@ private:
   std::unique_ptr<TSpectrum> FSpectrum;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
+  std::vector<TDataPoint> FSummaryPoints;  // room for a chart's series, kept between Draws
 };

@@ -2,14 +2,20 @@
 // controls. The pane buttons stay out of the Tab order; a screen reader
 // finds them by these names.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
 
+#include "ChartSummary.h"
+#include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
 
@@ -32,6 +38,18 @@ void NamePane(const QString& Pane, std::initializer_list<TPaneButtonName> Button
   for (const TPaneButtonName& Entry : Buttons)
     Entry.Button->setAccessibleName(Pane + QStringLiteral(": ") + QLatin1String(Entry.Shows));
 }
+
+// The charts are charts to a screen reader, with their name and description.
+QAccessibleInterface* ChartAccessible(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("TTechGraph") && Object && Object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Chart);
+  return nullptr;
+}
+
+const bool ChartAccessibleInstalled = [] {
+  QAccessible::installFactory(ChartAccessible);
+  return true;
+}();
 
 }  // namespace
 
@@ -67,7 +85,12 @@ void TTestForm::SetAccessibleNames() {
   }
   NameValue(FreqDivide, UpDown1, QStringLiteral("Frequency divider"));
   NameValue(ZeroPadd, UpDown5, QStringLiteral("Zero padding"));
+  // On Linux a screen reader names a field by the label beside it, not by
+  // its own name, so the labels point at their fields.
   WindowBox->setAccessibleName(QStringLiteral("Window function"));
+  Label1->setBuddy(WindowBox);
+  Label2->setBuddy(FreqDivide);
+  Label15->setBuddy(ZeroPadd);
   TiedFrequency->setAccessibleName(QStringLiteral("Harmonic: signals 2 and 3 at twice and three times frequency 1"));
   PhaseBox->setAccessibleName(QStringLiteral("Phase: the last sample raised by 0.001"));
 
@@ -85,4 +108,28 @@ void TTestForm::SetAccessibleNames() {
            {{SBlinGraph2, "linear scale"}, {SBlogGraph2, "logarithmic scale"}, {SBPeakScaleGraph2, "peak scale"},
             {SBtimeGraph2, "time signal"}, {SBampltGraph2, "amplitude spectrum"}, {SBphaseGraph2, "phase spectrum"},
             {RmsButtonGraph2, "RMS spectrum"}, {PowerButtonGraph2, "power spectrum"}});
+}
+
+void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
+  // Qt's setters announce every call, so each is called only for a new text.
+  if (Chart->accessibleName() != Chart->Title()) {
+    Chart->setAccessibleName(Chart->Title());
+    if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::NameChanged);
+  }
+  FSummaryPoints.clear();
+  for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
+    FSummaryPoints.push_back({X->Value, Y->Value});
+  TChartSummaryInput Input;
+  Input.Description = Chart->ReadoutDescription();
+  Input.X = {Chart->XMin(), Chart->XMax(), Chart->XLog()};
+  Input.Y = {Chart->YMin(), Chart->YMax(), Chart->YLog()};
+  Input.XPrecision = Chart->XPrecision();
+  Input.YPrecision = Chart->YPrecision();
+  Input.Points = FSummaryPoints.data();
+  Input.Count = FSummaryPoints.size();
+  Input.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  const QString Text = QString::fromStdString(SummarizeChart(Input));
+  if (Chart->accessibleDescription() == Text) return;
+  Chart->setAccessibleDescription(Text);
+  if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::DescriptionChanged);
 }

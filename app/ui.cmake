@@ -18,6 +18,12 @@ target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CUR
 target_link_libraries(appstart PUBLIC Qt6::Core)
 quenzel_warnings(appstart)
 
+# What a chart pane tells a screen reader (plain C++ over the chart's values).
+add_library(appsummary STATIC ${CMAKE_CURRENT_LIST_DIR}/ChartSummary.h ${CMAKE_CURRENT_LIST_DIR}/ChartSummary.cpp)
+target_include_directories(appsummary PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(appsummary PUBLIC chart)
+quenzel_warnings(appsummary)
+
 # The main window, the About dialog and the program.
 add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
@@ -27,7 +33,7 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appui PUBLIC appwidgets appcore views chart Qt6::Widgets)
+target_link_libraries(appui PUBLIC appwidgets appcore appsummary views chart Qt6::Widgets)
 quenzel_warnings(appui)
 # The window icon: the same PNGs the desktop installs.
 set(icon_dir ${PROJECT_SOURCE_DIR}/desktop/icons)

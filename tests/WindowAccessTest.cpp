@@ -17,6 +17,9 @@
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <QLocale>
+#include <map>
+#include <set>
 #include <QToolButton>
 
 #include "About.h"
@@ -104,6 +107,111 @@ TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
     EXPECT_EQ(QApplication::focusWidget(), Expected[Index]) << "step " << Index << ": "
         << QApplication::focusWidget()->accessibleName().toStdString();
   }
+}
+
+TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatItIs) {
+  const struct {
+    QObject* Control;
+    const char* Name;
+  } Names[] = {
+      {Form->Signal1Frequency, "Signal 1 frequency"},
+      {Form->Signal2Amplitude, "Signal 2 amplitude"},
+      {Form->Signal3PhaseShift, "Signal 3 phase shift"},
+      {Form->Signal1DC, "Signal 1 DC offset"},
+      {Form->UpDownSA2, "Signal 2 amplitude spinner"},
+      {Form->UpDownSA2->UpButton(), "Signal 2 amplitude up"},
+      {Form->UpDown4->DownButton(), "Signal 3 DC offset down"},
+      {Form->FreqDivide, "Frequency divider"},
+      {Form->UpDown1, "Frequency divider spinner"},
+      {Form->ZeroPadd, "Zero padding"},
+      {Form->SignalTypeItems->button(5), "Multiplie 1&2"},
+      {Form->TiedFrequency, "Harmonic: signals 2 and 3 at twice and three times frequency 1"},
+      {Form->SBampltGraph1, "Upper pane: amplitude spectrum"},
+      {Form->SBlinGraph1, "Upper pane: linear scale"},
+      {Form->SBPeakScaleGraph1, "Upper pane: peak scale"},
+      {Form->SBlogGraph2, "Lower pane: logarithmic scale"},
+      {Form->SBtimeGraph2, "Lower pane: time signal"},
+      {Form->RmsButtonGraph2, "Lower pane: RMS spectrum"},
+      {Form->SpeedButtonDisplay, "Display: hide or show the upper pane"},
+      {Form->SpeedButton1, "Run"},
+      {Form->Button1, "About Quenzel"},
+  };
+  for (const auto& Entry : Names) EXPECT_EQ(AccessibleText(Entry.Control), Entry.Name);
+  // A drop-down list's name on Linux is its current item; the label "Window:"
+  // names it through a relation.
+  EXPECT_EQ(Form->WindowBox->accessibleName(), "Window function");
+  QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->WindowBox);
+  const auto LabelledBy = List->relations(QAccessible::Label);
+  ASSERT_EQ(LabelledBy.size(), 1);
+  EXPECT_EQ(LabelledBy.first().first->text(QAccessible::Name), "Window:");
+  Form->SpeedButton1->click();
+  EXPECT_EQ(AccessibleText(Form->SpeedButton1), "Stop") << "the name follows the caption";
+  Form->SpeedButton1->click();
+
+  // Every control of these kinds is named, and no two alike.
+  std::set<QString> Seen;
+  for (QWidget* Control : Form->findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(Control) && !qobject_cast<TUpDown*>(Control) &&
+        !qobject_cast<QAbstractButton*>(Control) && !qobject_cast<QComboBox*>(Control))
+      continue;
+    const QString Name = AccessibleText(Control);
+    EXPECT_FALSE(Name.isEmpty()) << Control->metaObject()->className();
+    EXPECT_TRUE(Seen.insert(Name).second) << "twice: " << Name.toStdString();
+  }
+  EXPECT_GE(Seen.size(), 13u + 14u * 3u + 16u + 3u);
+}
+
+// The kind of update a screen reader hears about, per chart.
+struct TAnnouncements {
+  int Descriptions = 0;
+  int Names = 0;
+};
+
+// The numbers as this machine's locale writes them.
+QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
+
+TEST_F(WindowAccessTest, ChartsTellTheirTitleAndWhatTheyShowAfterEveryDraw) {
+  auto Reader = [this](TTechGraph* Chart) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Chart);
+    EXPECT_EQ(Interface->role(), QAccessible::Chart);
+    EXPECT_EQ(Interface->text(QAccessible::Name), Chart->Title());
+    return Interface->text(QAccessible::Description);
+  };
+  const QString Minus = QString::fromUtf8("\xE2\x88\x92");
+  Form->Signal1Frequency->setText("50");
+  QTest::keyClick(Form->Signal1Frequency, Qt::Key_Return);
+  EXPECT_EQ(Reader(Form->TechGraph1),
+            Local("Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz"));
+  EXPECT_EQ(Reader(Form->TechGraph2), Local("Time signal, linear; samples 0 to 1024; " + Minus + "1.1 to 1.1 mm/s"));
+
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  EXPECT_EQ(Reader(Form->TechGraph1),
+            Local("Amplitude spectrum, logarithmic; 0 to 512 Hz; " + Minus + "160 to 0 dB; highest line 0.000 dB at 50 Hz"));
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  EXPECT_EQ(Form->TechGraph1->Title(), "Phase spectrum");
+  EXPECT_EQ(Reader(Form->TechGraph1), QString::fromUtf8("Phase spectrum, linear; 0 to 512 Hz; 0 to 360\xC2\xB0"));
+  QTest::mouseClick(Form->PowerButtonGraph2, Qt::LeftButton);
+  EXPECT_EQ(Reader(Form->TechGraph2), Local(QString::fromUtf8(
+      "Power spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm\xC2\xB2/s\xC2\xB2; highest line 1.000 mm\xC2\xB2/s\xC2\xB2 at 50 Hz")));
+}
+
+// A redraw that changes nothing a reader hears is not announced again.
+TEST_F(WindowAccessTest, AChartIsAnnouncedOnlyWhenItsTextChanges) {
+  std::map<QObject*, TAnnouncements> Log;
+  Form->ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
+    Log[Chart].Descriptions += Change == QAccessible::DescriptionChanged;
+    Log[Chart].Names += Change == QAccessible::NameChanged;
+  };
+  QTest::keyClick(Form->Signal2Amplitude, Qt::Key_Return);  // the same signal drawn again
+  EXPECT_EQ(Log[Form->TechGraph1].Descriptions + Log[Form->TechGraph2].Descriptions, 0);
+  Form->Signal1Frequency->setText("60");
+  QTest::keyClick(Form->Signal1Frequency, Qt::Key_Return);  // the line moves; the time range stays
+  EXPECT_EQ(Log[Form->TechGraph1].Descriptions, 1);
+  EXPECT_EQ(Log[Form->TechGraph2].Descriptions, 0);
+  EXPECT_EQ(Log[Form->TechGraph1].Names, 0);
+  QTest::mouseClick(Form->SBtimeGraph1, Qt::LeftButton);  // a new title
+  EXPECT_EQ(Log[Form->TechGraph1].Names, 1);
+  EXPECT_EQ(Log[Form->TechGraph1].Descriptions, 2);
 }
 
 }  // namespace

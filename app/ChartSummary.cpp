@@ -1,0 +1,69 @@
+#include "ChartSummary.h"
+
+#include <cmath>
+
+#include "TickLabel.h"
+
+namespace {
+
+const std::string Minus = "\xE2\x88\x92";  // U+2212, as the readout writes it
+
+struct TViewWords {
+  const char* View;
+  const char* Kind;
+  bool HighestLine;
+  const char* XBefore;  // written before the X range
+};
+
+const TViewWords ViewWords[] = {
+    {"amplitude", "Amplitude spectrum", true, ""},
+    {"rms", "RMS spectrum", true, ""},
+    {"power", "Power spectrum", true, ""},
+    {"phase", "Phase spectrum", false, ""},
+    {"time", "Time signal", false, "samples "},
+};
+
+const TViewWords* WordsOf(const std::string& View) {
+  for (const TViewWords& Words : ViewWords)
+    if (View == Words.View) return &Words;
+  return nullptr;
+}
+
+// An axis label with the readout's minus sign in place of the hyphen.
+std::string AxisLabel(int Precision, double Value, const std::string& Separator) {
+  if (!std::isfinite(Value)) return FormatReadoutValue(Value, Separator);
+  std::string Label = FormatTickLabel(Precision, Value, Separator);
+  std::string Result;
+  for (char Character : Label) Result += Character == '-' ? Minus : std::string(1, Character);
+  return Result;
+}
+
+std::string Range(int Precision, const TReadoutAxis& Axis, const std::string& Separator) {
+  return AxisLabel(Precision, Axis.Min, Separator) + " to " + AxisLabel(Precision, Axis.Max, Separator);
+}
+
+// The first of the largest finite values, or none.
+const TDataPoint* Highest(const TDataPoint* Points, std::size_t Count) {
+  const TDataPoint* Best = nullptr;
+  for (std::size_t Index = 0; Index < Count; ++Index)
+    if (std::isfinite(Points[Index].Y) && (!Best || Points[Index].Y > Best->Y)) Best = &Points[Index];
+  return Best;
+}
+
+}  // namespace
+
+std::string SummarizeChart(const TChartSummaryInput& Input) {
+  const TViewWords* Words = WordsOf(Input.Description.View);
+  if (!Words) return std::string();
+  const TReadoutDescription& Units = Input.Description;
+  const std::string& Separator = Input.DecimalSeparator;
+  std::string Text = Words->Kind;
+  Text += Units.Decibel ? ", logarithmic; " : ", linear; ";
+  Text += Words->XBefore + Range(Input.XPrecision, Input.X, Separator) + Units.XUnit + "; ";
+  Text += Range(Input.YPrecision, Input.Y, Separator) + Units.YUnit;
+  if (!Words->HighestLine) return Text;
+  if (const TDataPoint* Line = Highest(Input.Points, Input.Count))
+    Text += "; highest line " + FormatReadoutValue(Line->Y, Separator) + Units.YUnit + " at " +
+            AxisLabel(Input.XPrecision, Line->X, Separator) + Units.XUnit;
+  return Text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The text a screen reader reads for a chart pane: what the pane shows, on
+// which scale, the range of both axes and, for the amplitude, RMS and power
+// spectra, the highest line, for example
+//   "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz".
+// Ranges are written as the axes write their end labels, the highest line
+// as the readout under the mouse writes its value (4 significant digits),
+// both with a true minus sign. Plain C++.
+
+#include <cstddef>
+#include <string>
+
+#include "Readout.h"
+
+struct TChartSummaryInput {
+  TReadoutDescription Description;  // the view and its units, as the view told its chart
+  TReadoutAxis X;
+  TReadoutAxis Y;
+  int XPrecision = 3;
+  int YPrecision = 3;
+  const TDataPoint* Points = nullptr;  // the series as the chart holds it
+  std::size_t Count = 0;
+  std::string DecimalSeparator = ".";
+};
+
+// Empty for a chart that no view has drawn yet.
+std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -1,0 +1,64 @@
+// What a chart pane tells a screen reader, from plain chart values.
+
+#include "ChartSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const TReadoutDescription Amplitude{"amplitude", false, "", " Hz", " mm/s"};
+const TReadoutDescription AmplitudeDb{"amplitude", true, "", " Hz", " dB"};
+const TReadoutDescription Power{"power", false, "", " Hz", " mm\xC2\xB2/s\xC2\xB2"};
+const TReadoutDescription Rms{"rms", true, "", " Hz", " dB"};
+const TReadoutDescription Phase{"phase", false, "", " Hz", "\xC2\xB0"};
+const TReadoutDescription Time{"time", false, "sample ", "", " mm/s"};
+
+TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  // A line at 50 Hz on a linear scale, a decibel copy, and lines that tie.
+  const std::vector<TDataPoint> Line50 = {{0, 0}, {49, 0.25}, {50, 1.0f}, {51, 0.25}, {52, 0}};
+  const std::vector<TDataPoint> Decibel = {{0, -160}, {49, -12.041}, {50, 0}, {51, -6.0206}};
+  const std::vector<TDataPoint> Tie = {{0, NaN}, {7, 2}, {8, 2}, {9, -1}};
+  struct TCase {
+    const char* Name;
+    TReadoutDescription Description;
+    TReadoutAxis X, Y;
+    std::vector<TDataPoint> Points;
+    const char* Separator;
+    const char* Expected;
+  };
+  const TCase Cases[] = {
+      {"amplitude", Amplitude, {0, 512, false}, {0, 1.2 * 1.0f, false}, Line50, ".",
+       "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz"},
+      {"decibel", AmplitudeDb, {0, 512, false}, {-160, 0, false}, Decibel, ".",
+       "Amplitude spectrum, logarithmic; 0 to 512 Hz; \xE2\x88\x92" "160 to 0 dB; highest line 0.000 dB at 50 Hz"},
+      {"German", Amplitude, {0, 512, false}, {0, 0.3, false}, {{3, 0.25}}, ",",
+       "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 0,300 mm/s; highest line 0,2500 mm/s at 3 Hz"},
+      {"power ties go to the first, NaN is passed over", Power, {0, 512, false}, {-1, 2.4, false}, Tie, ".",
+       "Power spectrum, linear; 0 to 512 Hz; \xE2\x88\x92" "1 to 2.4 mm\xC2\xB2/s\xC2\xB2; highest line 2.000 mm\xC2\xB2/s\xC2\xB2 at 7 Hz"},
+      {"no finite line", Rms, {0, 512, false}, {-160, 0, false}, {{1, NaN}}, ".",
+       "RMS spectrum, logarithmic; 0 to 512 Hz; \xE2\x88\x92" "160 to 0 dB"},
+      {"phase: ranges only", Phase, {0, 512, false}, {0, 360, false}, Line50, ".",
+       "Phase spectrum, linear; 0 to 512 Hz; 0 to 360\xC2\xB0"},
+      {"time: ranges only", Time, {0, 1024, false}, {-1.1, 1.1, false}, Line50, ".",
+       "Time signal, linear; samples 0 to 1024; \xE2\x88\x92" "1.1 to 1.1 mm/s"},
+      {"not drawn yet", TReadoutDescription{}, {-10, -5, false}, {-10, 10, false}, {}, ".", ""},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TChartSummaryInput Input;
+    Input.Description = Case.Description;
+    Input.X = Case.X;
+    Input.Y = Case.Y;
+    Input.Points = Case.Points.data();
+    Input.Count = Case.Points.size();
+    Input.DecimalSeparator = Case.Separator;
+    EXPECT_EQ(SummarizeChart(Input), Case.Expected);
+  }
+}
+
+}  // namespace
