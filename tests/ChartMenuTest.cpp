@@ -10,6 +10,7 @@
 #include "Generator.h"
 #include "Graphs.h"
 #include "ReadoutOverlay.h"
+#include "Test.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -370,5 +371,32 @@ TEST_F(TMenuChart, FailedWritesKeepTheOldFileAndSayWhy) {
   EXPECT_TRUE(Messages[0].startsWith("Could not save \"" + QDir::toNativeSeparators(Folder.path()) + "\": "));
   EXPECT_GT(Messages[0].size(), QDir::toNativeSeparators(Folder.path()).size() + 20);
   EXPECT_TRUE(QFileInfo(Folder.path()).isDir());
+}
+
+// Both panes of the window carry a menu and a readout, and a failed save
+// shows its one box through the window's guard, as the charts' warnings do.
+TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
+  TTestForm Form;
+  QStringList Shown;
+  Form.ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
+  const QString Panes[] = {"upper", "lower"};
+  int Pane = 0;
+  for (TTechGraph* Chart : {Form.TechGraph1, Form.TechGraph2}) {
+    const QList<TChartMenu*> Menus = Chart->findChildren<TChartMenu*>();
+    ASSERT_EQ(Menus.size(), 1);
+    EXPECT_EQ(Chart->findChildren<TReadoutOverlay*>().size(), 1);
+    EXPECT_EQ(Chart->focusPolicy(), Qt::ClickFocus);
+    QString Suggested;
+    Menus[0]->SetPrompt([&Suggested](QWidget*, const QString&, const QString& Path, const QString&) {
+      Suggested = Path;
+      return QDir::tempPath();  // a folder: the save fails
+    });
+    Menus[0]->TakeSnapshot();
+    Menus[0]->SaveData();
+    EXPECT_TRUE(Suggested.endsWith("quenzel-" + Panes[Pane++] + (Chart == Form.TechGraph1 ? "-amplitude.csv" : "-time.csv")))
+        << Suggested.toStdString();
+  }
+  ASSERT_EQ(Shown.size(), 2);
+  EXPECT_TRUE(Shown[0].startsWith("Could not save \"" + QDir::toNativeSeparators(QDir::tempPath()) + "\": "));
 }
 }  // namespace
