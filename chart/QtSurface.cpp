@@ -224,6 +224,16 @@ void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
     PolygonInBlocks(Points, Count);
     return;
   }
+  // A series' fill area: Qt's fill takes seconds on 10,000 noisy points.
+  if (FPen.style() == Qt::NoPen && FBrush.style() == Qt::SolidPattern && FPenMode == CopyMode &&
+      FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity() &&
+      TScanlineFill::Fits(Points, Count, FImage->width(), FImage->height())) {
+    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
+                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
+                             FImage->height()};
+    FFill.Fill(Target, Points, Count, FBrush.color().rgb());
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   FPainter.drawPolygon(ToQt(Points, Count), Count);

@@ -15,6 +15,7 @@
 
 #include "DeviceMap.h"
 #include "DrawSurface.h"
+#include "ScanlineFill.h"
 
 #include <QFont>
 #include <QHash>
@@ -121,6 +122,7 @@ private:
   QHash<QString, std::int32_t> FWidths;
   qsizetype FWidthChars = 0;
   QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
+  TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
   std::vector<QPointF> FDevicePoints;
 };
