@@ -46,7 +46,8 @@ void TChartMenu::SetMessageHandler(TMessageHandler Handler) {
 // Shift+F10 is the keyboard's other way to a context menu; Qt turns only
 // the Menu key into a context-menu event.
 bool TChartMenu::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched != FChart) return QObject::eventFilter(Watched, Event);
+  // A chart being destroyed is no TTechGraph any more.
+  if (Watched != FChart || !qobject_cast<TTechGraph*>(Watched)) return QObject::eventFilter(Watched, Event);
   if (Event->type() == QEvent::ContextMenu) {
     auto* Menu = static_cast<QContextMenuEvent*>(Event);
     Popup(Menu->reason() == QContextMenuEvent::Mouse ? Menu->globalPos() : KeyboardPopupPoint());

@@ -54,8 +54,10 @@ TReadoutOverlay::TReadoutOverlay(TTechGraph* Chart) : QObject(Chart), FChart(Cha
   connect(Chart, &TTechGraph::Replotted, this, [this] { ChartRedrawn(true); });
 }
 
+// While the chart is being destroyed its QWidget part still sends events
+// (a hide); by then it is no TTechGraph any more, and the cast says so.
 bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == FChart) {
+  if (Watched == FChart && qobject_cast<TTechGraph*>(Watched)) {
     switch (Event->type()) {
       case QEvent::MouseMove:
         MoveTo(static_cast<QMouseEvent*>(Event)->position());
