@@ -1,13 +1,16 @@
 // Paint and Replot of one pane: 488 x 270, the window's design values and
-// one 512-point yellow series, as the animation redraws it every 50 ms.
-// Also counts heap allocations per redraw.
+// one 512-point yellow series, as the animation redraws it every 50 ms, on
+// the screens of ratio 1 and 2. Also counts heap allocations per redraw.
+// Then the chart's bounds: a Paint and a Replot of charts up to 4096 x 4096
+// device pixels with hostile font heights and sizes beyond the bitmap bound.
 
+#include "BenchScreens.h"
 #include "TechGraph.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -25,18 +28,10 @@ void operator delete(void* P) noexcept { std::free(P); }
 void operator delete(void* P, std::size_t) noexcept { std::free(P); }
 
 namespace {
-QApplication& Application() {
-  static int Argc = 1;
-  static char Name[] = "bench_chart";
-  static char* Argv[] = {Name, nullptr};
-  static QApplication App(Argc, Argv);
-  return App;
-}
-
 struct TPane {
   TTechGraph Graph;
-  TPane() {
-    Graph.resize(488, 270);
+  TPane(int Width = 488, int Height = 270) {
+    Graph.resize(Width, Height);
     Graph.SetWarningHandler([](const QString&) {});
     Graph.BeginUpdate();
     Graph.SetColor(clBlack);
@@ -60,10 +55,15 @@ struct TPane {
   }
 };
 
+// The ratio comes from the screen the chart is on, as in the window.
 template <typename TRedraw>
 void Measure(benchmark::State& State, TRedraw Redraw) {
-  Application();
+  const double Ratio = static_cast<double>(State.range(0));
   TPane Pane;
+  if (!PlaceOnScreen(Pane.Graph, Ratio)) {
+    State.SkipWithError("no screen of that ratio");
+    return;
+  }
   Redraw(Pane.Graph);  // warm the caches
   long Count = 0;
   const long Before = Allocations.load();
@@ -71,6 +71,7 @@ void Measure(benchmark::State& State, TRedraw Redraw) {
     Redraw(Pane.Graph);
     ++Count;
   }
+  State.counters["ratio"] = Pane.Graph.DeviceRatio();
   State.counters["allocs/redraw"] = static_cast<double>(Allocations.load() - Before) / std::max(Count, 1L);
 }
 
@@ -83,10 +84,40 @@ void BM_PaintThenReplot(benchmark::State& State) {
     G.Replot();
   });
 }
+
+// A chart of Width x Height logical pixels on the screen of ratio 2 (device
+// size twice that, bounded at 8192 a side) with a font of height FontHeight.
+void BM_BoundedPaintAndReplot(benchmark::State& State) {
+  const int Width = static_cast<int>(State.range(0)), Height = static_cast<int>(State.range(1));
+  const int FontHeight = static_cast<int>(State.range(2));
+  TPane Pane(Width, Height);
+  if (!PlaceOnScreen(Pane.Graph, 2)) {
+    State.SkipWithError("no screen of ratio 2");
+    return;
+  }
+  Pane.Graph.SetChartFont(QStringLiteral("Arial"), FontHeight);
+  for (auto _ : State) {
+    Pane.Graph.Paint();
+    Pane.Graph.Replot();
+  }
+  State.counters["ratio"] = Pane.Graph.DeviceRatio();
+  State.counters["device width"] = Pane.Graph.ScreenImage().width();
+}
 }  // namespace
 
-BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Replot)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintThenReplot)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
+BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Replot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintThenReplot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoundedPaintAndReplot)
+    ->ArgNames({"w", "h", "font"})
+    ->Args({2048, 2048, -13})
+    ->Args({2048, 2048, -200})
+    ->Args({2048, 2048, -1000})
+    ->Args({2048, 2048, 1000})
+    ->Args({2048, 2048, INT_MIN})
+    ->Args({2048, 2048, INT_MAX})
+    ->Args({4096, 4096, -13})
+    ->Args({4096, 4096, -1000})
+    ->Args({9000, 300, -13})
+    ->Args({300, 20000, -1000})
+    ->Unit(benchmark::kMillisecond);

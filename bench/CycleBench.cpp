@@ -1,13 +1,19 @@
 // One full cycle at the start settings: generation, analysis and both panes
 // drawn into their bitmaps at their design sizes; and the same cycle as the
-// animation runs it in the shown window, from the tick to both panes on screen.
+// animation runs it in the shown window, from the tick to both panes on
+// screen, at several window sizes on the screens of ratio 1 and 2. Beside
+// it, what filling and copying the two panes' bitmaps alone costs there.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPainter>
+#include <QWidget>
 #include <memory>
 
 #include "Analysis.h"
+#include "BenchScreens.h"
+#include "DeviceMap.h"
 #include "Generator.h"
 #include "Graphs.h"
 #include "TechGraph.h"
@@ -55,10 +61,17 @@ void BM_FullCycleAtStart(benchmark::State& State) {
 }
 BENCHMARK(BM_FullCycleAtStart)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
+// Arguments: window width and height in logical pixels, screen ratio.
+void SizeAndPlace(benchmark::State& State, QWidget& Window) {
+  Window.resize(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
+  if (!PlaceOnScreen(Window, static_cast<double>(State.range(2)))) State.SkipWithError("no screen of that ratio");
+}
+
 // The window shown offscreen with "Run" down: one tick's cycle, then both
 // charts painted onto the window's surface at once.
 void BM_TimerCycleInTheWindow(benchmark::State& State) {
   TTestForm Form;
+  SizeAndPlace(State, Form);
   Form.show();
   Form.resize(801, 629);  // the design size; the window fits itself to the smaller default offscreen screen
   QApplication::processEvents();
@@ -69,7 +82,65 @@ void BM_TimerCycleInTheWindow(benchmark::State& State) {
     Form.TechGraph2->repaint();
   }
   Form.SpeedButton1Click();
+  State.counters["ratio"] = Form.TechGraph1->DeviceRatio();
+  State.counters["chart px"] = static_cast<double>(Form.TechGraph1->ScreenImage().sizeInBytes() +
+                                                   Form.TechGraph2->ScreenImage().sizeInBytes()) / 4;
 }
-BENCHMARK(BM_TimerCycleInTheWindow)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+
+// A pane that only fills its device bitmap and copies it to the screen, as
+// a chart does before and after drawing anything.
+class TBitmapPane : public QWidget {
+public:
+  using QWidget::QWidget;
+  void Fill() {
+    const double Ratio = devicePixelRatioF();
+    const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));
+    if (FBitmap.size() != Device) FBitmap = QImage(Device, QImage::Format_RGB32);
+    FBitmap.setDevicePixelRatio(1);
+    FBitmap.fill(Qt::black);
+    FBitmap.setDevicePixelRatio(Ratio);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter Painter(this);
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.drawImage(QPoint(0, 0), FBitmap);
+  }
+
+private:
+  QImage FBitmap;
+};
+
+// The same window, with two plain panes laid over the charts.
+void BM_FillAndCopyBitmapsAlone(benchmark::State& State) {
+  TTestForm Form;
+  SizeAndPlace(State, Form);
+  Form.show();
+  QApplication::processEvents();
+  TBitmapPane Upper(Form.TechGraph1->parentWidget()), Lower(Form.TechGraph2->parentWidget());
+  Upper.setGeometry(Form.TechGraph1->geometry());
+  Lower.setGeometry(Form.TechGraph2->geometry());
+  Upper.show();
+  Lower.show();
+  QApplication::processEvents();
+  for (auto _ : State) {
+    Upper.Fill();
+    Lower.Fill();
+    Upper.repaint();
+    Lower.repaint();
+  }
+}
+
+void WindowSizes(benchmark::internal::Benchmark* B) {
+  B->ArgNames({"w", "h", "ratio"});
+  for (const int Ratio : {1, 2})
+    for (const auto& Size : {std::pair{801, 629}, {1920, 1080}, {3840, 2160}}) B->Args({Size.first, Size.second, Ratio});
+  // Ratio 1 at twice the logical sizes: the same device pixels as ratio 2.
+  for (const auto& Size : {std::pair{1602, 1258}, {7680, 4320}}) B->Args({Size.first, Size.second, 1});
+  B->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_TimerCycleInTheWindow)->Apply(WindowSizes);
+BENCHMARK(BM_FillAndCopyBitmapsAlone)->Apply(WindowSizes);
 
 }  // namespace

@@ -1,11 +1,49 @@
 // The main of the benchmarks that need widgets: one QApplication, offscreen
-// unless a platform is asked for.
+// on two screens of ratio 1 and 2 unless a platform is asked for.
+
+#include "BenchScreens.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
+void DeclareBenchScreens() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  const QString Path = QDir::temp().filePath(QStringLiteral("quenzel-bench-screens.json"));
+  QFile File(Path);
+  if (File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Geometry in device pixels: room for an 8K window at either ratio.
+    File.write(R"({"screens": [
+      {"name": "ratio1", "x": 0, "y": 0, "width": 7680, "height": 4320, "logicalDpi": 96, "dpr": 1},
+      {"name": "ratio2", "x": 7680, "y": 0, "width": 15360, "height": 8640, "logicalDpi": 96, "dpr": 2}]})");
+    File.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+QScreen* BenchScreen(double Ratio) {
+  for (QScreen* Screen : QGuiApplication::screens())
+    if (std::fabs(Screen->devicePixelRatio() - Ratio) < 1e-9) return Screen;
+  return nullptr;
+}
+
+bool PlaceOnScreen(QWidget& Widget, double Ratio) {
+  QScreen* Screen = BenchScreen(Ratio);
+  if (!Screen) return false;
+  Widget.setScreen(Screen);
+  Widget.move(Screen->geometry().topLeft());
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  DeclareBenchScreens();
   QApplication App(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -22,17 +22,22 @@ double BoundedRatio(double Ratio, std::int32_t Width, std::int32_t Height) {
 }
 
 TDeviceMap::TDeviceMap(double Ratio, std::int32_t OriginX, std::int32_t OriginY)
-    : FRatio(Ratio), FOriginX(OriginX), FOriginY(OriginY) {
-  // A whole ratio maps every origin's blocks alike: round((x + o) k) - round(o k) = x k.
+    : TDeviceMap(Ratio, OriginX, OriginY, DeviceEdge(OriginX, Ratio), DeviceEdge(OriginY, Ratio)) {}
+
+TDeviceMap::TDeviceMap(double Ratio, std::int32_t OriginX, std::int32_t OriginY, std::int64_t DeviceLeft,
+                       std::int64_t DeviceTop)
+    : FRatio(Ratio), FOriginX(OriginX), FOriginY(OriginY), FDeviceX(DeviceLeft), FDeviceY(DeviceTop) {
+  // A whole ratio k maps every pixel alike: round((x + o) k) = x k + o k.
   const double Whole = std::round(Ratio);
-  FWhole = Whole == Ratio && Whole >= 1 ? static_cast<std::int32_t>(Whole) : 0;
-  FDeviceX = DeviceEdge(OriginX, Ratio);
-  FDeviceY = DeviceEdge(OriginY, Ratio);
-  FThickness = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(Ratio)));
+  FWhole = Whole == Ratio && Whole >= 1 && Whole <= MaxDeviceSide ? static_cast<std::int32_t>(Whole) : 0;
+  if (FWhole) {
+    FShiftX = static_cast<std::int64_t>(OriginX) * FWhole - DeviceLeft;
+    FShiftY = static_cast<std::int64_t>(OriginY) * FWhole - DeviceTop;
+  }
+  FThickness = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(std::min(Ratio, 1.0 * MaxDeviceSide))));
 }
 
-// Counted from the chart's origin, so a part's blocks are the whole chart's.
-std::int32_t TDeviceMap::Fractional(std::int32_t Logical, std::int32_t Origin, std::int64_t DeviceOrigin) const {
-  const std::int64_t Device = DeviceEdge(static_cast<std::int64_t>(Logical) + Origin, FRatio) - DeviceOrigin;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(Device, -DeviceLimit, DeviceLimit));
+std::int32_t TDeviceMap::Logical(std::int64_t Device, std::int32_t Origin, std::int64_t DeviceOrigin) const {
+  const double Chart = std::floor(static_cast<double>(Device + DeviceOrigin) / FRatio) - Origin;
+  return static_cast<std::int32_t>(std::clamp(Chart, -2147483647.0, 2147483647.0));
 }

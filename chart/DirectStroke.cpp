@@ -21,10 +21,6 @@ void PutLogical(const TPixelTarget& Target, const TDeviceMap& Map, std::int32_t 
   else Target.Block(Map.X(X), Map.Y(Y), Map.X(X + 1), Map.Y(Y + 1));
 }
 
-// Logical pixels of an axis that can reach the image: [-1, Extent / r + 1].
-std::int32_t LogicalExtent(std::int32_t DeviceExtent, const TDeviceMap& Map) {
-  return static_cast<std::int32_t>(DeviceExtent / Map.Ratio()) + 2;
-}
 
 // A horizontal or vertical segment covers the pixels from its lower end up to
 // but not including its upper end, whichever way it runs, counted from its
@@ -44,10 +40,13 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
     else Target.Block(Map.X(Low), Map.Y(From.Y), Map.X(High), Map.Y(From.Y + 1));
     return;
   }
-  const std::int32_t Extent = LogicalExtent(Vertical ? Target.Height : Target.Width, Map);
+  // Only dots whose logical pixels can reach the image.
+  const std::int32_t Extent = Vertical ? Target.Height : Target.Width;
+  const std::int32_t Low = Vertical ? Map.LogicalY(0) - 1 : Map.LogicalX(0) - 1;
+  const std::int32_t High = Vertical ? Map.LogicalY(Extent) + 1 : Map.LogicalX(Extent) + 1;
   for (std::int32_t K = 0; K < Length; K += DotPeriod) {
     const std::int32_t At = First + Step * K;
-    if (At < -1 || At > Extent) continue;
+    if (At < Low || At > High) continue;
     if (Vertical) PutLogical(Target, Map, From.X, At);
     else PutLogical(Target, Map, At, From.Y);
   }

@@ -251,10 +251,10 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
     Bottom = std::max<std::int64_t>(Bottom, Points[I].Y);
   }
   const std::int32_t Pen = FPen.style() == Qt::NoPen ? 0 : FPen.width();
-  Left = std::max<std::int64_t>(Left - Pen, -1);
-  Top = std::max<std::int64_t>(Top - Pen, -1);
-  Right = std::min<std::int64_t>(Right + Pen, static_cast<std::int64_t>(FImage->width() / FMap.Ratio()) + 2);
-  Bottom = std::min<std::int64_t>(Bottom + Pen, static_cast<std::int64_t>(FImage->height() / FMap.Ratio()) + 2);
+  Left = std::max<std::int64_t>(Left - Pen, FMap.LogicalX(0) - 1);
+  Top = std::max<std::int64_t>(Top - Pen, FMap.LogicalY(0) - 1);
+  Right = std::min<std::int64_t>(Right + Pen, FMap.LogicalX(FImage->width()) + 1);
+  Bottom = std::min<std::int64_t>(Bottom + Pen, FMap.LogicalY(FImage->height()) + 1);
   if (Right < Left || Bottom < Top) return;
   const QSize Size(static_cast<int>(Right - Left + 1), static_cast<int>(Bottom - Top + 1));
   if (FScratch.width() < Size.width() || FScratch.height() < Size.height())

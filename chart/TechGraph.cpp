@@ -414,17 +414,18 @@ QRect TTechGraph::ReplotDestination() const {
                FBitmapSize.height());
 }
 
-// The device blocks of the logical destination on the screen image.
+// The device blocks of the logical destination on the screen image, as far
+// as they lie on it.
 QRect TTechGraph::ReplotDeviceDestination() const {
-  const QRect Logical = ReplotDestination();
+  const QRect Logical = ReplotDestination() & rect();
   if (FRatio <= 0 || Logical.isEmpty()) return QRect();
-  const auto Edge = [this](int X) { return static_cast<int>(DeviceEdge(X, FRatio)); };
-  return QRect(QPoint(Edge(Logical.left()), Edge(Logical.top())),
-               QPoint(Edge(Logical.right() + 1) - 1, Edge(Logical.bottom() + 1) - 1));
+  return DeviceRectOf(Logical, FRatio).toRect();
 }
 
 // The plot area's bitmap keeps the blocks it has on the screen image: its
-// device map counts from the destination's corner.
+// device map counts from the destination's corner. It holds only the part
+// that lands on the control (with a font of positive height the plot area
+// is larger than the control).
 void TTechGraph::RenderReplot() {
   const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
   FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
@@ -436,7 +437,7 @@ void TTechGraph::RenderReplot() {
   }
   if (FPlotBitmap.size() != Device.size()) FPlotBitmap = QImage(Device.size(), QImage::Format_RGB32);
   const QRect Logical = ReplotDestination();
-  FSurface.Begin(FPlotBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top()));
+  FSurface.Begin(FPlotBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
   ReplotOn(FSurface);
   FSurface.End();
   // Copied in device pixels, one to one: without its ratio for the while,
