@@ -443,27 +443,44 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one
-// whose cell is partly outside the image or too large to keep. Qt clips the
-// glyphs to the image, so a huge text costs only what can be seen of it.
+// whose cell is partly outside the image or too large to keep. Only the
+// part inside the image is rasterised, so a huge text costs only what can
+// be seen of it. Turned text is that part of the upright text, turned, so
+// it has the same pixels as a kept turned cell.
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
+  const QRect Visible = Cell & FImage->rect();
   const auto Mode = FPainter.compositionMode();
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (FBrush.style() != Qt::NoBrush) {
-    if (Opaque) FPainter.setCompositionMode(QPainter::CompositionMode_Source);
-    FPainter.fillRect(Cell, FBrush);
-    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
-  FPainter.setPen(FTextPen);
-  FPainter.setFont(FRenderFont);
-  FPenDirty = true;
+  if (FBrush.style() != Qt::NoBrush && !Opaque) FPainter.fillRect(Visible, FBrush);
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
   const QFontMetricsF Metrics(FRenderFont);
   const QPointF Corner((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
                        std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
-  if (FRotated) FPainter.setTransform(QTransform(0, -1, 1, 0, Cell.left(), Cell.bottom() + 1));
-  else FPainter.setTransform(QTransform::fromTranslate(Cell.left(), Cell.top()));
-  FPainter.drawStaticText(Corner, LaidOut(Text));
-  FPainter.setTransform(QTransform());
+  if (!FRotated) {
+    if (Opaque) {
+      FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+      FPainter.fillRect(Visible, FBrush.color());
+      FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    FPainter.setPen(FTextPen);
+    FPainter.setFont(FRenderFont);
+    FPenDirty = true;
+    FPainter.drawStaticText(Corner + QPointF(Cell.topLeft()), LaidOut(Text));
+  } else {
+    // The visible part's place in the upright text: u runs along the text
+    // (from the cell's bottom upward), v across it (from the cell's left).
+    const int U0 = Cell.bottom() + 1 - (Visible.bottom() + 1), V0 = Visible.left() - Cell.left();
+    QImage Part(Visible.height(), Visible.width(), QImage::Format_ARGB32_Premultiplied);
+    Part.fill(Opaque ? FBrush.color() : QColor(Qt::transparent));
+    QPainter Painter(&Part);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setFont(FRenderFont);
+    Painter.setPen(FTextPen);
+    Painter.drawStaticText(Corner - QPointF(U0, V0), LaidOut(Text));
+    Painter.end();
+    if (Opaque) FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+    FPainter.drawImage(Visible.topLeft(), Part.transformed(QTransform().rotate(-RightAngle)));
+  }
   FPainter.setCompositionMode(Mode);
 }
 
