@@ -1,7 +1,7 @@
 // The readout and the chart menu's files. A mouse move over a shown
 // 488 x 270 pane, from the event to the pixels on the window's surface,
 // beside a full Paint of the same chart (into its bitmap, and on to the
-// surface); formatting a 1024-point data file; writing it with and without
+// surface), on screens of ratio 1 and 2; formatting a 1024-point data file; writing it with and without
 // QSaveFile's commit, which syncs the file to disk.
 
 #include "ChartCsv.h"
@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,28 @@
 
 namespace {
 constexpr int Repetitions = 9;
+
+// Two offscreen screens, of ratio 1 and 2, declared before the application
+// starts; each benchmark's argument says where its pane is shown.
+const bool TwoScreens = [] {
+  static QTemporaryDir Dir;
+  const QString Path = Dir.filePath(QStringLiteral("screens.json"));
+  QFile File(Path);
+  if (!File.open(QIODevice::WriteOnly)) return false;
+  File.write(R"({"screens": [
+    {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
+    {"name": "two", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "dpr": 2}]})");
+  File.close();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
+  return true;
+}();
+
+QPoint ScreenCorner(double Ratio) {
+  for (QScreen* Screen : QGuiApplication::screens())
+    if (Screen->devicePixelRatio() == Ratio) return Screen->geometry().topLeft() + QPoint(20, 20);
+  return QPoint(20, 20);
+}
 
 // Counts the paint events a chart receives.
 class TPaintCounter : public QObject {
@@ -38,8 +62,9 @@ struct TShownPane {
   TTechGraph Chart;
   TReadoutOverlay* Overlay;
   TPaintCounter Counter;
-  TShownPane() {
+  explicit TShownPane(double Ratio) {
     Chart.resize(488, 270);
+    Chart.move(ScreenCorner(Ratio));
     Chart.SetWarningHandler([](const QString&) {});
     Chart.BeginUpdate();
     Chart.SetColor(clBlack);
@@ -64,6 +89,7 @@ struct TShownPane {
     Overlay = new TReadoutOverlay(&Chart);
     Chart.show();
     QApplication::processEvents();
+    Chart.repaint();
     Chart.installEventFilter(&Counter);
   }
   // Delivers the pending paint to the window's surface.
@@ -77,7 +103,7 @@ void MoveTo(TTechGraph& Chart, const QPointF& At) {
 
 // The mouse steps along the plot, so every move changes the readout.
 void BM_ReadoutMove(benchmark::State& State) {
-  TShownPane Pane;
+  TShownPane Pane(State.range(0));
   long Moves = 0;
   for (auto _ : State) {
     MoveTo(Pane.Chart, QPointF(60 + (Moves++ % 380), 120));
@@ -85,27 +111,29 @@ void BM_ReadoutMove(benchmark::State& State) {
   }
   State.counters["paints/move"] = static_cast<double>(Pane.Counter.Paints) / std::max(Moves, 1L);
   State.counters["shown"] = Pane.Overlay->Shown();
+  State.counters["ratio"] = Pane.Chart.DeviceRatio();
 }
-BENCHMARK(BM_ReadoutMove)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadoutMove)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Paint into the bitmap only, as the chart benchmark measures it.
 void BM_ChartPaint(benchmark::State& State) {
-  TShownPane Pane;
+  TShownPane Pane(State.range(0));
   for (auto _ : State) Pane.Chart.Paint();
   TShownPane::Flush();
+  State.counters["ratio"] = Pane.Chart.DeviceRatio();
 }
-BENCHMARK(BM_ChartPaint)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Paint and its copy onto the window's surface, with the readout shown.
 void BM_ChartPaintToScreen(benchmark::State& State) {
-  TShownPane Pane;
+  TShownPane Pane(State.range(0));
   MoveTo(Pane.Chart, QPointF(200, 120));
   for (auto _ : State) {
     Pane.Chart.Paint();
     TShownPane::Flush();
   }
 }
-BENCHMARK(BM_ChartPaintToScreen)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartPaintToScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 std::vector<TDataPoint> TimeSignalPoints() {
   std::vector<TDataPoint> Points;
