@@ -11,6 +11,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +214,19 @@ TEST_F(WindowAccessTest, AChartIsAnnouncedOnlyWhenItsTextChanges) {
   QTest::mouseClick(Form->SBtimeGraph1, Qt::LeftButton);  // a new title
   EXPECT_EQ(Log[Form->TechGraph1].Names, 1);
   EXPECT_EQ(Log[Form->TechGraph1].Descriptions, 2);
+}
+
+// The window's icon is the launcher's artwork, in every size installed.
+TEST_F(WindowAccessTest, TheWindowIconIsTheLaunchersArtwork) {
+  const QIcon Icon = Form->windowIcon();
+  for (int Size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(Size);
+    EXPECT_TRUE(Icon.availableSizes().contains(QSize(Size, Size)));
+    const QImage Installed(QStringLiteral(QUENZEL_SOURCE_DIR "/desktop/icons/quenzel-%1.png").arg(Size));
+    ASSERT_FALSE(Installed.isNull());
+    EXPECT_EQ(Icon.pixmap(QSize(Size, Size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              Installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
 }
 
 }  // namespace
