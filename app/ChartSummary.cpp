@@ -42,15 +42,29 @@ std::string Range(int Precision, const TReadoutAxis& Axis, const std::string& Se
   return AxisLabel(Precision, Axis.Min, Separator) + " to " + AxisLabel(Precision, Axis.Max, Separator);
 }
 
-// The first of the largest finite values, or none.
-const TDataPoint* Highest(const TDataPoint* Points, std::size_t Count) {
+}  // namespace
+
+bool TChartSummaryInput::operator==(const TChartSummaryInput& Other) const {
+  auto SameAxis = [](const TReadoutAxis& A, const TReadoutAxis& B) {
+    return A.Min == B.Min && A.Max == B.Max && A.Log == B.Log;
+  };
+  return Description == Other.Description && SameAxis(X, Other.X) && SameAxis(Y, Other.Y) &&
+         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && HasHighest == Other.HasHighest &&
+         (!HasHighest || (Highest.X == Other.Highest.X && Highest.Y == Other.Highest.Y)) &&
+         DecimalSeparator == Other.DecimalSeparator;
+}
+
+bool NamesHighestLine(const TReadoutDescription& Description) {
+  const TViewWords* Words = WordsOf(Description.View);
+  return Words && Words->HighestLine;
+}
+
+const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count) {
   const TDataPoint* Best = nullptr;
   for (std::size_t Index = 0; Index < Count; ++Index)
     if (std::isfinite(Points[Index].Y) && (!Best || Points[Index].Y > Best->Y)) Best = &Points[Index];
   return Best;
 }
-
-}  // namespace
 
 std::string SummarizeChart(const TChartSummaryInput& Input) {
   const TViewWords* Words = WordsOf(Input.Description.View);
@@ -61,9 +75,8 @@ std::string SummarizeChart(const TChartSummaryInput& Input) {
   Text += Units.Decibel ? ", logarithmic; " : ", linear; ";
   Text += Words->XBefore + Range(Input.XPrecision, Input.X, Separator) + Units.XUnit + "; ";
   Text += Range(Input.YPrecision, Input.Y, Separator) + Units.YUnit;
-  if (!Words->HighestLine) return Text;
-  if (const TDataPoint* Line = Highest(Input.Points, Input.Count))
-    Text += "; highest line " + FormatReadoutValue(Line->Y, Separator) + Units.YUnit + " at " +
-            AxisLabel(Input.XPrecision, Line->X, Separator) + Units.XUnit;
+  if (Words->HighestLine && Input.HasHighest)
+    Text += "; highest line " + FormatReadoutValue(Input.Highest.Y, Separator) + Units.YUnit + " at " +
+            AxisLabel(Input.XPrecision, Input.Highest.X, Separator) + Units.XUnit;
   return Text;
 }

@@ -18,10 +18,20 @@ struct TChartSummaryInput {
   TReadoutAxis Y;
   int XPrecision = 3;
   int YPrecision = 3;
-  const TDataPoint* Points = nullptr;  // the series as the chart holds it
-  std::size_t Count = 0;
+  bool HasHighest = false;  // a spectrum with a finite line
+  TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
+
+  bool operator==(const TChartSummaryInput& Other) const;
+  bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
 };
+
+// Whether the view's text names its highest line: the amplitude, RMS and
+// power spectra do; the phase and the time signal give their ranges only.
+bool NamesHighestLine(const TReadoutDescription& Description);
+
+// The first of the largest finite values, or nullptr.
+const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
 
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -15,6 +15,7 @@
 
 #include "Generator.h"
 #include "Graphs.h"
+#include "ChartSummary.h"
 #include "Readout.h"
 #include "WarningGuard.h"
 
@@ -270,5 +271,6 @@ private:
   std::unique_ptr<TSpectrum> FSpectrum;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
-  std::vector<TDataPoint> FSummaryPoints;  // room for a chart's series, kept between Draws
+  std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
+  std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
 };

@@ -19,9 +19,14 @@ void BM_ChartSummary(benchmark::State& State) {
                                : TReadoutDescription{"time", false, "sample ", "", " mm/s"};
   Input.X = {0, double(State.range(0)), false};
   Input.Y = {0, 1.2, false};
-  Input.Points = Points.data();
-  Input.Count = Points.size();
-  for (auto _ : State) benchmark::DoNotOptimize(SummarizeChart(Input));
+  for (auto _ : State) {
+    if (NamesHighestLine(Input.Description)) {
+      const TDataPoint* Highest = HighestPoint(Points.data(), Points.size());
+      Input.HasHighest = Highest != nullptr;
+      if (Highest) Input.Highest = *Highest;
+    }
+    benchmark::DoNotOptimize(SummarizeChart(Input));
+  }
 }
 BENCHMARK(BM_ChartSummary)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
 

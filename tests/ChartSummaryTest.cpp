@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -54,11 +55,24 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
     Input.Description = Case.Description;
     Input.X = Case.X;
     Input.Y = Case.Y;
-    Input.Points = Case.Points.data();
-    Input.Count = Case.Points.size();
+    if (NamesHighestLine(Case.Description)) {
+      if (const TDataPoint* Highest = HighestPoint(Case.Points.data(), Case.Points.size())) {
+        Input.HasHighest = true;
+        Input.Highest = *Highest;
+      }
+    }
     Input.DecimalSeparator = Case.Separator;
     EXPECT_EQ(SummarizeChart(Input), Case.Expected);
   }
 }
 
 }  // namespace
+
+TEST(ChartSummary, HighestPointIsTheFirstOfTheLargestFiniteValues) {
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  const double Inf = std::numeric_limits<double>::infinity();
+  const TDataPoint Points[] = {{0, NaN}, {1, -Inf}, {2, 3}, {3, Inf}, {4, 3}, {5, -1}};
+  EXPECT_EQ(HighestPoint(Points, std::size(Points)), &Points[2]);
+  EXPECT_EQ(HighestPoint(Points, 2), nullptr);
+  EXPECT_EQ(HighestPoint(Points, 0), nullptr);
+}
