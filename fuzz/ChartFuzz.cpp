@@ -2,13 +2,19 @@
 // and sizes decoded from the input, painted, replotted and resized
 // offscreen. The input is a program of operations, one byte each followed
 // by its arguments; the chart is painted, replotted and resized once more at
-// the end. Series stay within at most 1,024 points and a line width of at
-// most 4 (a larger point count only with the cheap look: solid, one pixel,
-// no fill), so that every run is bounded in time.
+// the end.
+//
+// Every run is bounded in time, also under the sanitizers: series stay
+// within 1,024 points and a line width of 4 (a larger point count only with
+// the cheap look: solid, one pixel, no fill), a side may reach 4096 pixels
+// but the area stays within 768 x 768, and a run redraws at most a few
+// times (once the budget is spent, setters only store and redraws are
+// skipped).
 
 #include <QApplication>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +28,8 @@ constexpr int MaxSeries = 16;
 constexpr int MaxPoints = 1024;
 constexpr int MaxWidth = 4;
 constexpr int MaxSide = 4096;
+constexpr int MaxArea = 768 * 768;
+constexpr int RedrawBudget = 4;  // in the program; the end adds three
 
 void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -48,6 +56,7 @@ struct TChartRun {
   int Depth = 0;
   int Values = 0;
   int Series = 0;
+  int Redraws = 0;
 
   TChartRun() {
     Chart.SetWarningHandler([this](const QString& Text) {
@@ -75,13 +84,21 @@ struct TChartRun {
     FuzzCheck(QSet<QString>(Raised.begin(), Raised.end()).size() == Raised.size(), "one box per text and redraw");
   }
 
+  void CheckScreen() const {
+    if (!Chart.size().isEmpty())
+      FuzzCheck(Chart.ScreenImage().size() == Chart.size(), "after a paint the screen image is the control's size");
+  }
   void Paint() {
     Redraw([this] { Chart.Paint(); });
-    if (!Chart.size().isEmpty())
-      FuzzCheck(Chart.ScreenImage().size() == Chart.size(), "after Paint the screen image is the control's size");
+    CheckScreen();
+  }
+  void EndUpdate() {
+    Redraw([this] { Chart.EndUpdate(); });
+    CheckScreen();
   }
   void Replot() { Redraw([this] { Chart.Replot(); }); }
   void Resize(int Width, int Height) {
+    if (Width > 0 && Height > 0 && static_cast<long long>(Width) * Height > MaxArea) Height = std::max(1, MaxArea / Width);
     Chart.resize(Width, Height);
     Redraw([] { QApplication::processEvents(); });
   }
@@ -130,9 +147,21 @@ int Count(TFuzzInput& In) {
   return Kind < 200 ? static_cast<int>(Kind) - 20 : In.Int32();
 }
 
+// Whether an operation may redraw: setters of a live chart, EndUpdate,
+// Paint, Replot, a resize and showing the chart.
+bool Redraws(int Op, const TTechGraph& G) {
+  if (Op <= 17) return G.AutoRepaint();
+  return Op >= 23 && Op <= 27;
+}
+
 void Step(TChartRun& Run, TFuzzInput& In) {
   TTechGraph& G = Run.Chart;
-  switch (In.Byte() % 31) {
+  const int Op = In.Byte() % 31;
+  if (Redraws(Op, G) && Run.Redraws++ >= RedrawBudget) {
+    if (Op > 17) return;  // the budget is spent: no more redraws,
+    G.BeginUpdate();      // and setters only store
+  }
+  switch (Op) {
     case 0: G.SetColor(Colour(In)); break;
     case 1: SetFont(Run, In); break;
     case 2: G.SetColorAxis(Colour(In)); break;
@@ -156,7 +185,7 @@ void Step(TChartRun& Run, TFuzzInput& In) {
     case 20: AddSeries(Run, In); break;
     case 21: G.ClearSeries(); Run.Series = 0; break;
     case 22: G.BeginUpdate(); break;
-    case 23: G.EndUpdate(); break;
+    case 23: Run.EndUpdate(); break;
     case 24: Run.Paint(); break;
     case 25: Run.Replot(); break;
     case 26: {
@@ -182,10 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Run->Chart.resize(488, 270);
   Run->Chart.show();
   while (!In.Empty()) Step(*Run, In);
-  Run->Paint();
+  Run->EndUpdate();
   Run->Replot();
   Run->Resize(Run->Chart.height(), Run->Chart.width());
-  Run->Paint();
-  Run->Replot();
   return 0;
 }
