@@ -259,14 +259,12 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
   const QSize Size(static_cast<int>(Right - Left + 1), static_cast<int>(Bottom - Top + 1));
   if (FScratch.width() < Size.width() || FScratch.height() < Size.height())
     FScratch = QImage(Size.expandedTo(FScratch.size()), QImage::Format_ARGB32_Premultiplied);
-  FScratch.fill(Qt::transparent);
-  QPainter Scratch(&FScratch);
-  Scratch.setClipRect(QRect(QPoint(0, 0), Size));
-  Scratch.translate(static_cast<double>(-Left), static_cast<double>(-Top));
-  Scratch.setPen(FPen);
-  Scratch.setBrush(FBrush);
-  Scratch.drawPolygon(ToQt(Points, Count), Count);
-  Scratch.end();
+  for (int Y = 0; Y < Size.height(); ++Y) std::fill_n(reinterpret_cast<QRgb*>(FScratch.scanLine(Y)), Size.width(), 0);
+  DrawScratchPolygon(Points, Count, QPoint(static_cast<int>(Left), static_cast<int>(Top)), Size);
+  const bool Direct = FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32;
+  const TPixelTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
+                            FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
+                            FImage->height(), 0};
   for (int Y = 0; Y < Size.height(); ++Y) {
     const QRgb* Row = reinterpret_cast<const QRgb*>(FScratch.constScanLine(Y));
     for (int X = 0; X < Size.width();) {
@@ -275,11 +273,40 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
       while (End < Size.width() && Row[End] == Colour) ++End;
       if (qAlpha(Colour) != 0) {
         const auto Lx = static_cast<std::int32_t>(Left + X), Ly = static_cast<std::int32_t>(Top + Y);
-        FPainter.fillRect(DeviceRect(Lx, Ly, Lx + (End - X), Ly + 1), QColor::fromRgba(Colour));
+        const QRect Block = DeviceRect(Lx, Ly, Lx + (End - X), Ly + 1);
+        if (Direct) {
+          TPixelTarget Run = Target;
+          Run.Color = Colour;
+          Run.Block(Block.left(), Block.top(), Block.right() + 1, Block.bottom() + 1);
+        } else {
+          FPainter.fillRect(Block, QColor::fromRgba(Colour));
+        }
       }
       X = End;
     }
   }
+}
+
+// The polygon at ratio 1 on the scratch image, whose (0, 0) is logical
+// Corner: a fill without outline by our own scanline fill where it can
+// (Qt's takes seconds on a noisy series), else by Qt.
+void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QPoint Corner, QSize Size) {
+  FShifted.resize(static_cast<std::size_t>(Count));
+  for (std::int32_t I = 0; I < Count; ++I)
+    FShifted[static_cast<std::size_t>(I)] = {Points[I].X - Corner.x(), Points[I].Y - Corner.y()};
+  if (FPen.style() == Qt::NoPen && FBrush.style() == Qt::SolidPattern &&
+      TScanlineFill::Fits(FShifted.data(), Count, Size.width(), Size.height())) {
+    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FScratch.bits()),
+                             FScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), Size.width(),
+                             Size.height()};
+    FFill.Fill(Target, FShifted.data(), Count, FBrush.color().rgb() | 0xFF000000);
+    return;
+  }
+  QPainter Scratch(&FScratch);
+  Scratch.setClipRect(QRect(QPoint(0, 0), Size));
+  Scratch.setPen(FPen);
+  Scratch.setBrush(FBrush);
+  Scratch.drawPolygon(ToQt(FShifted.data(), Count), Count);
 }
 
 void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {

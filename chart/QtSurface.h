@@ -93,6 +93,7 @@ private:
   void StrokeDirectly(const TPixel* Points, std::int32_t Count);
   void PolylineOnDevice(const TPixel* Points, std::int32_t Count);
   void PolygonInBlocks(const TPixel* Points, std::int32_t Count);
+  void DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QPoint Corner, QSize Size);
   void ApplyPen();
   void ApplyBrush();
 
@@ -125,4 +126,5 @@ private:
   TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
   std::vector<QPointF> FDevicePoints;
+  std::vector<TPixel> FShifted;  // a polygon's corners on the scratch image
 };

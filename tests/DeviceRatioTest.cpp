@@ -135,8 +135,8 @@ private:
   bool FRotated = false;
 };
 
-// A pane with axes, grid, a curve of slanted segments and a stepped curve
-// of straight ones.
+// A pane with axes, grid, a curve of slanted segments, a stepped curve of
+// straight ones and a filled area without outline.
 void FillCurves(TTechGraph& G) {
   G.ClearXY();
   G.ClearSeries();
@@ -149,6 +149,11 @@ void FillCurves(TTechGraph& G) {
   for (int K = 0; K < 40; ++K) {
     G.AddX(-10 + 5.0 * (K / 2 * 2 + 1) / 41);  // vertical, then flat, in turn
     G.AddY(-8 + (K + 1) / 2 % 3);
+  }
+  G.AddSeries(9, clRed, psClear, 1, pmCopy, 0x0080FF, bsSolid);
+  for (int K = 0; K < 9; ++K) {
+    G.AddX(-8 + 0.25 * K);
+    G.AddY(K % 2 ? 7 : 2);
   }
 }
 
@@ -193,19 +198,21 @@ TEST_P(TBlocks, EverythingButTextsAndSlantedSegmentsIsTheRatio1PictureInBlocks) 
   EXPECT_DOUBLE_EQ(G.ScreenImage().devicePixelRatio(), R);
   EXPECT_TRUE(G.ScreenImage().convertToFormat(QImage::Format_RGB32) == Device);
   const TDeviceMap Map(R, 0, 0);
-  int Compared = 0, Lit = 0;
+  int Compared = 0, Lit = 0, Filled = 0;
   for (int Y = 0; Y < G.height(); ++Y)
     for (int X = 0; X < G.width(); ++X) {
       if (InAny(Texts, X, Y) || InAny(Slanted, X, Y)) continue;
       const QRgb Expected = One.pixel(X, Y);
       ++Compared;
       Lit += (Expected & 0xFFFFFF) != 0;
+      Filled += (Expected | 0xFF000000) == QtColor(0x0080FF).rgb();
       for (int Dy = Map.Y(Y); Dy < Map.Y(Y + 1); ++Dy)
         for (int Dx = Map.X(X); Dx < Map.X(X + 1); ++Dx)
           ASSERT_EQ(Device.pixel(Dx, Dy), Expected) << "ratio " << R << ", logical (" << X << ", " << Y << ")";
     }
   EXPECT_GT(Compared, 488 * 270 / 2);
-  EXPECT_GT(Lit, 2000);  // axes, arrowheads, ticks, grid dots and the stepped curve
+  EXPECT_GT(Lit, 2000);  // axes, arrowheads, ticks, grid dots, the stepped curve, the fill
+  EXPECT_GT(Filled, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TBlocks, ::testing::Values(2.0, 1.5, 1.25, 3.0));
