@@ -27,6 +27,8 @@ const TQtOption QtOptions[] = {
     {"qwindowgeometry", "geometry", "Qt: the main window's geometry."},
     {"qwindowicon", "icon", "Qt: the default window icon."},
     {"qwindowtitle", "title", "Qt: the title of the first window."},
+    {"title", "title", "Qt: the title of the first window on X11."},
+    {"icon", "icon", "Qt: the default window icon on X11."},
     {"session", "session", "Qt: restore the application from an earlier session."},
     {"style", "style", "Qt: the widget style (Fusion, Windows, ...)."},
     {"stylesheet", "file", "Qt: a style sheet for the whole program."},
@@ -34,6 +36,9 @@ const TQtOption QtOptions[] = {
     {"widgetcount", nullptr, "Qt: print the number of widgets left at the end."},
     {"nograb", nullptr, "Qt: never grab the mouse or keyboard."},
     {"dograb", nullptr, "Qt: grab the mouse and keyboard even under a debugger."},
+    {"sync", nullptr, "Qt: talk to the X11 server synchronously, for debugging."},
+    {"visual", "id", "Qt: the X11 visual to use."},
+    {"testability", nullptr, "Qt: load the testability plugin."},
     {"qmljsdebugger", "options", "Qt: the QML debugger's settings."},
 };
 

@@ -32,6 +32,9 @@ namespace {
 
 constexpr int ClientWidth = 801;
 constexpr int ClientHeight = 629;
+// Liberation Sans has Arial's metrics, which the layout is made for; a
+// wider fallback makes labels touch their edits.
+constexpr char FormFontFamily[] = "Liberation Sans";
 constexpr int FormFontPixels = 13;
 constexpr int SettingsWidth = 270;
 constexpr int ButtonColumnWidth = 39;
@@ -56,19 +59,15 @@ constexpr int ColumnBottomMargin = 4;
 // so that a pressed button is told from a raised one at a glance.
 // Raised: light top and left edges, dark bottom and right; sunken the other
 // way round, with the caption one pixel down and right.
-#define QUENZEL_FORM_FONT "font-family: \"Liberation Sans\"; font-size: 13px;"
 constexpr char PaneButtonLook[] =
-    "QToolButton { " QUENZEL_FORM_FONT " background: palette(button); border-width: 2px; border-style: solid;"
+    "QToolButton { background: palette(button); border-width: 2px; border-style: solid;"
     " border-color: palette(light) palette(shadow) palette(shadow) palette(light); }"
     "QToolButton:checked { background: palette(dark); padding-left: 1px; padding-top: 1px;"
     " border-color: palette(shadow) palette(light) palette(light) palette(shadow); }";
 
 // Group boxes in the classic look: the frame line runs through the middle of
 // the caption, so the edits placed under the caption sit inside the frame.
-// A widget under a style sheet no longer takes its parent's font, so the
-// sheets name the form font themselves.
 constexpr char GroupBoxLook[] =
-    "* { " QUENZEL_FORM_FONT " }"
     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }";
 
@@ -88,6 +87,13 @@ QButtonGroup* MakeGroup(std::initializer_list<QToolButton*> Buttons, QObject* Ow
   Group->setExclusive(true);
   for (QToolButton* Button : Buttons) Group->addButton(Button);
   return Group;
+}
+
+// A widget under a style sheet no longer takes its parent's font, so each
+// sheet names the form font itself.
+QString WithFormFont(const char* Sheet) {
+  return QStringLiteral("* { font-family: \"%1\"; font-size: %2px; }").arg(QLatin1String(FormFontFamily)).arg(FormFontPixels) +
+         QLatin1String(Sheet);
 }
 
 QLabel* MakeLabel(const QString& Caption, int Left, int Top, QWidget* Owner) {
@@ -142,9 +148,7 @@ constexpr int ShortTypedLimit = 3;
 void TTestForm::BuildWindow() {
   setWindowTitle("Quenzel");
   setWindowIcon(QuenzelWindowIcon());
-  // Liberation Sans has Arial's metrics, which the layout is made for; a
-  // wider fallback makes labels touch their edits.
-  QFont FormFont("Liberation Sans");
+  QFont FormFont(FormFontFamily);
   FormFont.setStyleHint(QFont::SansSerif);
   FormFont.setPixelSize(FormFontPixels);
   setFont(FormFont);
@@ -200,7 +204,7 @@ QFrame* TTestForm::BuildPane(TTechGraph*& Chart, QFrame*& ButtonPanel) {
   Chart->setMinimumWidth(ChartMinWidth);
   ButtonPanel = MakePanel(QFrame::Raised, 2, Pane);
   ButtonPanel->setFixedWidth(ButtonColumnWidth);
-  ButtonPanel->setStyleSheet(PaneButtonLook);
+  ButtonPanel->setStyleSheet(WithFormFont(PaneButtonLook));
   Row->addWidget(Chart, 1);
   Row->addWidget(ButtonPanel);
   return Pane;
@@ -265,7 +269,7 @@ void TTestForm::BuildLowerButtons() {
 void TTestForm::BuildSettingsColumn() {
   Panel3 = new QFrame(this);
   Panel3->setFixedWidth(SettingsWidth);
-  Panel3->setStyleSheet(GroupBoxLook);
+  Panel3->setStyleSheet(WithFormFont(GroupBoxLook));
 
   SpeedButtonDisplay = new QToolButton(Panel3);
   SpeedButtonDisplay->setText("Display");
@@ -295,7 +299,7 @@ void TTestForm::BuildSettingsColumn() {
 static void LabelSignalGroup(QGroupBox* Box, int FreqTop, int AmplTop, int PhaseTop, int DCTop, int RightLeft) {
   constexpr int LeftColumn = 8;
   constexpr int TextDrop = 4;  // centres the caption on its 24-pixel edit
-  constexpr int RightGap = 38;
+  constexpr int RightGap = 40;  // "Phase" and "DC" end a few pixels before their edits
   MakeLabel("Freq [Hz]", LeftColumn, FreqTop + TextDrop, Box);
   MakeLabel("Amplitude", LeftColumn, AmplTop + TextDrop, Box);
   MakeLabel("Phase", RightLeft - RightGap, PhaseTop + TextDrop, Box);

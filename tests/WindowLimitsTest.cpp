@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -243,6 +248,32 @@ TEST_F(WindowLimitsTest, ReadOnlyEditsLookReadOnlyAndStaySelectable) {
   const QImage Writable = Form->Signal2DC->grab().toImage();
   EXPECT_EQ(Writable.pixelColor(Writable.width() - 6, Writable.height() / 2),
             Form->Signal2DC->palette().color(QPalette::Base));
+}
+
+// The form font is Liberation Sans at 13 px on every control, also under
+// the style sheets, and each caption keeps clear of the edit to its right.
+TEST_F(WindowLimitsTest, FormFontIsLiberationSansAndCaptionsKeepClearOfTheirEdits) {
+  for (QWidget* Control : std::initializer_list<QWidget*>{Form->Label2, Form->Signal1Amplitude, Form->Signal2Group,
+                                                          Form->SBlinGraph1, Form->Button1, Form->StatusPanel}) {
+    const QFontInfo Font(Control->font());
+    EXPECT_EQ(Font.family(), "Liberation Sans") << Control->metaObject()->className();
+    EXPECT_EQ(Font.pixelSize(), 13) << Control->metaObject()->className();
+  }
+  int Pairs = 0;
+  for (QWidget* Owner : std::initializer_list<QWidget*>{Form->Signal1Group, Form->Signal2Group, Form->Signal3Group,
+                                                        Form->Panel3})
+    for (QLabel* Caption : Owner->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const int TextRight = Caption->x() + Caption->fontMetrics().horizontalAdvance(Caption->text());
+      for (QLineEdit* Edit : Owner->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool SameRow = std::abs(Edit->geometry().center().y() - Caption->geometry().center().y()) < 12;
+        const bool RightOf = Edit->x() > Caption->x();
+        const bool Next = SameRow && RightOf && Edit->x() - TextRight < 40;
+        if (!Next) continue;
+        ++Pairs;
+        EXPECT_GE(Edit->x() - TextRight, 3) << Caption->text().toStdString();
+      }
+    }
+  EXPECT_EQ(Pairs, 12) << "four captions in each signal group";
 }
 
 }  // namespace
