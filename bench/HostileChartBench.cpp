@@ -79,6 +79,10 @@ const THostile Hostiles[] = {
     {"infinite range", [](TTechGraph& G) { G.SetXMax(Inf), G.SetYMin(-Inf); }},
     {"zero spans", [](TTechGraph& G) { G.SetXMin(1), G.SetXMax(1), G.SetYMin(0), G.SetYMax(0); }},
     {"huge range", [](TTechGraph& G) { G.SetYMin(-1e-300), G.SetYMax(1e-300); }},
+    {"font height 5e8", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), 500000000); }},
+    {"font height -1e4", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), -10000); }},
+    {"font height -300, ticks INT_MAX",
+     [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), -300), G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX); }},
     {"tiny size", [](TTechGraph& G) { G.resize(3, 2); }},
 };
 

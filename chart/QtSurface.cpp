@@ -1,5 +1,7 @@
 #include "QtSurface.h"
 
+#include "BrushPattern.h"
+
 #include "DirectStroke.h"
 
 #include <QFontMetrics>
@@ -225,13 +227,15 @@ void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
     return;
   }
   // A series' fill area: Qt's fill takes seconds on 10,000 noisy points.
-  if (FPen.style() == Qt::NoPen && FBrush.style() == Qt::SolidPattern && FPenMode == CopyMode &&
+  std::uint8_t Pattern[8];
+  const bool Solid = FBrush.style() == Qt::SolidPattern;
+  if (FPen.style() == Qt::NoPen && (Solid || BrushPattern(FBrush.style(), Pattern)) && FPenMode == CopyMode &&
       FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity() &&
       TScanlineFill::Fits(Points, Count, FImage->width(), FImage->height())) {
     const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
                              FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
                              FImage->height()};
-    FFill.Fill(Target, Points, Count, FBrush.color().rgb());
+    FFill.Fill(Target, Points, Count, FBrush.color().rgb(), Solid ? nullptr : Pattern);
     return;
   }
   ApplyPen();
@@ -317,6 +321,15 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   }
   if (!FMap.Identity()) {
     PolylineOnDevice(Points, Count);
+    return;
+  }
+  // Wide lines: Qt's fill of their outline takes seconds on a noisy series.
+  if (FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity() &&
+      TWideStroke::Fits(FPen, Points, Count, FImage->width(), FImage->height())) {
+    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
+                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
+                             FImage->height()};
+    FWide.Stroke(Target, FPen, Points, Count);
     return;
   }
   ApplyPen();

@@ -16,6 +16,7 @@
 #include "DeviceMap.h"
 #include "DrawSurface.h"
 #include "ScanlineFill.h"
+#include "WideStroke.h"
 
 #include <QFont>
 #include <QHash>
@@ -124,6 +125,7 @@ private:
   qsizetype FWidthChars = 0;
   QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
   TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
+  TWideStroke FWide;            // wide lines, Qt's pixels, fast
   std::vector<QPoint> FPoints;  // grows once to the largest polyline
   std::vector<QPointF> FDevicePoints;
   std::vector<TPixel> FShifted;  // a polygon's corners on the scratch image

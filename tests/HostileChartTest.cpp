@@ -161,6 +161,12 @@ const THostileCase Cases[] = {
          EXPECT_TRUE(Q.Y > P.Top && Q.Y <= P.Bottom);
        }
      }},
+    {"font height 5e8", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), 500000000); }, nullptr,
+     [](const TRecordingSurface&, const TTechGraph& G) { EXPECT_EQ(G.FontHeight(), 1000); }},
+    {"font height -10000", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), -10000); }, nullptr,
+     [](const TRecordingSurface&, const TTechGraph& G) { EXPECT_EQ(G.FontHeight(), -1000); }},
+    {"font height INT_MIN", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), INT_MIN); }, nullptr,
+     [](const TRecordingSurface&, const TTechGraph& G) { EXPECT_EQ(G.FontHeight(), -1000); }},
     {"a control smaller than its margins", [](TTechGraph& G) { G.resize(10, 5); }, nullptr, nullptr},
     {"a control of no size", [](TTechGraph& G) { G.resize(-5, -7); }, nullptr, nullptr},
 };

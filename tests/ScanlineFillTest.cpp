@@ -1,10 +1,13 @@
 // The scanline fill against Qt's own: the same polygons filled by QPainter
 // (aliased, no pen, odd-even) and by TScanlineFill must light the same
 // pixels, for series areas, arbitrary and self-crossing polygons and
-// degenerate ones.
+// degenerate ones; and wide lines, solid and dashed, stroked by Qt and by
+// TWideStroke.
 
+#include "BrushPattern.h"
 #include "ChartTestApp.h"
 #include "ScanlineFill.h"
+#include "WideStroke.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,7 +20,7 @@ namespace {
 constexpr QRgb Fore = 0xFFFF0000;
 constexpr QRgb Back = 0xFF000000;
 
-QImage ByQt(const std::vector<TPixel>& Points, int Width, int Height) {
+QImage ByQt(const std::vector<TPixel>& Points, int Width, int Height, Qt::BrushStyle Style = Qt::SolidPattern) {
   QImage Image(Width, Height, QImage::Format_RGB32);
   Image.fill(Back);
   std::vector<QPoint> Corners;
@@ -26,16 +29,17 @@ QImage ByQt(const std::vector<TPixel>& Points, int Width, int Height) {
   Painter.setRenderHint(QPainter::Antialiasing, false);
   Painter.setClipRect(Image.rect());
   Painter.setPen(Qt::NoPen);
-  Painter.setBrush(QColor::fromRgb(Fore));
+  Painter.setBrush(QBrush(QColor::fromRgb(Fore), Style));
   Painter.drawPolygon(Corners.data(), static_cast<int>(Corners.size()));
   return Image;
 }
 
-QImage ByScanline(TScanlineFill& Fill, const std::vector<TPixel>& Points, int Width, int Height) {
+QImage ByScanline(TScanlineFill& Fill, const std::vector<TPixel>& Points, int Width, int Height,
+                  const std::uint8_t* Pattern = nullptr) {
   QImage Image(Width, Height, QImage::Format_RGB32);
   Image.fill(Back);
   const TFillTarget Target{reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, Width, Height};
-  Fill.Fill(Target, Points.data(), static_cast<std::int32_t>(Points.size()), Fore);
+  Fill.Fill(Target, Points.data(), static_cast<std::int32_t>(Points.size()), Fore, Pattern);
   return Image;
 }
 
@@ -97,5 +101,61 @@ TEST(ScanlineFill, DegenerateAndLargePolygons) {
   const TPixel Outside[] = {{-1, 0}, {10, 10}, {0, 10}};
   EXPECT_FALSE(TScanlineFill::Fits(Outside, 3, 64, 64));
   EXPECT_FALSE(TScanlineFill::Fits(Cases[0].data(), 4, TScanlineFill::MaxSide + 1, 64));
+}
+// Hatched fills: the same coverage, only where Qt's pattern has its bits.
+TEST(ScanlineFill, HatchedFillsAsQtsBrushes) {
+  EnsureApplication();
+  std::mt19937 Random(5);
+  TScanlineFill Fill;
+  for (int Style = Qt::Dense1Pattern; Style <= Qt::DiagCrossPattern; ++Style) {
+    std::uint8_t Pattern[8];
+    ASSERT_TRUE(BrushPattern(static_cast<Qt::BrushStyle>(Style), Pattern));
+    for (int Case = 0; Case < 10; ++Case) {
+      const std::vector<TPixel> Points = SeriesArea(Random, 2 + static_cast<int>(Random() % 100), 200, 120, Case % 2);
+      EXPECT_EQ(ByScanline(Fill, Points, 200, 120, Pattern), ByQt(Points, 200, 120, static_cast<Qt::BrushStyle>(Style)))
+          << "style " << Style << " case " << Case;
+    }
+  }
+  std::uint8_t Pattern[8];
+  EXPECT_FALSE(BrushPattern(Qt::SolidPattern, Pattern));
+  EXPECT_FALSE(BrushPattern(Qt::NoBrush, Pattern));
+}
+
+// The chart's pen: flat caps, mitred joins, cosmetic, as the surface sets it.
+QPen SeriesPen(int Width, Qt::PenStyle Style) {
+  QPen Pen(QColor::fromRgb(Fore), Width, Style, Qt::FlatCap, Qt::MiterJoin);
+  Pen.setCosmetic(true);
+  return Pen;
+}
+
+TEST(WideStroke, SamePixelsAsQtsStroke) {
+  EnsureApplication();
+  std::mt19937 Random(99);
+  TWideStroke Stroke;
+  const Qt::PenStyle Styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+  for (int Case = 0; Case < 250; ++Case) {
+    const int Width = 30 + static_cast<int>(Random() % 400), Height = 30 + static_cast<int>(Random() % 300);
+    const int PenWidth = Case % 10 == 0 ? 64 : 2 + static_cast<int>(Random() % 7);
+    const QPen Pen = SeriesPen(PenWidth, Styles[Case % 5]);
+    std::vector<TPixel> Points = SeriesArea(Random, 2 + static_cast<int>(Random() % 300), Width, Height, Case % 2);
+    Points.resize(Points.size() - 2);  // the line only
+    ASSERT_TRUE(TWideStroke::Fits(Pen, Points.data(), static_cast<int>(Points.size()), Width, Height));
+    QImage Qt(Width, Height, QImage::Format_RGB32), Own(Width, Height, QImage::Format_RGB32);
+    Qt.fill(Back);
+    Own.fill(Back);
+    std::vector<QPoint> Corners;
+    for (const TPixel P : Points) Corners.emplace_back(P.X, P.Y);
+    QPainter Painter(&Qt);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setClipRect(Qt.rect());
+    Painter.setPen(Pen);
+    Painter.drawPolyline(Corners.data(), static_cast<int>(Corners.size()));
+    Painter.end();
+    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(Own.bits()), Own.bytesPerLine() / 4, Width, Height};
+    Stroke.Stroke(Target, Pen, Points.data(), static_cast<int>(Points.size()));
+    ASSERT_EQ(Own, Qt) << "case " << Case << ", width " << PenWidth << ", style " << Styles[Case % 5] << ", "
+                       << Points.size() << " points";
+  }
+  EXPECT_FALSE(TWideStroke::Fits(SeriesPen(1, Qt::DashLine), nullptr, 0, 10, 10));  // one pixel: Qt's own walk
 }
 }  // namespace
