@@ -86,16 +86,22 @@ void BM_PaintThenReplot(benchmark::State& State) {
 }
 
 // A chart of Width x Height logical pixels on the screen of ratio 2 (device
-// size twice that, bounded at 8192 a side) with a font of height FontHeight.
+// size twice that, bounded at 8192 a side) with a font of height FontHeight
+// and labels of both axes at precision Precision.
 void BM_BoundedPaintAndReplot(benchmark::State& State) {
   const int Width = static_cast<int>(State.range(0)), Height = static_cast<int>(State.range(1));
-  const int FontHeight = static_cast<int>(State.range(2));
+  const int FontHeight = static_cast<int>(State.range(2)), Precision = static_cast<int>(State.range(3));
   TPane Pane(Width, Height);
   if (!PlaceOnScreen(Pane.Graph, 2)) {
     State.SkipWithError("no screen of ratio 2");
     return;
   }
+  Pane.Graph.BeginUpdate();
   Pane.Graph.SetChartFont(QStringLiteral("Arial"), FontHeight);
+  Pane.Graph.SetXPrecision(Precision);
+  Pane.Graph.SetYPrecision(Precision);
+  Pane.Graph.SetYMin(-1.234567e-3);  // labels in all three formats
+  Pane.Graph.EndUpdate();
   for (auto _ : State) {
     Pane.Graph.Paint();
     Pane.Graph.Replot();
@@ -109,15 +115,17 @@ BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Replot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintThenReplot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoundedPaintAndReplot)
-    ->ArgNames({"w", "h", "font"})
-    ->Args({2048, 2048, -13})
-    ->Args({2048, 2048, -200})
-    ->Args({2048, 2048, -1000})
-    ->Args({2048, 2048, 1000})
-    ->Args({2048, 2048, INT_MIN})
-    ->Args({2048, 2048, INT_MAX})
-    ->Args({4096, 4096, -13})
-    ->Args({4096, 4096, -1000})
-    ->Args({9000, 300, -13})
-    ->Args({300, 20000, -1000})
+    ->ArgNames({"w", "h", "font", "precision"})
+    ->Args({2048, 2048, -13, 3})
+    ->Args({2048, 2048, -200, 3})
+    ->Args({2048, 2048, -1000, 3})
+    ->Args({2048, 2048, 1000, 3})
+    ->Args({2048, 2048, INT_MIN, 3})
+    ->Args({2048, 2048, INT_MAX, 3})
+    ->Args({2048, 2048, -13, 100000000})
+    ->Args({2048, 2048, -1000, INT_MAX})
+    ->Args({4096, 4096, -13, 3})
+    ->Args({4096, 4096, -1000, 3})
+    ->Args({9000, 300, -13, 3})
+    ->Args({300, 20000, -1000, 3})
     ->Unit(benchmark::kMillisecond);

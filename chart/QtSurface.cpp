@@ -12,7 +12,6 @@
 namespace {
 constexpr std::uint8_t CopyMode = 4;
 constexpr std::size_t PointReserve = 10003;
-constexpr int RightAngle = 90;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
 // Labels change with the data; past this many the caches start afresh.
@@ -417,24 +416,33 @@ QRect TQtSurface::TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) c
   return DeviceRect(X, Y, X + Width, Y + FCellHeight);
 }
 
-// The text centred in an upright cell of the given device size, so that its
-// place does not depend on how the render font's width differs from the
-// measured one. A turned cell is the same pixels turned a quarter
-// counter-clockwise, so upward text has the upright glyphs' shapes.
-QImage TQtSurface::RenderCell(const QString& Text, QSize Upright, QRgb Fore, QRgb Back) {
-  QImage Cell(Upright, QImage::Format_RGB32);
+// Where the text starts in an upright cell of the given device size: centred,
+// so that its place does not depend on how the render font's width differs
+// from the measured one.
+QPointF TQtSurface::TextCorner(const QString& Text, QSize Upright) const {
+  const QFontMetricsF Metrics(FRenderFont);
+  return QPointF((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
+                 std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+}
+
+// The transform from the upright cell's coordinates onto a device cell
+// whose top-left corner is (Left, Top): turned text runs upward from the
+// cell's bottom edge.
+QTransform TQtSurface::CellTransform(QSize Device, int Left, int Top) const {
+  if (FRotated) return QTransform(0, -1, 1, 0, Left, Top + Device.height());
+  return QTransform::fromTranslate(Left, Top);
+}
+
+QImage TQtSurface::RenderCell(const QString& Text, QSize Device, QRgb Fore, QRgb Back) {
+  QImage Cell(Device, QImage::Format_RGB32);
   Cell.fill(Back);
   QPainter Painter(&Cell);
   Painter.setRenderHint(QPainter::TextAntialiasing, true);
   Painter.setFont(FRenderFont);
   Painter.setPen(QColor::fromRgb(Fore));
-  const QFontMetricsF Metrics(FRenderFont);
-  const QPointF Corner((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
-                       std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
-  Painter.drawStaticText(Corner, LaidOut(Text));
-  Painter.end();
-  if (!FRotated) return Cell;
-  return Cell.transformed(QTransform().rotate(-RightAngle));
+  Painter.setTransform(CellTransform(Device, 0, 0));
+  Painter.drawStaticText(TextCorner(Text, FRotated ? Device.transposed() : Device), LaidOut(Text));
+  return Cell;
 }
 
 // The finished cell, or none when it is too large to keep.
@@ -456,8 +464,7 @@ const QImage* TQtSurface::OpaqueCell(const QString& Text, QSize Device) {
     Cache.clear();
     FCellBytes[Turned] = 0;
   }
-  const QSize Upright = FRotated ? Device.transposed() : Device;
-  TTextCell Cell{Fore, Back, RenderCell(Text, Upright, Fore, Back)};
+  TTextCell Cell{Fore, Back, RenderCell(Text, Device, Fore, Back)};
   FCellBytes[Turned] += Cell.Image.sizeInBytes();
   return &Cache.insert(Text, std::move(Cell))->Image;
 }
@@ -483,44 +490,20 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one
-// whose cell is partly outside the image or too large to keep. Only the
-// part inside the image is rasterised, so a huge text costs only what can
-// be seen of it. Turned text is that part of the upright text, turned, so
-// it has the same pixels as a kept turned cell.
+// whose cell is partly outside the image or too large to keep. Qt clips the
+// glyphs to the image, so a huge text costs only what can be seen of it.
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
   const QRect Visible = Cell & FImage->rect();
   const auto Mode = FPainter.compositionMode();
+  FPainter.setCompositionMode(Opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+  if (FBrush.style() != Qt::NoBrush) FPainter.fillRect(Visible, Opaque ? QBrush(FBrush.color()) : FBrush);
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (FBrush.style() != Qt::NoBrush && !Opaque) FPainter.fillRect(Visible, FBrush);
-  const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  const QFontMetricsF Metrics(FRenderFont);
-  const QPointF Corner((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
-                       std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
-  if (!FRotated) {
-    if (Opaque) {
-      FPainter.setCompositionMode(QPainter::CompositionMode_Source);
-      FPainter.fillRect(Visible, FBrush.color());
-      FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    FPainter.setPen(FTextPen);
-    FPainter.setFont(FRenderFont);
-    FPenDirty = true;
-    FPainter.drawStaticText(Corner + QPointF(Cell.topLeft()), LaidOut(Text));
-  } else {
-    // The visible part's place in the upright text: u runs along the text
-    // (from the cell's bottom upward), v across it (from the cell's left).
-    const int U0 = Cell.bottom() + 1 - (Visible.bottom() + 1), V0 = Visible.left() - Cell.left();
-    QImage Part(Visible.height(), Visible.width(), QImage::Format_ARGB32_Premultiplied);
-    Part.fill(Opaque ? FBrush.color() : QColor(Qt::transparent));
-    QPainter Painter(&Part);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Painter.setFont(FRenderFont);
-    Painter.setPen(FTextPen);
-    Painter.drawStaticText(Corner - QPointF(U0, V0), LaidOut(Text));
-    Painter.end();
-    if (Opaque) FPainter.setCompositionMode(QPainter::CompositionMode_Source);
-    FPainter.drawImage(Visible.topLeft(), Part.transformed(QTransform().rotate(-RightAngle)));
-  }
+  FPainter.setPen(FTextPen);
+  FPainter.setFont(FRenderFont);
+  FPenDirty = true;
+  FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top()));
+  FPainter.drawStaticText(TextCorner(Text, FRotated ? Cell.size().transposed() : Cell.size()), LaidOut(Text));
+  FPainter.resetTransform();
   FPainter.setCompositionMode(Mode);
 }
 

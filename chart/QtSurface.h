@@ -83,7 +83,9 @@ private:
 
   const QStaticText& LaidOut(const QString& Text);
   const QImage* OpaqueCell(const QString& Text, QSize Device);
-  QImage RenderCell(const QString& Text, QSize Upright, QRgb Fore, QRgb Back);
+  QPointF TextCorner(const QString& Text, QSize Upright) const;
+  QTransform CellTransform(QSize Device, int Left, int Top) const;
+  QImage RenderCell(const QString& Text, QSize Device, QRgb Fore, QRgb Back);
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
   void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
   void ForgetTexts();
