@@ -1,6 +1,6 @@
-// The main window's keyboard shortcuts and the accessible names of its
-// controls. The pane buttons stay out of the Tab order; a screen reader
-// finds them by these names.
+// The main window's keyboard shortcuts, the accessible names of its
+// controls and what its charts tell a screen reader. The pane buttons stay
+// out of the Tab order; a screen reader finds and presses them by name.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
