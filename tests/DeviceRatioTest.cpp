@@ -307,3 +307,47 @@ TEST(DeviceScreen, ChartFollowsTheRatioOfItsScreen) {
   EXPECT_EQ(G.ScreenImage().size(), QSize(488, 270));
 }
 }  // namespace
+
+namespace {
+// Letters keep their even spacing at every ratio: the strokes of a row of
+// spaced l's stand at equal distances to within a fraction of a device pixel, where
+// hinted text snaps each letter to whole pixels and lets the gaps differ by
+// one.
+TEST(DeviceText, LettersAreEvenlySpacedAtEveryRatio) {
+  EnsureApplication();
+  const QString Text = QStringLiteral("l l l l l l l l l l l l");
+  for (const double R : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    TQtSurface Surface;
+    Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+    const int Width = Surface.TextWidth(Text);
+    QImage Image(static_cast<int>(DeviceEdge(Width + 4, R)), static_cast<int>(DeviceEdge(20, R)),
+                 QImage::Format_RGB32);
+    Image.fill(Qt::black);
+    Surface.Begin(Image, TDeviceMap(R, 0, 0));
+    Surface.SetBrushColor(clBlack);
+    Surface.SetFontColor(0xFFFFFF);
+    Surface.TextOut(2, 2, Text);
+    Surface.End();
+    // Column sums of the gray levels, then each stroke's centre of weight.
+    std::vector<double> Column(static_cast<std::size_t>(Image.width()), 0);
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X) Column[static_cast<std::size_t>(X)] += qGreen(Image.pixel(X, Y));
+    std::vector<double> Centres;
+    double Sum = 0, Moment = 0;
+    for (int X = 0; X < Image.width(); ++X) {
+      const double C = Column[static_cast<std::size_t>(X)];
+      if (C > 0) {
+        Sum += C;
+        Moment += C * X;
+      } else if (Sum > 0) {
+        Centres.push_back(Moment / Sum);
+        Sum = Moment = 0;
+      }
+    }
+    ASSERT_EQ(Centres.size(), static_cast<std::size_t>(Text.count(QLatin1Char('l')))) << "ratio " << R;
+    const double Pitch = (Centres.back() - Centres.front()) / (Centres.size() - 1);
+    for (std::size_t I = 1; I < Centres.size(); ++I)
+      EXPECT_NEAR(Centres[I] - Centres[I - 1], Pitch, 0.35) << "ratio " << R << ", letter " << I;
+  }
+}
+}  // namespace
