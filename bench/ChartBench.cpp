@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace {
@@ -55,11 +56,15 @@ struct TPane {
   }
 };
 
-// The ratio comes from the screen the chart is on, as in the window.
+// The ratio comes from the screen the chart is on, as in the window. The
+// chart lives on the heap, as the window's do: on the stack, its point
+// buffer's place beside the drawing step's frame can make the x87
+// conversions of the series several times slower (seen on AMD EPYC).
 template <typename TRedraw>
 void Measure(benchmark::State& State, TRedraw Redraw) {
   const double Ratio = static_cast<double>(State.range(0));
-  TPane Pane;
+  const auto Owned = std::make_unique<TPane>();
+  TPane& Pane = *Owned;
   if (!PlaceOnScreen(Pane.Graph, Ratio)) {
     State.SkipWithError("no screen of that ratio");
     return;
@@ -91,7 +96,8 @@ void BM_PaintThenReplot(benchmark::State& State) {
 void BM_BoundedPaintAndReplot(benchmark::State& State) {
   const int Width = static_cast<int>(State.range(0)), Height = static_cast<int>(State.range(1));
   const int FontHeight = static_cast<int>(State.range(2)), Precision = static_cast<int>(State.range(3));
-  TPane Pane(Width, Height);
+  const auto Owned = std::make_unique<TPane>(Width, Height);
+  TPane& Pane = *Owned;
   if (!PlaceOnScreen(Pane.Graph, 2)) {
     State.SkipWithError("no screen of ratio 2");
     return;
