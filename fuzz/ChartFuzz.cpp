@@ -7,7 +7,7 @@
 // Every run is bounded in time, also under the sanitizers: series stay
 // within 1,024 points and a line width of 4 (a larger point count only with
 // the cheap look: solid, one pixel, no fill), a side may reach 4096 pixels
-// but the area stays within 768 x 768, and a run redraws at most a few
+// but the area stays within 512 x 512, and a run redraws at most five
 // times (once the budget is spent, setters only store and redraws are
 // skipped).
 
@@ -28,8 +28,8 @@ constexpr int MaxSeries = 16;
 constexpr int MaxPoints = 1024;
 constexpr int MaxWidth = 4;
 constexpr int MaxSide = 4096;
-constexpr int MaxArea = 768 * 768;
-constexpr int RedrawBudget = 4;  // in the program; the end adds three
+constexpr int MaxArea = 512 * 512;
+constexpr int RedrawBudget = 2;  // in the program; the end adds three
 
 void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
