@@ -6,10 +6,14 @@
 //
 // Every run is bounded in time, also under the sanitizers: series stay
 // within 1,024 points and a line width of 4 (a larger point count only with
-// the cheap look: solid, one pixel, no fill), a side may reach 4096 pixels
-// but the area stays within 512 x 512, and a run redraws at most five
-// times (once the budget is spent, setters only store and redraws are
-// skipped).
+// the cheap look: solid, one pixel, no fill), a side may reach 2048 pixels
+// but the area stays within 512 x 512, a run redraws at most five times
+// (once the budget is spent, setters only store and redraws are skipped),
+// and font heights stay within 100 px either way: the grid's dotted lines
+// are walked over the whole plot rectangle, which grows with the height far
+// beyond the control (at 1000 px and the most ticks, 4096 x 4096 takes
+// 160 to 270 ms a redraw in a release build, and seconds under the
+// sanitizers).
 
 #include <QApplication>
 #include <QSet>
@@ -27,9 +31,10 @@ constexpr int MaxValues = 1024;  // per value list
 constexpr int MaxSeries = 16;
 constexpr int MaxPoints = 1024;
 constexpr int MaxWidth = 4;
-constexpr int MaxSide = 4096;
+constexpr int MaxSide = 2048;
 constexpr int MaxArea = 512 * 512;
 constexpr int RedrawBudget = 2;  // in the program; the end adds three
+constexpr int MaxFontHeight = 100;
 
 void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -137,7 +142,7 @@ void SetFont(TChartRun& Run, TFuzzInput& In) {
   static const char* const Faces[] = {"Arial", "Liberation Sans", "", "No such face"};
   const char* Face = Faces[In.Byte() % 4];
   const std::uint8_t Kind = In.Byte();
-  const int Height = Kind < 200 ? static_cast<int>(Kind) - 100 : In.Int32();
+  const int Height = Kind < 200 ? static_cast<int>(Kind) - 100 : In.IntIn(-MaxFontHeight, MaxFontHeight);
   Run.Chart.SetChartFont(QString::fromLatin1(Face), Height);
 }
 
