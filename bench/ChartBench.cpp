@@ -2,7 +2,8 @@
 // one 512-point yellow series, as the animation redraws it every 50 ms, on
 // the screens of ratio 1 and 2. Also counts heap allocations per redraw.
 // Then the chart's bounds: a Paint and a Replot of charts up to 4096 x 4096
-// device pixels with hostile font heights and sizes beyond the bitmap bound.
+// device pixels with hostile font heights and sizes beyond the bitmap bound,
+// and with heavy series at ratio 2.
 
 #include "BenchScreens.h"
 #include "TechGraph.h"
@@ -115,8 +116,46 @@ void BM_BoundedPaintAndReplot(benchmark::State& State) {
   State.counters["ratio"] = Pane.Graph.DeviceRatio();
   State.counters["device width"] = Pane.Graph.ScreenImage().width();
 }
+
+// Heavy series at 4096 x 4096 device pixels on the screen of ratio 2: a
+// noisy curve of Points points, Width pixels wide in Style, filled in
+// FillStyle (bsClear: no fill).
+void BM_HeavySeriesAtRatio2(benchmark::State& State) {
+  const int Points = static_cast<int>(State.range(0)), Width = static_cast<int>(State.range(1));
+  const auto Style = static_cast<std::uint8_t>(State.range(2)), Fill = static_cast<std::uint8_t>(State.range(3));
+  const auto Owned = std::make_unique<TPane>(2048, 2048);
+  TTechGraph& G = Owned->Graph;
+  if (!PlaceOnScreen(G, 2)) {
+    State.SkipWithError("no screen of ratio 2");
+    return;
+  }
+  G.ClearXY();
+  G.ClearSeries();
+  G.AddSeries(Points, clYellow, Style, Width, pmCopy, clRed, Fill);
+  std::uint32_t Seed = 12345;
+  for (int K = 0; K < Points; ++K) {
+    Seed = Seed * 1664525u + 1013904223u;
+    G.AddX(512.0 * K / Points);
+    G.AddY((Seed >> 8) * (2.4 / 16777216.0) - 1.2);
+  }
+  for (auto _ : State) {
+    G.Paint();
+    G.Replot();
+  }
+  State.counters["ratio"] = G.DeviceRatio();
+}
 }  // namespace
 
+BENCHMARK(BM_HeavySeriesAtRatio2)
+    ->ArgNames({"points", "width", "style", "fill"})
+    ->Args({1024, 4, psSolid, bsClear})
+    ->Args({1024, 4, psDash, bsClear})
+    ->Args({1024, 1, psSolid, bsSolid})
+    ->Args({1024, 1, psSolid, bsCross})
+    ->Args({10000, 4, psSolid, bsClear})
+    ->Args({10000, 1, psSolid, bsSolid})
+    ->Args({10000, 1, psSolid, bsDiagCross})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Replot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintThenReplot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -259,6 +259,10 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
   Right = std::min<std::int64_t>(Right + Pen, FMap.LogicalX(FImage->width()) + 1);
   Bottom = std::min<std::int64_t>(Bottom + Pen, FMap.LogicalY(FImage->height()) + 1);
   if (Right < Left || Bottom < Top) return;
+  // A hatch lies on the bitmap's 8 x 8 cells: the scratch starts on one.
+  constexpr std::int64_t HatchCell = 8;
+  Left -= (Left % HatchCell + HatchCell) % HatchCell;
+  Top -= (Top % HatchCell + HatchCell) % HatchCell;
   const QSize Size(static_cast<int>(Right - Left + 1), static_cast<int>(Bottom - Top + 1));
   if (FScratch.width() < Size.width() || FScratch.height() < Size.height())
     FScratch = QImage(Size.expandedTo(FScratch.size()), QImage::Format_ARGB32_Premultiplied);
@@ -297,12 +301,14 @@ void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QP
   FShifted.resize(static_cast<std::size_t>(Count));
   for (std::int32_t I = 0; I < Count; ++I)
     FShifted[static_cast<std::size_t>(I)] = {Points[I].X - Corner.x(), Points[I].Y - Corner.y()};
-  if (FPen.style() == Qt::NoPen && FBrush.style() == Qt::SolidPattern &&
+  std::uint8_t Pattern[8];
+  const bool Solid = FBrush.style() == Qt::SolidPattern;
+  if (FPen.style() == Qt::NoPen && (Solid || BrushPattern(FBrush.style(), Pattern)) &&
       TScanlineFill::Fits(FShifted.data(), Count, Size.width(), Size.height())) {
     const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FScratch.bits()),
                              FScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), Size.width(),
                              Size.height()};
-    FFill.Fill(Target, FShifted.data(), Count, FBrush.color().rgb() | 0xFF000000);
+    FFill.Fill(Target, FShifted.data(), Count, FBrush.color().rgb() | 0xFF000000, Solid ? nullptr : Pattern);
     return;
   }
   QPainter Scratch(&FScratch);
@@ -336,15 +342,32 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 }
 
 // Wide, dashed or mixed lines on a device of another ratio run through the
-// middle of each point's device block.
+// middle of each point's device block, round(w r) pixels wide; wide ones in
+// copy mode through our own fill of Qt's outline (Qt's fill takes seconds on
+// a noisy series), on whole device pixels half a pixel off that middle.
 void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
+  ApplyPen();
+  const QPen Device = FPainter.pen();
+  if (FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32) {
+    FShifted.resize(static_cast<std::size_t>(Count));
+    for (std::int32_t I = 0; I < Count; ++I) {
+      const TPixel P = Points[I];
+      FShifted[static_cast<std::size_t>(I)] = {(FMap.X(P.X) + FMap.X(P.X + 1)) / 2, (FMap.Y(P.Y) + FMap.Y(P.Y + 1)) / 2};
+    }
+    if (TWideStroke::Fits(Device, FShifted.data(), Count, FImage->width(), FImage->height())) {
+      const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
+                               FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
+                               FImage->height()};
+      FWide.Stroke(Target, Device, FShifted.data(), Count);
+      return;
+    }
+  }
   FDevicePoints.resize(static_cast<std::size_t>(Count));
   for (std::int32_t I = 0; I < Count; ++I) {
     const TPixel P = Points[I];
     FDevicePoints[static_cast<std::size_t>(I)] =
         QPointF((FMap.X(P.X) + FMap.X(P.X + 1) - 1) * 0.5, (FMap.Y(P.Y) + FMap.Y(P.Y + 1) - 1) * 0.5);
   }
-  ApplyPen();
   FPainter.drawPolyline(FDevicePoints.data(), Count);
 }
 

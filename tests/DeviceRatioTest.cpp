@@ -136,7 +136,7 @@ private:
 };
 
 // A pane with axes, grid, a curve of slanted segments, a stepped curve of
-// straight ones and a filled area without outline.
+// straight ones and two filled areas without outline, one of them hatched.
 void FillCurves(TTechGraph& G) {
   G.ClearXY();
   G.ClearSeries();
@@ -154,6 +154,11 @@ void FillCurves(TTechGraph& G) {
   for (int K = 0; K < 9; ++K) {
     G.AddX(-8 + 0.25 * K);
     G.AddY(K % 2 ? 7 : 2);
+  }
+  G.AddSeries(5, clRed, psClear, 1, pmCopy, 0xFF00FF, bsDiagCross);  // hatched, on the bitmap's 8 x 8 cells
+  for (int K = 0; K < 5; ++K) {
+    G.AddX(-6.2 + 0.3 * K);
+    G.AddY(K % 2 ? 9 : 4);
   }
 }
 
@@ -198,7 +203,7 @@ TEST_P(TBlocks, EverythingButTextsAndSlantedSegmentsIsTheRatio1PictureInBlocks) 
   EXPECT_DOUBLE_EQ(G.ScreenImage().devicePixelRatio(), R);
   EXPECT_TRUE(G.ScreenImage().convertToFormat(QImage::Format_RGB32) == Device);
   const TDeviceMap Map(R, 0, 0);
-  int Compared = 0, Lit = 0, Filled = 0;
+  int Compared = 0, Lit = 0, Filled = 0, Hatched = 0;
   for (int Y = 0; Y < G.height(); ++Y)
     for (int X = 0; X < G.width(); ++X) {
       if (InAny(Texts, X, Y) || InAny(Slanted, X, Y)) continue;
@@ -206,6 +211,7 @@ TEST_P(TBlocks, EverythingButTextsAndSlantedSegmentsIsTheRatio1PictureInBlocks) 
       ++Compared;
       Lit += (Expected & 0xFFFFFF) != 0;
       Filled += (Expected | 0xFF000000) == QtColor(0x0080FF).rgb();
+      Hatched += (Expected | 0xFF000000) == QtColor(0xFF00FF).rgb();
       for (int Dy = Map.Y(Y); Dy < Map.Y(Y + 1); ++Dy)
         for (int Dx = Map.X(X); Dx < Map.X(X + 1); ++Dx)
           ASSERT_EQ(Device.pixel(Dx, Dy), Expected) << "ratio " << R << ", logical (" << X << ", " << Y << ")";
@@ -213,6 +219,7 @@ TEST_P(TBlocks, EverythingButTextsAndSlantedSegmentsIsTheRatio1PictureInBlocks) 
   EXPECT_GT(Compared, 488 * 270 / 2);
   EXPECT_GT(Lit, 2000);  // axes, arrowheads, ticks, grid dots, the stepped curve, the fill
   EXPECT_GT(Filled, 1000);
+  EXPECT_GT(Hatched, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TBlocks, ::testing::Values(2.0, 1.5, 1.25, 3.0));
