@@ -44,6 +44,14 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
   const std::int32_t Extent = Vertical ? Target.Height : Target.Width;
   const std::int32_t Low = Vertical ? Map.LogicalY(0) - 1 : Map.LogicalX(0) - 1;
   const std::int32_t High = Vertical ? Map.LogicalY(Extent) + 1 : Map.LogicalX(Extent) + 1;
+  if (Map.Identity()) {  // a dot a pixel: no blocks to map (a grid at a line a pixel has millions)
+    for (std::int32_t K = 0; K < Length; K += DotPeriod) {
+      const std::int32_t At = First + Step * K;
+      if (Vertical) Target.Put(From.X, At);
+      else Target.Put(At, From.Y);
+    }
+    return;
+  }
   for (std::int32_t K = 0; K < Length; K += DotPeriod) {
     const std::int32_t At = First + Step * K;
     if (At < Low || At > High) continue;
