@@ -61,20 +61,21 @@ void BM_FullCycleAtStart(benchmark::State& State) {
 }
 BENCHMARK(BM_FullCycleAtStart)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-// Arguments: window width and height in logical pixels, screen ratio.
-void SizeAndPlace(benchmark::State& State, QWidget& Window) {
-  Window.resize(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
+// Arguments: window width and height in logical pixels, screen ratio. The
+// window fits itself to its screen when shown, so the size comes after.
+void ShowSizedAndPlaced(benchmark::State& State, QWidget& Window) {
   if (!PlaceOnScreen(Window, static_cast<double>(State.range(2)))) State.SkipWithError("no screen of that ratio");
+  Window.show();
+  QApplication::processEvents();
+  Window.resize(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
+  QApplication::processEvents();
 }
 
 // The window shown offscreen with "Run" down: one tick's cycle, then both
 // charts painted onto the window's surface at once.
 void BM_TimerCycleInTheWindow(benchmark::State& State) {
   TTestForm Form;
-  SizeAndPlace(State, Form);
-  Form.show();
-  Form.resize(801, 629);  // the design size; the window fits itself to the smaller default offscreen screen
-  QApplication::processEvents();
+  ShowSizedAndPlaced(State, Form);
   Form.SpeedButton1Click();  // the generator now advances the time offset
   for (auto _ : State) {
     Form.TimerTimer();
@@ -115,9 +116,7 @@ private:
 // The same window, with two plain panes laid over the charts.
 void BM_FillAndCopyBitmapsAlone(benchmark::State& State) {
   TTestForm Form;
-  SizeAndPlace(State, Form);
-  Form.show();
-  QApplication::processEvents();
+  ShowSizedAndPlaced(State, Form);
   TBitmapPane Upper(Form.TechGraph1->parentWidget()), Lower(Form.TechGraph2->parentWidget());
   Upper.setGeometry(Form.TechGraph1->geometry());
   Lower.setGeometry(Form.TechGraph2->geometry());
