@@ -446,9 +446,11 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   FPainter.setPen(FTextPen);
   FPainter.setFont(FRenderFont);
   FPenDirty = true;
+  FPainter.setClipRect(Visible);  // as a kept cell's image bounds its text
   FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top()));
   FPainter.drawStaticText(TextCorner(Text, FRotated ? Cell.size().transposed() : Cell.size()), LaidOut(Text));
   FPainter.resetTransform();
+  FPainter.setClipRect(FImage->rect());
   FPainter.setCompositionMode(Mode);
 }
 
