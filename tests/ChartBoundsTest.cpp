@@ -4,6 +4,7 @@
 // within their byte budget.
 
 #include "ChartTestApp.h"
+#include "DeviceMap.h"
 #include "QtSurface.h"
 
 #include <QImage>
@@ -120,5 +121,51 @@ TEST(ChartBounds, KeptTextCellsStayWithinTheirBudget) {
   Surface.End();
   EXPECT_GT(Surface.CachedCellBytes(), 0);
   EXPECT_LE(Surface.CachedCellBytes(), 2 * (16 << 20));
+}
+}  // namespace
+
+namespace {
+// Hostile values at ratios other than 1: every redraw keeps to its bitmap
+// (the sanitizer run watches the pixel writes) and gives the screen image
+// the device size of the control.
+TEST(ChartBounds, HostileChartsRedrawAtEveryRatio) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  struct TCase {
+    QSize Size;
+    int FontHeight;
+    int LineWidth;
+    std::uint8_t LineStyle, FillStyle;
+  };
+  const TCase Cases[] = {{{488, 270}, -13, 1, psSolid, bsSolid},     {{488, 270}, 1000, 4, psDash, bsCross},
+                         {{488, 270}, -1000, 64, psSolid, bsDiagCross}, {{3, 2}, -13, 4, psSolid, bsSolid},
+                         {{0, 0}, -13, 1, psSolid, bsClear},          {{4000, 7}, 20, 2, psDot, bsSolid},
+                         {{7, 3000}, -3, 1, psSolid, bsHorizontal}};
+  for (const double Ratio : {1.25, 1.5, 3.0}) {
+    G.SetDeviceRatioOverride(Ratio);
+    for (const TCase& C : Cases) {
+      G.BeginUpdate();
+      G.resize(C.Size);
+      G.SetChartFont(QStringLiteral("Arial"), C.FontHeight);
+      G.SetXTicks(INT_MAX);
+      G.SetYTicks(C.Size.height());
+      G.ClearXY();
+      G.ClearSeries();
+      G.AddSeries(64, clYellow, C.LineStyle, C.LineWidth, pmCopy, clRed, C.FillStyle);
+      for (int K = 0; K < 64; ++K) {
+        G.AddX(-10 + 5.0 * K / 63 + (K % 3 - 1) * 3);
+        G.AddY(K % 2 ? 1e9 : -1e9);
+      }
+      G.EndUpdate();
+      const double Drawn = G.DeviceRatio();
+      const QSize Device(static_cast<int>(DeviceEdge(C.Size.width(), Drawn)),
+                         static_cast<int>(DeviceEdge(C.Size.height(), Drawn)));
+      EXPECT_EQ(G.ScreenImage().size(), Device) << Ratio << " " << C.FontHeight;
+      G.Replot();
+      EXPECT_EQ(G.ScreenImage().size(), Device) << Ratio << " " << C.FontHeight;
+      EXPECT_TRUE(QRect(QPoint(0, 0), Device).contains(G.ReplotDeviceDestination()) ||
+                  G.ReplotDeviceDestination().isEmpty());
+    }
+  }
 }
 }  // namespace
