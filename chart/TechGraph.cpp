@@ -422,10 +422,11 @@ QRect TTechGraph::ReplotDeviceDestination() const {
   return DeviceRectOf(Logical, FRatio).toRect();
 }
 
-// The plot area's bitmap keeps the blocks it has on the screen image: its
-// device map counts from the destination's corner. It holds only the part
-// that lands on the control (with a font of positive height the plot area
-// is larger than the control).
+// The plot area's bitmap is the part of the screen image it lands on, so
+// nothing needs copying; it keeps the blocks it has there, its device map
+// counting from the destination's corner. It holds only the part that lands
+// on the control (with a font of positive height the plot area is larger
+// than the control). Nothing shows the screen image before the replot ends.
 void TTechGraph::RenderReplot() {
   const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
   FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
@@ -435,18 +436,17 @@ void TTechGraph::RenderReplot() {
     SetPlotRect(Plot);
     return;
   }
-  if (FPlotBitmap.size() != Device.size()) FPlotBitmap = QImage(Device.size(), QImage::Format_RGB32);
+  // Without its ratio for the while, the screen image takes no scaling from QPainter.
+  FScreen.setDevicePixelRatio(1);
+  const qsizetype Stride = FScreen.bytesPerLine();
+  uchar* Corner = FScreen.bits() + Device.top() * Stride + Device.left() * static_cast<qsizetype>(sizeof(QRgb));
+  // Kept while it is the same part of the same screen image, as during Run.
+  if (FPlotArea.constBits() != Corner || FPlotArea.size() != Device.size() || FPlotArea.bytesPerLine() != Stride)
+    FPlotArea = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
   const QRect Logical = ReplotDestination();
-  FSurface.Begin(FPlotBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
+  FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
   ReplotOn(FSurface);
   FSurface.End();
-  // Copied in device pixels, one to one: without its ratio for the while,
-  // the screen image takes no scaling from QPainter.
-  FScreen.setDevicePixelRatio(1);
-  QPainter Screen(&FScreen);
-  Screen.setCompositionMode(QPainter::CompositionMode_Source);
-  Screen.drawImage(Device.topLeft(), FPlotBitmap);
-  Screen.end();
   FScreen.setDevicePixelRatio(FRatio);
 }
 

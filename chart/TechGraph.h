@@ -219,8 +219,8 @@ private:
   QImage FScreen;  // what paintEvent shows, in device pixels
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
-  QImage FPlotBitmap;  // the replot's bitmap; FBitmap keeps the full size
   QSize FBitmapSize;   // size the last redraw gave its bitmap
+  QImage FPlotArea;    // the replot's bitmap: its part of the screen image's pixels
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
