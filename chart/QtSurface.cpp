@@ -378,16 +378,26 @@ QTransform TQtSurface::CellTransform(QSize Device, int Left, int Top) const {
   return QTransform::fromTranslate(Left, Top);
 }
 
+// Cells are painted on one scratch image and copied out: an image that has
+// been painted on keeps its paint engine, and a kept cell should hold only
+// its pixels.
 QImage TQtSurface::RenderCell(const QString& Text, QSize Device, QRgb Fore, QRgb Back) {
-  QImage Cell(Device, QImage::Format_RGB32);
-  Cell.fill(Back);
-  QPainter Painter(&Cell);
-  Painter.setRenderHint(QPainter::TextAntialiasing, true);
-  Painter.setFont(FRenderFont);
-  Painter.setPen(QColor::fromRgb(Fore));
-  Painter.setTransform(CellTransform(Device, 0, 0));
-  Painter.drawStaticText(TextCorner(Text, FRotated ? Device.transposed() : Device), LaidOut(Text));
-  return Cell;
+  if (FCellScratch.width() < Device.width() || FCellScratch.height() < Device.height())
+    FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
+  const QRect Cell(QPoint(0, 0), Device);
+  {
+    QPainter Painter(&FCellScratch);
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.fillRect(Cell, QColor::fromRgb(Back));
+    Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Painter.setClipRect(Cell);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setFont(FRenderFont);
+    Painter.setPen(QColor::fromRgb(Fore));
+    Painter.setTransform(CellTransform(Device, 0, 0));
+    Painter.drawStaticText(TextCorner(Text, FRotated ? Device.transposed() : Device), LaidOut(Text));
+  }
+  return FCellScratch.copy(Cell);
 }
 
 // The finished cell, or none when it is too large to keep.

@@ -112,6 +112,7 @@ private:
   qsizetype FCellBytes[2] = {0, 0};
   QHash<QString, std::int32_t> FWidths;
   qsizetype FWidthChars = 0;
+  QImage FCellScratch;          // where text cells are painted before they are kept
   QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
   TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
   TWideStroke FWide;            // wide lines, Qt's pixels, fast
