@@ -83,6 +83,8 @@ const THostile Hostiles[] = {
     {"font height -1e4", [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), -10000); }},
     {"font height -300, ticks INT_MAX",
      [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), -300), G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX); }},
+    {"font height +1000, ticks INT_MAX",
+     [](TTechGraph& G) { G.SetChartFont(QStringLiteral("Arial"), 1000), G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX); }},
     {"tiny size", [](TTechGraph& G) { G.resize(3, 2); }},
 };
 

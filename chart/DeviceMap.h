@@ -34,6 +34,8 @@ public:
   double Ratio() const { return FRatio; }
   // One logical pixel is one device pixel, in the same place.
   bool Identity() const { return FWhole == 1 && FShiftX == 0 && FShiftY == 0; }
+  // One logical pixel is one device pixel, perhaps shifted.
+  bool UnitScale() const { return FWhole == 1; }
   // Device edges of logical bitmap coordinates (where a pixel starts).
   std::int32_t X(std::int32_t Logical) const { return Map(Logical, FOriginX, FDeviceX, FShiftX); }
   std::int32_t Y(std::int32_t Logical) const { return Map(Logical, FOriginY, FDeviceY, FShiftY); }

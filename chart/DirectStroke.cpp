@@ -40,21 +40,43 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
     else Target.Block(Map.X(Low), Map.Y(From.Y), Map.X(High), Map.Y(From.Y + 1));
     return;
   }
-  // Only dots whose logical pixels can reach the image.
+  // Only dots whose logical pixels can reach the image are visited: a grid
+  // line of a plot far larger than the image would otherwise be walked dot
+  // by dot over its whole length.
   const std::int32_t Extent = Vertical ? Target.Height : Target.Width;
+  const std::int32_t Across = Vertical ? Target.Width : Target.Height;
   const std::int32_t Low = Vertical ? Map.LogicalY(0) - 1 : Map.LogicalX(0) - 1;
   const std::int32_t High = Vertical ? Map.LogicalY(Extent) + 1 : Map.LogicalX(Extent) + 1;
-  if (Map.Identity()) {  // a dot a pixel: no blocks to map (a grid at a line a pixel has millions)
-    for (std::int32_t K = 0; K < Length; K += DotPeriod) {
-      const std::int32_t At = First + Step * K;
-      if (Vertical) Target.Put(From.X, At);
-      else Target.Put(At, From.Y);
-    }
+  const std::int32_t Line = Vertical ? From.X : From.Y;
+  const std::int32_t LineLow = Vertical ? Map.LogicalX(0) - 1 : Map.LogicalY(0) - 1;
+  const std::int32_t LineHigh = Vertical ? Map.LogicalX(Across) + 1 : Map.LogicalY(Across) + 1;
+  if (Line < LineLow || Line > LineHigh) return;
+  // Dot K lies at First + Step * K: the K that land in [Low, High].
+  std::int64_t KFirst = Step > 0 ? std::int64_t{Low} - First : std::int64_t{First} - High;
+  std::int64_t KLast = Step > 0 ? std::int64_t{High} - First : std::int64_t{First} - Low;
+  KFirst = std::max<std::int64_t>(KFirst, 0);
+  KLast = std::min<std::int64_t>(KLast, std::int64_t{Length} - 1);
+  KFirst = (KFirst + DotPeriod - 1) / DotPeriod * DotPeriod;  // the first dot of the pattern there
+  if (Map.UnitScale()) {  // a dot a pixel: a grid at a line a pixel has millions of them
+    const std::int64_t DeviceLine = Vertical ? Map.X(Line) : Map.Y(Line);
+    if (DeviceLine < 0 || DeviceLine >= Across) return;
+    const std::int64_t Shift = Vertical ? Map.Y(0) : Map.X(0);  // device = logical + Shift along the line
+    // The range above is one pixel more generous on each side than the image.
+    const auto Inside = [&](std::int64_t K) {
+      const std::int64_t At = First + Step * K + Shift;
+      return At >= 0 && At < Extent;
+    };
+    while (KFirst <= KLast && !Inside(KFirst)) KFirst += DotPeriod;
+    while (KLast >= KFirst && !Inside(KLast)) --KLast;
+    if (KFirst > KLast) return;
+    const std::int64_t At = First + Step * KFirst + Shift;
+    std::int64_t Dot = Vertical ? At * Target.Stride + DeviceLine : DeviceLine * Target.Stride + At;
+    const std::int64_t Stride = Step * DotPeriod * (Vertical ? Target.Stride : 1);
+    for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod, Dot += Stride) Target.Bits[Dot] = Target.Color;
     return;
   }
-  for (std::int32_t K = 0; K < Length; K += DotPeriod) {
-    const std::int32_t At = First + Step * K;
-    if (At < Low || At > High) continue;
+  for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod) {
+    const auto At = static_cast<std::int32_t>(First + Step * K);
     if (Vertical) PutLogical(Target, Map, From.X, At);
     else PutLogical(Target, Map, At, From.Y);
   }

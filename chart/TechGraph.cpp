@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -47,6 +48,20 @@ int ClassicHeight(const QFont& Font) {
   constexpr double PointsPerInch = 72;
   constexpr double ScreenDpi = 96;
   return -static_cast<int>(Font.pointSizeF() * ScreenDpi / PointsPerInch + 0.5);
+}
+
+// A chart image whose rows never lie a multiple of 4 KB apart. With such a
+// stride (widths of 1024, 2048, 4096 pixels) every row of a column lands in
+// the same few cache sets, and a grid of dotted columns a pixel apart runs
+// at memory speed instead of cache speed.
+QImage ChartImage(QSize Device) {
+  constexpr qsizetype Pixel = 4, Page = 4096, Pad = 64;
+  qsizetype Stride = Device.width() * Pixel;
+  if (Stride % Page != 0) return QImage(Device, QImage::Format_RGB32);
+  Stride += Pad;
+  auto* Data = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(Stride) * Device.height()));
+  if (!Data) return QImage();
+  return QImage(Data, Device.width(), Device.height(), Stride, QImage::Format_RGB32, [](void* Bits) { std::free(Bits); }, Data);
 }
 }  // namespace
 
@@ -365,7 +380,7 @@ void TTechGraph::PrepareScreen(double Ratio) {
   if (Ratio <= 0 || Device.isEmpty()) {
     FScreen = QImage();
   } else if (FScreen.size() != Device || FScreen.devicePixelRatio() != Ratio) {
-    FScreen = QImage(Device, QImage::Format_RGB32);
+    FScreen = ChartImage(Device);
     FScreen.setDevicePixelRatio(Ratio);
     FScreen.fill(QtColor(FColor));
   }
@@ -382,7 +397,7 @@ void TTechGraph::RenderPaint() {
   if (FScreen.isNull()) {
     SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
   } else {
-    if (FBitmap.size() != FScreen.size()) FBitmap = QImage(FScreen.size(), QImage::Format_RGB32);
+    if (FBitmap.size() != FScreen.size()) FBitmap = ChartImage(FScreen.size());
     // Drawn in device pixels; the ratio is set afterwards, or QPainter
     // would scale every coordinate by it.
     FBitmap.setDevicePixelRatio(1);

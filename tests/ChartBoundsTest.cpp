@@ -56,6 +56,28 @@ TEST(ChartBounds, ChartsBeyond8192DevicePixelsLowerTheirRatioOrShowTheBackground
   EXPECT_TRUE(Pane.Warnings.isEmpty());
 }
 
+// A width of 1024 pixels keeps its rows apart by more than 4 KB (so that
+// columns do not all fall into the same cache sets); the picture is the one
+// the drawing steps give on an ordinary image, after Paint and Replot alike.
+TEST(ChartBounds, ChartsWhoseRowsAreKeptApartDrawTheSamePicture) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  G.resize(1024, 300);
+  G.Paint();
+  const QImage& Shown = G.ScreenImage();
+  ASSERT_EQ(Shown.size(), QSize(1024, 300));
+  EXPECT_GT(Shown.bytesPerLine(), 1024 * 4);
+  QImage Plain(1024, 300, QImage::Format_RGB32);
+  TQtSurface Surface;
+  Surface.Begin(Plain);
+  G.PaintOn(Surface);
+  Surface.End();
+  EXPECT_EQ(Shown, Plain);
+  G.Paint();
+  EXPECT_EQ(G.ScreenImage(), Plain) << "the second bitmap keeps its rows apart too";
+  EXPECT_TRUE(Pane.Warnings.isEmpty());
+}
+
 QImage Drawn(QSize Size, double Ratio, int X, int Y, const QString& Text, int FontHeight, bool Rotated,
              TQtSurface& Surface) {
   QImage Image(Size, QImage::Format_RGB32);

@@ -298,7 +298,10 @@ TEST(DirectStroke, StraightLinesMatchQtsStroker) {
   EnsureApplication();
   struct TCase { TPixel From, To; };
   const TCase Lines[] = {{{3, 20}, {3, 2}},  {{5, 2}, {5, 20}},  {{7, 19}, {7, 3}}, {{2, 24}, {30, 24}},
-                         {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}}};
+                         {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}},
+                         // Far past the image: only the part inside is walked, in step with the start.
+                         {{11, 30}, {11, -500}}, {{-700, 13}, {50, 13}}, {{38, -301}, {38, 40}},
+                         {{35, 5}, {-62, 5}}, {{45, 5}, {45, 20}}, {{10, -50}, {10, -3}}};
   for (const std::uint8_t Style : {psSolid, psDot}) {
     for (const TCase& C : Lines) {
       QImage Ours(40, 32, QImage::Format_RGB32), Qts(40, 32, QImage::Format_RGB32);
