@@ -9,11 +9,8 @@
 // the cheap look: solid, one pixel, no fill), a side may reach 2048 pixels
 // but the area stays within 512 x 512, a run redraws at most five times
 // (once the budget is spent, setters only store and redraws are skipped),
-// and font heights stay within 100 px either way: the grid's dotted lines
-// are walked over the whole plot rectangle, which grows with the height far
-// beyond the control (at 1000 px and the most ticks, 4096 x 4096 takes
-// 160 to 270 ms a redraw in a release build, and seconds under the
-// sanitizers).
+// and font heights reach the chart's own bound of 1000 px either way, past
+// which it holds them anyway.
 
 #include <QApplication>
 #include <QSet>
@@ -34,7 +31,7 @@ constexpr int MaxWidth = 4;
 constexpr int MaxSide = 2048;
 constexpr int MaxArea = 512 * 512;
 constexpr int RedrawBudget = 2;  // in the program; the end adds three
-constexpr int MaxFontHeight = 100;
+constexpr int MaxFontHeight = 1000;
 
 void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
