@@ -16,9 +16,23 @@ public:
 
 // Truncation toward zero into a 32-bit pixel; throws on a non-finite or
 // out-of-range value (NaN fails both comparisons).
+// Truncation toward zero of a value within the 32-bit range, without the x87
+// control-word switch that a plain conversion of a long double needs: on
+// some processors that switch stalls every point of a series. The value is
+// rounded to double (its whole part is then exact), truncated there, and
+// put back by one where that rounding crossed a whole number.
+inline std::int32_t TruncWithin32(long double Value) {
+  auto Whole = static_cast<std::int64_t>(static_cast<double>(Value));
+  if (Value >= 0) {
+    if (static_cast<long double>(Whole) > Value) --Whole;
+  } else if (static_cast<long double>(Whole) < Value) {
+    ++Whole;
+  }
+  return static_cast<std::int32_t>(Whole);
+}
 inline std::int32_t CheckedTrunc(long double Value) {
   if (!(Value > -2147483649.0L && Value < 2147483648.0L)) throw EChartFault();
-  return static_cast<std::int32_t>(Value);  // conversion truncates toward zero
+  return TruncWithin32(Value);
 }
 // A pixel worked out in 64 bits, checked against 32 bits.
 inline std::int32_t CheckedPixel(std::int64_t Value) {
@@ -36,7 +50,7 @@ inline std::int32_t CheckedOffset(std::int32_t Base, long double Delta) {
 inline std::int32_t SaturatedOffset(std::int32_t Base, long double Delta) {
   if (!(Delta < 2147483648.0L)) return INT32_MAX;
   if (!(Delta > -2147483649.0L)) return INT32_MIN;
-  const std::int64_t Sum = static_cast<std::int64_t>(Base) + static_cast<std::int32_t>(Delta);
+  const std::int64_t Sum = static_cast<std::int64_t>(Base) + TruncWithin32(Delta);
   return static_cast<std::int32_t>(Sum < INT32_MIN ? INT32_MIN : Sum > INT32_MAX ? INT32_MAX : Sum);
 }
 // Quotient that throws on a zero divisor or a non-finite result.

@@ -16,6 +16,16 @@ TEST(Geometry, CheckedTruncationTowardZero) {
   struct TCase { long double Value; std::int32_t Pixel; };
   for (const TCase C : {TCase{2.9L, 2}, {-2.9L, -2}, {-0.5L, 0}, {2147483647.9L, 2147483647}, {-2147483648.9L, -2147483647 - 1}})
     EXPECT_EQ(CheckedTrunc(C.Value), C.Pixel) << static_cast<double>(C.Value);
+  // Just beside whole numbers, where rounding the value to double crosses
+  // one: the whole part is still the long double's own.
+  for (const long double Whole : {1.0L, 5.0L, 1024.0L, 3000000.0L, 2147483647.0L, -1.0L, -7.0L, -2147483648.0L}) {
+    for (const long double Beside : {std::nextafterl(Whole, 0.0L), std::nextafterl(Whole, 2 * Whole), Whole}) {
+      if (!(Beside > -2147483649.0L && Beside < 2147483648.0L)) continue;
+      const auto Expected = static_cast<std::int32_t>(std::truncl(Beside));
+      EXPECT_EQ(CheckedTrunc(Beside), Expected) << static_cast<double>(Whole);
+      EXPECT_EQ(SaturatedOffset(0, Beside), Expected) << static_cast<double>(Whole);
+    }
+  }
   for (const long double Bad : {static_cast<long double>(Inf), -static_cast<long double>(Inf), std::nanl(""), 2147483648.0L, -2147483649.0L})
     EXPECT_THROW(CheckedTrunc(Bad), EChartFault) << static_cast<double>(Bad);
   EXPECT_THROW(CheckedOffset(2147483000, 1000), EChartFault);
