@@ -9,6 +9,8 @@
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
+#include "BenchScreens.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,26 +26,11 @@
 namespace {
 constexpr int Repetitions = 9;
 
-// Two offscreen screens, of ratio 1 and 2, declared before the application
-// starts; each benchmark's argument says where its pane is shown.
-const bool TwoScreens = [] {
-  static QTemporaryDir Dir;
-  const QString Path = Dir.filePath(QStringLiteral("screens.json"));
-  QFile File(Path);
-  if (!File.open(QIODevice::WriteOnly)) return false;
-  File.write(R"({"screens": [
-    {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
-    {"name": "two", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "dpr": 2}]})");
-  File.close();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
-  return true;
-}();
 
+// Near the top-left corner of the benchmarks' screen of that ratio.
 QPoint ScreenCorner(double Ratio) {
-  for (QScreen* Screen : QGuiApplication::screens())
-    if (Screen->devicePixelRatio() == Ratio) return Screen->geometry().topLeft() + QPoint(20, 20);
-  return QPoint(20, 20);
+  const QScreen* Screen = BenchScreen(Ratio);
+  return (Screen ? Screen->geometry().topLeft() : QPoint()) + QPoint(20, 20);
 }
 
 // Counts the paint events a chart receives.

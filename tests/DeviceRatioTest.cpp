@@ -4,15 +4,14 @@
 // replot's rectangle, and the ratio read from the screen the chart is on.
 
 #include "ChartTestApp.h"
+#include "OffscreenScreens.h"
 #include "DeviceMap.h"
 #include "QtSurface.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,18 +21,9 @@
 namespace {
 // Two offscreen screens side by side, of ratio 1 (primary) and 2, declared
 // before the application starts.
-const bool TwoScreens = [] {
-  static QTemporaryDir Dir;
-  const QString Path = Dir.filePath(QStringLiteral("screens.json"));
-  QFile File(Path);
-  if (!File.open(QIODevice::WriteOnly)) return false;
-  File.write(R"({"screens": [
+const bool TwoScreens = DeclareOffscreenScreens(R"({"screens": [
     {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
     {"name": "two", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "dpr": 2}]})");
-  File.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
-  return true;
-}();
 
 TEST(DeviceMap, LogicalPixelsTileTheDeviceInRoundedBlocks) {
   for (const double R : {1.0, 1.25, 1.5, 2.0, 3.0}) {

@@ -4,13 +4,12 @@
 // and when the readout follows or leaves.
 
 #include "ChartTestApp.h"
+#include "OffscreenScreens.h"
 #include "ReadoutOverlay.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,25 +17,10 @@
 
 namespace {
 // Three offscreen screens side by side, declared before the application starts.
-const bool ThreeScreens = [] {
-  static QTemporaryDir Dir;
-  const QString Path = Dir.filePath(QStringLiteral("screens.json"));
-  QFile File(Path);
-  if (!File.open(QIODevice::WriteOnly)) return false;
-  File.write(R"({"screens": [
+const bool ThreeScreens = DeclareOffscreenScreens(R"({"screens": [
     {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
     {"name": "two", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "dpr": 2},
     {"name": "three", "x": 5760, "y": 0, "width": 2880, "height": 1620, "logicalDpi": 96, "dpr": 1.5}]})");
-  File.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
-  return true;
-}();
-
-QScreen* ScreenOf(double Ratio) {
-  for (QScreen* Screen : QGuiApplication::screens())
-    if (Screen->devicePixelRatio() == Ratio) return Screen;
-  return nullptr;
-}
 
 // A shown 488 x 270 pane with a 512-line spectrum, 1 at 50 Hz, and its
 // overlay, on the screen of the test's ratio.
@@ -47,7 +31,7 @@ protected:
     Graph = Pane.Graph.get();
     Fill(1.0);
     Overlay = new TReadoutOverlay(Graph);
-    QScreen* Screen = ScreenOf(GetParam());
+    QScreen* Screen = ScreenWithRatio(GetParam());
     ASSERT_NE(Screen, nullptr);
     Graph->move(Screen->geometry().topLeft() + QPoint(20, 20));
     Graph->show();

@@ -31,6 +31,7 @@
 #include "UpDown.h"
 
 namespace {
+const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr int N = 1024;

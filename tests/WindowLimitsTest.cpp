@@ -29,6 +29,7 @@
 #include "TechGraph.h"
 
 namespace {
+const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
 
 class WindowLimitsTest : public ::testing::Test {
 protected:
