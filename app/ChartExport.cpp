@@ -16,10 +16,7 @@ constexpr double DotsPerMetreAtRatio1 = 3780;
 TChartSnapshot SnapshotOf(const TTechGraph& Chart) {
   TChartSnapshot Snapshot;
   Snapshot.Picture = Chart.ScreenImage();  // shared until the chart draws again
-  CollectChartPoints(Chart, Snapshot.Points);
-  Snapshot.XName = Chart.XName();
-  Snapshot.YName = Chart.YName();
-  Snapshot.Description = Chart.ReadoutDescription();
+  Snapshot.Data = Chart.Model().Snapshot();
   return Snapshot;
 }
 
@@ -39,8 +36,7 @@ QByteArray PngBytes(const QImage& Picture) {
 }
 
 QByteArray CsvBytes(const TChartSnapshot& Snapshot) {
-  const std::string Text = FormatChartCsv(Snapshot.XName.toStdString(), Snapshot.YName.toStdString(),
-                                          Snapshot.Points.data(), Snapshot.Points.size());
+  const std::string Text = FormatChartCsv(Snapshot.Data);
   return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 

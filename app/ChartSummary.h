@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 struct TChartSummaryInput {
@@ -30,8 +31,10 @@ struct TChartSummaryInput {
 // power spectra do; the phase and the time signal give their ranges only.
 bool NamesHighestLine(const TReadoutDescription& Description);
 
-// The first of the largest finite values, or nullptr.
-const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
+// What the text says of a chart: its description, the ranges its axes show
+// (the viewport's where set), its precisions and, for a view that names it,
+// the first of its largest finite values among all its points.
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -37,7 +37,6 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   WireControls();
   WireShortcuts();
   SetAccessibleNames();
-  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }
