@@ -229,7 +229,7 @@ struct TAnnouncements {
 QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
 
 TEST_F(WindowAccessTest, ChartsTellTheirTitleAndWhatTheyShowAfterEveryDraw) {
-  auto Reader = [this](TTechGraph* Chart) {
+  auto Reader = [](TTechGraph* Chart) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Chart);
     EXPECT_EQ(Interface->role(), QAccessible::Chart);
     EXPECT_EQ(Interface->text(QAccessible::Name), Chart->Title());
