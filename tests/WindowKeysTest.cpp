@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "QtTestApp.h"
 #include "TechGraph.h"
 
 namespace {
