@@ -41,22 +41,12 @@
 void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace {
-class TGermanApp : public ::testing::Environment {
-public:
-  void SetUp() override {
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // where the C library has it
-    FApp = std::make_unique<QApplication>(FArgc, FArgv);
-  }
-  void TearDown() override { FApp.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[8] = "quenzel";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<QApplication> FApp;
-};
-::testing::Environment* const GermanApp = ::testing::AddGlobalTestEnvironment(new TGermanApp);
+// The whole program runs in German, set before the application starts.
+[[maybe_unused]] const bool GermanLocale = [] {
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  std::setlocale(LC_ALL, "de_DE.UTF-8");  // where the C library has it
+  return true;
+}();
 
 enum TKind { kTime, kAmplitude, kPower };
 

@@ -25,7 +25,6 @@
 #include <QToolButton>
 
 #include "About.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 #include "UpDown.h"
 
