@@ -17,7 +17,7 @@ add_library(appstart STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp)
 target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appstart PUBLIC Qt6::Core)
+target_link_libraries(appstart PUBLIC appcore Qt6::Core)
 quenzel_warnings(appstart)
 
 # What a chart pane tells a screen reader (plain C++ over the chart's values).
