@@ -16,8 +16,11 @@
 #include <QWindow>
 
 #include "About.h"
+#include "AccessibleControls.h"
 #include "Analysis.h"
 #include "TechGraph.h"
+
+#include <chrono>
 
 namespace {
 
@@ -33,6 +36,11 @@ QColor ToQColor(std::uint32_t Color) {
 
 TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  Clock = [] {
+    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
+  };
+  InstallAccessibleControls();
   BuildWindow();
   WireControls();
   WireShortcuts();
@@ -129,6 +137,7 @@ void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
   Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
   StatusPanel->setPalette(Palette);
   StatusPanel->setText(Outcome.StatusText);
+  MarkInvalidEntry(Outcome.Ok);
 }
 
 void TTestForm::UpdateGraph1() {
