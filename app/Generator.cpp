@@ -188,9 +188,11 @@ void GenerateSamples(const TSignalSettings& S, const TSignalValues& v, const TSa
   }
 }
 
-void ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
+// Returns the number of samples kept.
+int ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
   const std::int32_t kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
   for (std::int32_t i = kept; i < N; ++i) Samples[i] = 0.0f;
+  return kept < N ? kept : N;
 }
 
 // While the animation runs, the next signal starts at the time of this
@@ -234,6 +236,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   Signal.Count = N;
   Signal.Duration = SignalSeconds;
   Signal.Rate = SampleRate;
+  int kept = N;
   try {
     const TSignalValues v = ConvertSettings(Settings);
     ValidateComponentOne(v.C[0].Amplitude, v.C[0].Frequency, v.C[0].DC);
@@ -242,7 +245,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
     if (v.Divide == 0 && UsesDivide(Settings.SignalType)) throw EEntryInvalid();
     const TSampleFrame frame{N, Signal.Duration, SampleOffset, static_cast<double>(N) * v.Divide};
     GenerateSamples(Settings, v, frame, Signal.Samples);
-    ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
+    kept = ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
     AdvanceOffset(Settings.TimerEnabled, N);
   } catch (const EEntryInvalid&) {
     return {false, StatusInvalid, StatusRed};
@@ -251,5 +254,5 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   // samples of a failed run it would add up cycle after cycle.
   if (Settings.PhaseBox && N > 0)
     Signal.Samples[N - 1] = static_cast<float>(Signal.Samples[N - 1] + PhaseMark);
-  return {true, StatusOk, StatusBlack};
+  return {true, StatusOk, StatusBlack, kept};
 }

@@ -93,6 +93,7 @@ void TTestForm::SetAccessibleNames() {
   Label15->setBuddy(ZeroPadd);
   TiedFrequency->setAccessibleName(QStringLiteral("Harmonic: signals 2 and 3 at twice and three times frequency 1"));
   PhaseBox->setAccessibleName(QStringLiteral("Phase: the last sample raised by 0.001"));
+  KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
 
   SpeedButtonDisplay->setAccessibleName(QStringLiteral("Display: hide or show the upper pane"));
   SpeedButtonDisplay->setAccessibleDescription(QStringLiteral("Toggle double display (Ctrl+D)"));

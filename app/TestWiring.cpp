@@ -27,6 +27,7 @@ void TTestForm::WireControls() {
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
   connect(TiedFrequency, &QCheckBox::clicked, this, &TTestForm::TiedFrequencyClick);
   connect(PhaseBox, &QCheckBox::clicked, this, &TTestForm::PhaseBoxClick);
+  connect(KeptSamplesBox, &QCheckBox::clicked, this, &TTestForm::KeptSamplesBoxClick);
   connect(SignalTypeItems, &QButtonGroup::idClicked, this, &TTestForm::SignalTypeGroupClick);
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
