@@ -96,6 +96,22 @@ TEST(Start, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWith2) {
   EXPECT_EQ(Script.Err, Expected);
 }
 
+// A platform plugin that is not there is no missing display: Qt's own
+// reason reaches the user, with the plugins there are, and no abort.
+TEST(Start, AMissingPlatformPluginShowsQtsReason) {
+  for (const QString& Name : {QStringLiteral("nonexistent"), QString()}) {
+    SCOPED_TRACE(Name.toStdString());
+    const TRun Run = RunWithoutDisplay(Binary, {"-platform", Name});
+    EXPECT_EQ(Run.ExitCode, NoPlatformPluginExitCode);
+    EXPECT_TRUE(Run.Err.contains("no Qt platform plugin could be initialized")) << Run.Err.toStdString();
+    EXPECT_TRUE(Run.Err.contains("Available platform plugins are: ") && Run.Err.contains("offscreen"));
+    if (!Name.isEmpty()) {
+      EXPECT_TRUE(Run.Err.contains("Could not find the Qt platform plugin \"nonexistent\""));
+    }
+    EXPECT_FALSE(Run.Err.contains("desktop session"));
+  }
+}
+
 // The offscreen platform needs no display: the window starts and keeps running.
 TEST(Start, OffscreenPlatformIsUnaffected) {
   QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();

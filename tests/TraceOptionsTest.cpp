@@ -15,7 +15,6 @@
 
 #include "Analysis.h"
 #include "OffscreenScreens.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 
 namespace {
