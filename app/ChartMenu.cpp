@@ -73,6 +73,11 @@ QPoint TChartMenu::KeyboardPopupPoint() const {
 void TChartMenu::Popup(const QPoint& Global) {
   TakeSnapshot();
   QMenu Menu(FChart);
+  Menu.setAccessibleName(FPane.left(1).toUpper() + FPane.mid(1) + QStringLiteral(" pane chart"));
+  if (FLeadingItems) {
+    FLeadingItems(Menu);
+    Menu.addSeparator();
+  }
   QAction* Copy = Menu.addAction(QStringLiteral("&Copy Image"));
   QAction* Image = Menu.addAction(QStringLiteral("Save &Image\u2026"));
   QAction* Data = Menu.addAction(QStringLiteral("Save &Data\u2026"));

@@ -188,11 +188,8 @@ void GenerateSamples(const TSignalSettings& S, const TSignalValues& v, const TSa
   }
 }
 
-// Returns the number of samples kept.
-int ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
-  const std::int32_t kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
-  for (std::int32_t i = kept; i < N; ++i) Samples[i] = 0.0f;
-  return kept < N ? kept : N;
+void ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
+  for (int i = KeptSamples(ZeroPadd, N); i < N; ++i) Samples[i] = 0.0f;
 }
 
 // While the animation runs, the next signal starts at the time of this
@@ -207,6 +204,11 @@ void AdvanceOffset(bool TimerEnabled, int N) {
 }
 
 }  // namespace
+
+int KeptSamples(std::int32_t ZeroPadd, int Count) {
+  const std::int32_t Kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
+  return Kept < Count ? static_cast<int>(Kept) : Count;
+}
 
 bool TryStrToInt(const std::string& Text, std::int32_t& Value) {
   std::size_t pos = 0;
@@ -245,7 +247,8 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
     if (v.Divide == 0 && UsesDivide(Settings.SignalType)) throw EEntryInvalid();
     const TSampleFrame frame{N, Signal.Duration, SampleOffset, static_cast<double>(N) * v.Divide};
     GenerateSamples(Settings, v, frame, Signal.Samples);
-    kept = ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
+    ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
+    kept = KeptSamples(v.ZeroPadd, N);
     AdvanceOffset(Settings.TimerEnabled, N);
   } catch (const EEntryInvalid&) {
     return {false, StatusInvalid, StatusRed};

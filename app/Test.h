@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <array>
@@ -259,6 +260,11 @@ private:
 
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
+  // The charts at the end of the Tab chain, and F6's round of the window's
+  // parts: the settings column, the upper chart, the lower chart.
+  void WireFocusChain();
+  void MoveFocusToNextPart(bool Forward);
+  QWidget* FirstSettingInTabOrder() const;
   void SetAccessibleNames();
   // After a Draw: the chart's title as its accessible name and what it shows
   // as its description, each changed (and so announced) only when new.
@@ -274,6 +280,7 @@ private:
   int FKeptSamples = 0;  // the samples the last good generation kept
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
+  QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
   std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
 };

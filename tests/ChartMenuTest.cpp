@@ -540,7 +540,7 @@ TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
     const QList<TChartMenu*> Menus = Chart->findChildren<TChartMenu*>();
     ASSERT_EQ(Menus.size(), 1);
     EXPECT_EQ(Chart->findChildren<TReadoutOverlay*>().size(), 1);
-    EXPECT_EQ(Chart->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(Chart->focusPolicy(), Qt::StrongFocus) << "in the window, Tab reaches the charts too";
     QString Suggested;
     Menus[0]->SetPrompt([&Suggested](QWidget*, const QString&, const QString& Path, const QString&) {
       Suggested = Path;

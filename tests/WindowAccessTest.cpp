@@ -80,7 +80,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 3);
+  EXPECT_EQ(Shortcuts.size(), 8);  // Ctrl+R, Ctrl+D, F1, Alt+1 to Alt+3, F6, Shift+F6
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
@@ -93,21 +93,25 @@ TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
     EXPECT_TRUE(Button->shortcut().isEmpty()) << Button->text().toStdString();
 }
 
-// Tab walks the settings in their design order and wraps; the skipped first
-// frequency, the pane buttons, "Display", "Run" and the charts are not in it.
+// Tab walks the settings in their design order, then the two charts, and
+// wraps; the skipped first frequency, the pane buttons, "Display" and "Run"
+// are not in it.
 TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
   const std::vector<QWidget*> Expected = {
       Form->Signal1Amplitude, Form->Signal1PhaseShift, Form->Signal1DC,
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->Signal1Amplitude};
+      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
+      Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Expected[Index]) << "step " << Index << ": "
         << QApplication::focusWidget()->accessibleName().toStdString();
   }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Form->TechGraph2) << "Shift+Tab goes back round";
 }
 
 TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatItIs) {
