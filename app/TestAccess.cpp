@@ -85,7 +85,8 @@ void TTestForm::WireShortcuts() {
 // to the first setting again.
 void TTestForm::WireFocusChain() {
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) Chart->setFocusPolicy(Qt::StrongFocus);
-  setTabOrder(ZeroPadd, TechGraph1);
+  setTabOrder(ZeroPadd, KeptSamplesBox);
+  setTabOrder(KeptSamplesBox, TechGraph1);
   setTabOrder(TechGraph1, TechGraph2);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
     if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
