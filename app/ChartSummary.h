@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "Readout.h"
 
@@ -21,6 +22,7 @@ struct TChartSummaryInput {
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
+  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -33,5 +35,7 @@ bool NamesHighestLine(const TReadoutDescription& Description);
 // The first of the largest finite values, or nullptr.
 const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
 
+// Shown reference traces follow, each by its legend text:
+//   "...; reference 1: Hanning, zero padding 1024".
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -104,10 +104,16 @@ void TTestForm::Recompute() {
 bool TTestForm::CreateSignal() {
   const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
   ShowOutcome(Outcome);
+  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
   return Outcome.Ok;
 }
 
-void TTestForm::AnalyzeSignal() { AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType); }
+// With "Window the kept samples" the window covers only what the zero
+// padding kept, so the padding is padding with zeros.
+void TTestForm::AnalyzeSignal() {
+  const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+}
 
 TSignalSettings TTestForm::ReadSettings() const {
   TSignalSettings Settings;

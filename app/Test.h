@@ -82,6 +82,7 @@ public:
   void UpDown1Click() { FullCycle(); }
   void TiedFrequencyClick() { FullCycle(); }
   void PhaseBoxClick() { FullCycle(); }
+  void KeptSamplesBoxClick() { FullCycle(); }
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
@@ -192,6 +193,7 @@ public:
   QLineEdit* ZeroPadd;
   TUpDown* UpDown5;
   QLabel* Label15;
+  QCheckBox* KeptSamplesBox;  // "Window the kept samples"
 
   // The rest.
   QStatusBar* StatusBar;
@@ -286,6 +288,7 @@ private:
 
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
+  int FKeptSamples = 0;  // the samples the last good generation kept
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus

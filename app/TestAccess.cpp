@@ -91,7 +91,8 @@ void TTestForm::WireShortcuts() {
 // to the first setting again.
 void TTestForm::WireFocusChain() {
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) Chart->setFocusPolicy(Qt::StrongFocus);
-  setTabOrder(ZeroPadd, TechGraph1);
+  setTabOrder(ZeroPadd, KeptSamplesBox);
+  setTabOrder(KeptSamplesBox, TechGraph1);
   setTabOrder(TechGraph1, TechGraph2);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
     if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
@@ -154,6 +155,7 @@ void TTestForm::SetAccessibleNames() {
   Label15->setBuddy(ZeroPadd);
   TiedFrequency->setAccessibleDescription(QStringLiteral("Signals 2 and 3 at twice and three times frequency 1"));
   PhaseBox->setAccessibleDescription(QStringLiteral("Raises the last sample by 0.001"));
+  KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
 
   // Named by their captions, "Run" following its caption to "Stop".
   MarkStateButton(SpeedButtonDisplay, [this] { return Panel1->isHidden(); });

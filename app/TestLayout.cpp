@@ -385,6 +385,8 @@ void TTestForm::BuildWindowAndPadding() {
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
   UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
   Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
+  KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
+  KeptSamplesBox->setGeometry(20, 589, 240, 17);
 }
 
 void TTestForm::BuildStatusBar() {
