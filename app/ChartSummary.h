@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ChartModel.h"
 #include "Readout.h"
@@ -22,6 +23,7 @@ struct TChartSummaryInput {
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
+  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -36,5 +38,7 @@ bool NamesHighestLine(const TReadoutDescription& Description);
 // the first of its largest finite values among all its points.
 TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
+// Shown reference traces follow, each by its legend text:
+//   "...; reference 1: Hanning, zero padding 1024".
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -16,9 +16,7 @@
 #include <cmath>
 
 namespace {
-struct TModel : ::testing::Test {
-  void SetUp() override { EnsureApplication(); }
-};
+struct TModel : ::testing::Test {};
 
 // A pane chart with ranges X and Y, six points and a dotted second series.
 void Fill(TTechGraph& G, TAxisRange X, TAxisRange Y) {
