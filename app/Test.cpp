@@ -18,6 +18,7 @@
 #include "About.h"
 #include "Analysis.h"
 #include "TechGraph.h"
+#include "WindowFiguresDialog.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
+  if (FiguresDialog) FiguresDialog->SetState(WindowType, FLastZeroPadd);  // computes only on a change
 }
 
 void TTestForm::Recompute() {
@@ -93,8 +95,10 @@ void TTestForm::Recompute() {
 }
 
 bool TTestForm::CreateSignal() {
-  const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
+  const TSignalSettings Settings = ReadSettings();
+  const TGenerationOutcome Outcome = GenerateSignal(Settings, *SignalData);
   ShowOutcome(Outcome);
+  if (Outcome.Ok) TryStrToInt(Settings.ZeroPadd, FLastZeroPadd);  // a success read it as a whole number
   return Outcome.Ok;
 }
 
@@ -200,3 +204,17 @@ void TTestForm::SpeedButton1Click() {
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }
+
+void TTestForm::FiguresButtonClick() {
+  if (!FiguresDialog) {
+    FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
+    connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
+  }
+  FiguresDialog->SetState(WindowType, FLastZeroPadd);
+  FiguresDialog->Open();
+}
+
+void TTestForm::FiguresWindowChosen(int Window) {
+  WindowBox->setCurrentIndex(Window);
+  WindowBoxChange();
+}

@@ -35,6 +35,7 @@ class QToolButton;
 class TAboutForm;
 class TTechGraph;
 class TUpDown;
+class TWindowFiguresDialog;
 
 // The settings column's scroller: as wide as the column, and by the scroll
 // bar wider while the column does not fit in height.
@@ -100,6 +101,10 @@ public:
   void SpeedButtonDisplayClick();
   void SpeedButton1Click();
   void Button1Click();
+  // Opens the "Window Figures" dialog (made on first use), and selects the
+  // window a row of it chose, as choosing it in the Window box does.
+  void FiguresButtonClick();
+  void FiguresWindowChosen(int Window);
 
   // Shows a one-line warning; the default is the modal box. While it is
   // open no cycle starts, since the box runs its own event loop in which
@@ -180,6 +185,7 @@ public:
   QPushButton* Button1;
   QLabel* Label1;
   QComboBox* WindowBox;
+  QPushButton* FiguresButton;
   QLineEdit* FreqDivide;
   TUpDown* UpDown1;
   QLabel* Label2;
@@ -192,6 +198,7 @@ public:
   QLabel* StatusPanel;  // the bar's only panel
   QTimer* Timer;
   TAboutForm* AboutForm;
+  TWindowFiguresDialog* FiguresDialog = nullptr;
 
   // The program's state.
   std::unique_ptr<TAmpltGraph> AmpltGraph;
@@ -267,6 +274,7 @@ private:
   void UpdatePane(const TPane& Pane);
   void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
 
+  std::int32_t FLastZeroPadd = 1024;  // the zero padding of the last successful generation
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};

@@ -64,6 +64,7 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
 }
 
 void TTestForm::SetAccessibleNames() {
@@ -99,6 +100,8 @@ void TTestForm::SetAccessibleNames() {
   SpeedButton1->setAccessibleDescription(QStringLiteral("Run or stop the animation (Ctrl+R)"));
   Button1->setAccessibleName(QStringLiteral("About Quenzel"));
   Button1->setAccessibleDescription(QStringLiteral("F1"));
+  FiguresButton->setAccessibleName(QStringLiteral("Window figures"));
+  FiguresButton->setAccessibleDescription(QStringLiteral("Ctrl+I"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},

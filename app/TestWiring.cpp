@@ -34,6 +34,7 @@ void TTestForm::WireControls() {
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
+  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
   for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });

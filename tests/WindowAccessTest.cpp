@@ -101,7 +101,7 @@ TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->Signal1Amplitude};
+      Form->WindowBox, Form->FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
