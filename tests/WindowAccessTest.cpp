@@ -80,7 +80,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 3);
+  EXPECT_EQ(Shortcuts.size(), 4);
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
