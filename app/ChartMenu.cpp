@@ -73,6 +73,11 @@ QPoint TChartMenu::KeyboardPopupPoint() const {
 void TChartMenu::Popup(const QPoint& Global) {
   TakeSnapshot();
   QMenu Menu(FChart);
+  Menu.setAccessibleName(FPane.left(1).toUpper() + FPane.mid(1) + QStringLiteral(" pane chart"));
+  if (FLeadingItems) {
+    FLeadingItems(Menu);
+    Menu.addSeparator();
+  }
   QAction* Copy = Menu.addAction(QStringLiteral("&Copy Image"));
   QAction* Image = Menu.addAction(QStringLiteral("Save &Image\u2026"));
   QAction* Data = Menu.addAction(QStringLiteral("Save &Data\u2026"));
@@ -118,7 +123,7 @@ void TChartMenu::RememberFolder(const QString& Folder) { LastFolder() = Folder; 
 
 QString TChartMenu::AskPath(const QString& Caption, const QString& Extension, const QString& Filter) {
   const QString Suggested =
-      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Description, Extension));
+      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Data.ReadoutDescription(), Extension));
   const QString Path = FPrompt(FChart->window(), Caption, Suggested, Filter);
   if (!Path.isEmpty()) RememberFolder(QFileInfo(Path).absolutePath());
   return Path;

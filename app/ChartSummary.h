@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 struct TChartSummaryInput {
@@ -21,6 +23,7 @@ struct TChartSummaryInput {
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
+  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -30,8 +33,12 @@ struct TChartSummaryInput {
 // power spectra do; the phase and the time signal give their ranges only.
 bool NamesHighestLine(const TReadoutDescription& Description);
 
-// The first of the largest finite values, or nullptr.
-const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
+// What the text says of a chart: its description, the ranges its axes show
+// (the viewport's where set), its precisions and, for a view that names it,
+// the first of its largest finite values among all its points.
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
+// Shown reference traces follow, each by its legend text:
+//   "...; reference 1: Hanning, zero padding 1024".
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

@@ -16,9 +16,12 @@
 #include <QWindow>
 
 #include "About.h"
+#include "AccessibleControls.h"
 #include "Analysis.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
+
+#include <chrono>
 
 namespace {
 
@@ -34,11 +37,16 @@ QColor ToQColor(std::uint32_t Color) {
 
 TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  Clock = [] {
+    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
+  };
+  InstallAccessibleControls();
   BuildWindow();
   WireControls();
   WireShortcuts();
+  WireFocusChain();
   SetAccessibleNames();
-  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }
@@ -84,7 +92,7 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
-  if (FiguresDialog) FiguresDialog->SetState(WindowType, FLastZeroPadd);  // computes only on a change
+  if (FiguresDialog) FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());  // computes only on a change
 }
 
 void TTestForm::Recompute() {
@@ -95,14 +103,18 @@ void TTestForm::Recompute() {
 }
 
 bool TTestForm::CreateSignal() {
-  const TSignalSettings Settings = ReadSettings();
-  const TGenerationOutcome Outcome = GenerateSignal(Settings, *SignalData);
+  const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
   ShowOutcome(Outcome);
-  if (Outcome.Ok) TryStrToInt(Settings.ZeroPadd, FLastZeroPadd);  // a success read it as a whole number
+  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
   return Outcome.Ok;
 }
 
-void TTestForm::AnalyzeSignal() { AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType); }
+// With "Window the kept samples" the window covers only what the zero
+// padding kept, so the padding is padding with zeros.
+void TTestForm::AnalyzeSignal() {
+  const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+}
 
 TSignalSettings TTestForm::ReadSettings() const {
   TSignalSettings Settings;
@@ -132,6 +144,7 @@ void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
   Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
   StatusPanel->setPalette(Palette);
   StatusPanel->setText(Outcome.StatusText);
+  MarkInvalidEntry(Outcome.Ok);
 }
 
 void TTestForm::UpdateGraph1() {
@@ -210,7 +223,7 @@ void TTestForm::FiguresButtonClick() {
     FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
     connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
   }
-  FiguresDialog->SetState(WindowType, FLastZeroPadd);
+  FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());
   FiguresDialog->Open();
 }
 

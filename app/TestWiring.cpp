@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <tuple>
 
 #include "ChartMenu.h"
 #include "CheckableHandler.h"
+#include "PaneKeys.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -28,6 +31,7 @@ void TTestForm::WireControls() {
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
+  ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
   for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
@@ -36,8 +40,16 @@ void TTestForm::WireControls() {
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
   connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
-  for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
+  const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
+                           SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
+  const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,
+                           SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2};
+  for (auto [Chart, Pane, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
+    auto* Menu = new TChartMenu(Chart, Pane);
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+    Menu->SetLeadingItems([Buttons = Buttons](QMenu& Items) { AddViewMenu(Items, Buttons); });
+    new TPaneKeys(Chart, Buttons);  // owned by the chart
+  }
 }
 
 // Each checkable control runs its handler on a click and on a change of

@@ -153,19 +153,21 @@ void TWindowFiguresDialog::BuildChart(const std::function<void(const QString&)>&
   if (Message) ChartMenu->SetMessageHandler(Message);
 }
 
-void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd) {
+void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
   FWantedWindow = std::clamp(Window, 0, WindowCount - 1);
   FWantedKept = KeptSamples(ZeroPadd, TaperLength);
+  FWantedKeptOnly = KeptOnly;
   if (isVisible()) ApplyState();
 }
 
 // A hidden dialog computes nothing; it catches up when it opens.
 void TWindowFiguresDialog::ApplyState() {
-  if (FWantedWindow == FWindow && FWantedKept == FKept) return;
-  const bool NewKept = FWantedKept != FKept;
+  if (FWantedWindow == FWindow && FWantedKept == FKept && FWantedKeptOnly == FKeptOnly) return;
+  const bool NewTaper = FWantedKept != FKept || FWantedKeptOnly != FKeptOnly;
   FWindow = FWantedWindow;
   FKept = FWantedKept;
-  if (NewKept) FillTable();
+  FKeptOnly = FWantedKeptOnly;
+  if (NewTaper) FillTable();
   FSelecting = true;
   Table->setCurrentCell(FWindow, std::max(0, Table->currentColumn()));
   FSelecting = false;
@@ -182,7 +184,7 @@ void TWindowFiguresDialog::Open() {
 
 void TWindowFiguresDialog::FillTable() {
   Caption->setText(QStringLiteral("Zero padding %1 of %2 samples").arg(FKept).arg(TaperLength));
-  const TWindowRows& Rows = FCache.Rows(FKept);
+  const TWindowRows& Rows = FCache.Rows(FKept, FKeptOnly);
   for (int Row = 0; Row < WindowCount; ++Row)
     for (int Column = 1; Column < FigureColumnCount; ++Column)
       Table->item(Row, Column)->setText(FigureText(FigureValue(Rows[Row], Column), Column));
@@ -201,13 +203,15 @@ void TWindowFiguresDialog::FillTable() {
 // and the ENBW rectangle (0 dB high, ENBW wide, centred on 0), each within
 // the chart's ranges.
 void TWindowFiguresDialog::DrawResponse() {
-  const std::vector<double>& Levels = FCache.Response(FWindow, FKept);
-  const TWindowFigures& Figures = FCache.Rows(FKept)[FWindow].Figures;
+  const std::vector<double>& Levels = FCache.Response(FWindow, FKept, FKeptOnly);
+  const TWindowFigures& Figures = FCache.Rows(FKept, FKeptOnly)[FWindow].Figures;
   TTechGraph& C = *Chart;
   C.BeginUpdate();
   C.ClearXY();
   C.ClearSeries();
-  C.SetTitle(QStringLiteral("%1 at zero padding %2").arg(QString::fromUtf8(WindowCaptions[FWindow])).arg(FKept));
+  const QString Window = QString::fromUtf8(WindowCaptions[FWindow]);
+  C.SetTitle(FKeptOnly ? QStringLiteral("%1 over the %2 kept samples").arg(Window).arg(FKept)
+                       : QStringLiteral("%1 at zero padding %2").arg(Window).arg(FKept));
   C.SetXMin(-ResponseBins);
   C.SetXMax(ResponseBins);
   C.SetXTicks(XTicks);

@@ -28,10 +28,11 @@ public:
   // Warnings of the chart and failed saves of its menu go to Message.
   explicit TWindowFiguresDialog(QWidget* Owner, std::function<void(const QString&)> Message = nullptr);
 
-  // The window selected in the main window and the zero padding of its
-  // last generation (as typed; raised and limited as the generator does).
-  // Shown, the dialog follows at once; hidden, when it next opens.
-  void SetState(int Window, std::int32_t ZeroPadd);
+  // The window selected in the main window, the zero padding of its last
+  // generation (raised and limited as the generator does) and whether the
+  // window covers only the kept samples. Shown, the dialog follows at once;
+  // hidden, when it next opens.
+  void SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
   int Window() const { return FWindow; }
   int Kept() const { return FKept; }
 
@@ -66,7 +67,9 @@ private:
   TWindowFigureCache FCache;
   int FWindow = -1;  // what the dialog shows
   int FKept = -1;
+  bool FKeptOnly = false;
   int FWantedWindow = 0;  // what the main window last told
   int FWantedKept = TaperLength;
+  bool FWantedKeptOnly = false;
   bool FSelecting = false;  // the program is selecting a row, not the user
 };

@@ -28,7 +28,7 @@ BENCHMARK(BM_AllSevenWindows)->Arg(1024)->Arg(512)->Arg(100)->Unit(benchmark::kM
 
 void BM_TaperFigures(benchmark::State& State) {
   float Taper[TaperLength];
-  AnalysisTaper(static_cast<int>(State.range(0)), TaperLength, Taper);
+  AnalysisTaper(static_cast<int>(State.range(0)), TaperLength, false, Taper);
   for (auto _ : State) benchmark::DoNotOptimize(TaperFigures(Taper));
 }
 BENCHMARK(BM_TaperFigures)->DenseRange(0, WindowCount - 1)->Unit(benchmark::kMicrosecond);

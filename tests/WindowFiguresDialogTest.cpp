@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "Analysis.h"
 #include "ChartMenu.h"
 #include "OffscreenScreens.h"
+#include "Readout.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
 
@@ -107,6 +109,11 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples");
   EXPECT_EQ(Cell(0, EnbwColumn), "2.0000");
   EXPECT_EQ(Cell(1, FirstNullColumn), "none") << "the half Hanning taper has no null";
+  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);  // "Window the kept samples"
+  EXPECT_EQ(Cell(1, FirstNullColumn), "4.000") << "a whole Hanning window over 512 samples";
+  EXPECT_TRUE(Dialog->Chart->Title().contains("kept samples"));
+  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);
+  EXPECT_EQ(Cell(1, FirstNullColumn), "none");
   EnterZeroPadding("x");
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples") << "a failed generation changes nothing";
   EnterZeroPadding("-5");
@@ -125,7 +132,8 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
   EXPECT_EQ(Chart.XName(), "Offset in bins");
   EXPECT_EQ(Chart.YName(), "Level in dB");
   Dialog->ChartMenu->TakeSnapshot();
-  const std::vector<TDataPoint>& Points = Dialog->ChartMenu->Snapshot().Points;
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Dialog->ChartMenu->Snapshot().Data, Points);
   ASSERT_EQ(Points.size(), 1025u + 2 + 4);
   for (const TDataPoint& Point : Points) {
     EXPECT_GE(Point.Y, -120);
@@ -137,7 +145,8 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
 
 TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) {
   Dialog->ChartMenu->TakeSnapshot();
-  const std::vector<TDataPoint>& Points = Dialog->ChartMenu->Snapshot().Points;
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Dialog->ChartMenu->Snapshot().Data, Points);
   ASSERT_EQ(Points.size(), 1025u + 2 + 2 + 4);
   EXPECT_EQ(Points[0].X, -16.0);
   EXPECT_EQ(Points[512].X, 0.0);
