@@ -19,6 +19,7 @@
 #include "AccessibleControls.h"
 #include "Analysis.h"
 #include "TechGraph.h"
+#include "WindowFiguresDialog.h"
 
 #include <chrono>
 
@@ -46,7 +47,6 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   WireShortcuts();
   WireFocusChain();
   SetAccessibleNames();
-  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }
@@ -92,6 +92,7 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
+  if (FiguresDialog) FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());  // computes only on a change
 }
 
 void TTestForm::Recompute() {
@@ -216,3 +217,17 @@ void TTestForm::SpeedButton1Click() {
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }
+
+void TTestForm::FiguresButtonClick() {
+  if (!FiguresDialog) {
+    FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
+    connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
+  }
+  FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());
+  FiguresDialog->Open();
+}
+
+void TTestForm::FiguresWindowChosen(int Window) {
+  WindowBox->setCurrentIndex(Window);
+  WindowBoxChange();
+}

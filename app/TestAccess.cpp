@@ -72,6 +72,7 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
   // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
   for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
                              std::pair{Qt::Key_3, Signal3Frequency}}) {
@@ -171,6 +172,7 @@ void TTestForm::SetAccessibleNames() {
   });
   Button1->setAccessibleName(QStringLiteral("About"));
   Button1->setAccessibleDescription(QStringLiteral("About Quenzel (F1)"));
+  FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},
@@ -200,22 +202,8 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   const int Pane = Chart == TechGraph1 ? 0 : 1;
   const std::int64_t Now = Clock();
   if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
-  TChartSummaryInput Input;
-  Input.Description = Chart->ReadoutDescription();
-  Input.X = {Chart->XMin(), Chart->XMax(), Chart->XLog()};
-  Input.Y = {Chart->YMin(), Chart->YMax(), Chart->YLog()};
-  Input.XPrecision = Chart->XPrecision();
-  Input.YPrecision = Chart->YPrecision();
-  if (NamesHighestLine(Input.Description)) {
-    FSummaryPoints.clear();
-    for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
-      FSummaryPoints.push_back({X->Value, Y->Value});
-    if (const TDataPoint* Highest = HighestPoint(FSummaryPoints.data(), FSummaryPoints.size())) {
-      Input.HasHighest = true;
-      Input.Highest = *Highest;
-    }
-  }
-  Input.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  const TChartSummaryInput Input =
+      ChartSummaryInputOf(Chart->Model(), QLocale::system().decimalPoint().toStdString());
   // During "Run" most Draws change nothing the text says: skip writing it.
   TChartSummaryInput& Last = FSummaryInputs[Pane];
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;
