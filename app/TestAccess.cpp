@@ -72,6 +72,7 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
   // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
   for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
                              std::pair{Qt::Key_3, Signal3Frequency}}) {
@@ -97,6 +98,8 @@ void TTestForm::WireFocusChain() {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
     if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
   });
+  // The window opens with the focus on its first setting, not on a chart.
+  if (QWidget* First = FirstSettingInTabOrder()) First->setFocus();
 }
 
 QWidget* TTestForm::FirstSettingInTabOrder() const {
@@ -169,6 +172,7 @@ void TTestForm::SetAccessibleNames() {
   });
   Button1->setAccessibleName(QStringLiteral("About"));
   Button1->setAccessibleDescription(QStringLiteral("About Quenzel (F1)"));
+  FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},
@@ -229,11 +233,8 @@ QLineEdit* TTestForm::FirstUnconvertibleEdit() const {
 }
 
 void TTestForm::MarkInvalidEntry(bool Ok) {
-  if (!Ok) {
-    // Qt 6.4 has no announcement; a screen reader hears the status label's new name.
-    QAccessibleEvent Changed(StatusPanel, QAccessible::NameChanged);
-    Announce(Changed);
-  }
+  // The status label's new text reaches a screen reader as its new name:
+  // QLabel sends that event itself (Qt 6.4 has no announcement event).
   QLineEdit* Invalid = Ok ? nullptr : FirstUnconvertibleEdit();
   if (Invalid == FInvalidEdit) return;
   for (QLineEdit* Edit : {FInvalidEdit, Invalid}) {

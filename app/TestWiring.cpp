@@ -38,6 +38,7 @@ void TTestForm::WireControls() {
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
+  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
   const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
                            SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};

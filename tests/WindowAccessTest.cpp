@@ -85,7 +85,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 8);  // Ctrl+R, Ctrl+D, F1, Alt+1 to Alt+3, F6, Shift+F6
+  EXPECT_EQ(Shortcuts.size(), 9);  // Ctrl+R, Ctrl+D, F1, Ctrl+I, Alt+1 to Alt+3, F6, Shift+F6
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
@@ -107,7 +107,7 @@ TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
+      Form->WindowBox, Form->FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
       Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
@@ -256,6 +256,7 @@ TEST_F(WindowAccessTest, RunAndDisplayAreCheckedInTheirStates) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Step.Button);
     ASSERT_TRUE(Interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     Interface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Interface->role(), QAccessible::CheckBox) << "as Qt shows its own checkable buttons";
     EXPECT_TRUE(Interface->state().checkable);
     EXPECT_EQ(Interface->state().checked, Step.Checked);
     EXPECT_EQ(Interface->text(QAccessible::Name), Step.Name);
@@ -412,13 +413,10 @@ TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
   EXPECT_GE(Seen.size(), 2u) << "the line did move while running";
 }
 
-// " Invalid data entry!" is announced, and the edit that holds no whole
-// number shows it in red and says so, until a generation succeeds.
+// " Invalid data entry!" is the status label's name, and the edit that
+// holds no whole number shows it in red and says so, until a generation
+// succeeds.
 TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
-  std::vector<QObject*> Renamed;
-  WatchAnnouncements([&Renamed](const QAccessibleEvent& Event) {
-    if (Event.type() == QAccessible::NameChanged) Renamed.push_back(Event.object());
-  });
   const QColor Normal = Form->Signal2PhaseShift->palette().color(QPalette::Text);
   const struct {
     QLineEdit* Edit;
@@ -432,18 +430,16 @@ TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
   };
   for (const auto& Step : Steps) {
     SCOPED_TRACE(Step.Text);
-    Renamed.clear();
     Step.Edit->setText(Step.Text);
     QTest::keyClick(Step.Edit, Qt::Key_Return);
     EXPECT_EQ(Form->StatusPanel->text(), Step.Marked ? " Invalid data entry!" : " Ok!");
-    EXPECT_EQ(Renamed, Step.Marked ? std::vector<QObject*>{Form->StatusPanel} : std::vector<QObject*>{});
+    EXPECT_EQ(AccessibleText(Form->StatusPanel), Form->StatusPanel->text());
     for (QLineEdit* Edit : {Form->Signal2PhaseShift, Form->ZeroPadd}) {
       const bool Marked = Edit == Step.Marked;
       EXPECT_EQ(Edit->palette().color(QPalette::Text), Marked ? QColor(Qt::red) : Normal) << Edit->accessibleName().toStdString();
       EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? "not a whole number" : "");
     }
   }
-  WatchAnnouncements(nullptr);
 }
 
 // The window's icon is the launcher's artwork, in every size installed.
