@@ -60,6 +60,7 @@ void TTestForm::showEvent(QShowEvent* Event) {
   ApplyWindowLimits();
   if (windowHandle() && !FWatchingScreen) {
     connect(windowHandle(), &QWindow::screenChanged, this, &TTestForm::ApplyWindowLimits);
+    WatchFrame();
     FWatchingScreen = true;
   }
 }
