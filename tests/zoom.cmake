@@ -1,0 +1,4 @@
+# Zoom and pan of the charts.
+quenzel_test(viewport_zoom_test ViewportZoomTest.cpp LIBS chartzoom)
+quenzel_test(round_ticks_test RoundTicksTest.cpp LIBS chartzoom)
+quenzel_test(zoomed_ticks_test ZoomedTicksTest.cpp LIBS chart)
