@@ -33,6 +33,7 @@ class QScreen;
 class QTimer;
 class QToolButton;
 class TAboutForm;
+class TReadoutOverlay;
 class TTechGraph;
 class TUpDown;
 
@@ -253,6 +254,7 @@ private:
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
   void WirePaneButtons();
+  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout);
   void WireSpinners();
 
   // Keyboard and screen reader (TestAccess.cpp).

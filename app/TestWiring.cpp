@@ -14,6 +14,7 @@
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "ZoomController.h"
 
 std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
   return {Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC,
@@ -33,9 +34,22 @@ void TTestForm::WireControls() {
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
-  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
+  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) WireChartZoom(Chart, new TReadoutOverlay(Chart));
   for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+}
+
+// The readout hides while a drag or a band zooms the chart. A view or
+// scale button of the pane that changes state clears the pane's zoom.
+void TTestForm::WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout) {
+  auto* Zoom = new TZoomController(Chart);  // owned by the chart
+  connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
+  const std::array<QToolButton*, 8> Upper{SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1, SBtimeGraph1,
+                                           SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1};
+  const std::array<QToolButton*, 8> Lower{SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2, SBtimeGraph2,
+                                           SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2};
+  for (QToolButton* Button : Chart == TechGraph1 ? Upper : Lower)
+    connect(Button, &QToolButton::toggled, Chart, &TTechGraph::ResetZoom);
 }
 
 void TTestForm::WirePaneButtons() {

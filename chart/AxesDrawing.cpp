@@ -5,6 +5,9 @@
 #include "ChartLimits.h"
 #include "LabelThinning.h"
 #include "TimeLabel.h"
+#include "ZoomedTicks.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <optional>
@@ -162,6 +165,25 @@ void DrawTicks(const TAxesContext& C, const TAxisLayout& Axis) {
   }
 }
 
+// A zoomed axis: round-step ticks, their minor ticks and the labels that
+// thinning keeps.
+void DrawZoomedTicks(const TAxesContext& C, const TAxisLayout& Axis) {
+  const std::string Separator = QString(QLocale::system().decimalPoint()).toStdString();
+  const TTextWidth Width = [&C](const std::string& Text) { return C.Surface.TextWidth(QString::fromStdString(Text)); };
+  const TZoomedTicks Ticks = LayOutZoomedTicks({static_cast<double>(Axis.Min), static_cast<double>(Axis.Max)}, Axis.Span,
+                                               Axis.Ticks, Separator, Width);
+  for (std::int32_t Minor : Ticks.Minor) DrawMark(C, Axis, AlongAxis(C, Axis, Minor), C.g);
+  for (const TZoomedTick& Tick : Ticks.Major) {
+    DrawMark(C, Axis, AlongAxis(C, Axis, Tick.Offset), 2 * C.g);
+    if (Tick.Kept) DrawLabel(C, Axis, {QString::fromStdString(Tick.Text), Tick.Label});
+  }
+}
+
+void DrawAxisTicks(const TAxesContext& C, const TAxisDescription& Description, const TAxisLayout& Axis) {
+  if (Description.Zoomed) DrawZoomedTicks(C, Axis);
+  else DrawTicks(C, Axis);
+}
+
 void DrawXCaption(const TAxesContext& C, const QString& Name) {
   const std::int32_t w = C.Surface.TextWidth(Name);
   const long double Width = static_cast<long double>(C.Plot.Right) - C.Plot.Left;
@@ -187,11 +209,11 @@ void DrawAllAxes(const TAxesContext& C) {
   DrawAxisLines(C);
   S.SetBrushColor(G.Color);
   DrawTitle(C, G.Title);
-  DrawTicks(C, Layout(G.X, std::int64_t{C.Plot.Right} - C.Plot.Left, false));
+  DrawAxisTicks(C, G.X, Layout(G.X, std::int64_t{C.Plot.Right} - C.Plot.Left, false));
   DrawXCaption(C, G.X.Name);
   const std::int32_t Wy = S.TextWidth(G.Y.Name);
   S.SetFontRotated(true);
-  DrawTicks(C, Layout(G.Y, std::int64_t{C.Plot.Bottom} - C.Plot.Top, true));
+  DrawAxisTicks(C, G.Y, Layout(G.Y, std::int64_t{C.Plot.Bottom} - C.Plot.Top, true));
   DrawYCaption(C, G.Y.Name, Wy);
 }
 }  // namespace

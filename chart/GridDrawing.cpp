@@ -1,6 +1,7 @@
 #include "GridDrawing.h"
 
 #include "ChartLimits.h"
+#include "ZoomedTicks.h"
 
 namespace {
 constexpr std::uint8_t SolidPen = 0;
@@ -37,6 +38,14 @@ void ForEachGridOffset(std::int32_t Span, std::int32_t TickCount, bool Log, TDra
   for (std::int32_t D = 0; D < Ticks; ++D)
     for (std::int32_t E : LogLines) Once(GridOffsetLog(Span, Ticks, D, E));
 }
+
+// A zoomed axis has its lines on its round-step ticks.
+template <typename TDraw>
+void ForEachAxisGridOffset(std::int32_t Span, const TAxisDescription& Axis, TDraw Draw) {
+  if (!Axis.Zoomed) return ForEachGridOffset(Span, Axis.Ticks, Axis.Log, Draw);
+  const TZoomedTicks Ticks = LayOutZoomedTicks({Axis.Min, Axis.Max}, Span, DrawnIntervals(Axis.Ticks, Span), {}, nullptr);
+  for (std::int32_t Offset : Ticks.Grid()) Draw(Offset);
+}
 }  // namespace
 
 bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart) {
@@ -46,11 +55,11 @@ bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart) {
     Surface.SetPenMode(CopyMode);
     Surface.SetPenStyle(DottedPen);
     Surface.SetPenWidth(1);
-    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Right) - Plot.Left), Chart.X.Ticks, Chart.X.Log, [&](long double Offset) {
+    ForEachAxisGridOffset(CheckedTrunc(static_cast<long double>(Plot.Right) - Plot.Left), Chart.X, [&](long double Offset) {
       const std::int32_t x = CheckedOffset(Plot.Left, Offset);
       Line(Surface, x, Plot.Bottom, x, Plot.Top);
     });
-    ForEachGridOffset(CheckedTrunc(static_cast<long double>(Plot.Bottom) - Plot.Top), Chart.Y.Ticks, Chart.Y.Log, [&](long double Offset) {
+    ForEachAxisGridOffset(CheckedTrunc(static_cast<long double>(Plot.Bottom) - Plot.Top), Chart.Y, [&](long double Offset) {
       const std::int32_t y = CheckedOffset(Plot.Bottom, -Offset);
       Line(Surface, Plot.Left, y, Plot.Right, y);
     });

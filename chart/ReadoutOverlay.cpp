@@ -34,8 +34,9 @@ TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TData
   TReadoutInput Input;
   Input.Plot = PaintPlot;
   Input.Replotted = Replotted;
-  Input.X = {Chart.XMin(), Chart.XMax(), Chart.XLog()};
-  Input.Y = {Chart.YMin(), Chart.YMax(), Chart.YLog()};
+  const TValueRange X = Chart.VisibleX(), Y = Chart.VisibleY();
+  Input.X = {X.Min, X.Max, Chart.XLog()};
+  Input.Y = {Y.Min, Y.Max, Chart.YLog()};
   Input.XPrecision = Chart.XPrecision();
   Input.Points = Points.data();
   Input.Count = Points.size();
@@ -76,7 +77,13 @@ bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
   return QObject::eventFilter(Watched, Event);
 }
 
+void TReadoutOverlay::SetSuspended(bool Suspended) {
+  FSuspended = Suspended;
+  if (Suspended) Forget();
+}
+
 void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
+  if (FSuspended) return;
   FMouse = Mouse;
   FTracking = true;
   FTrackedDescription = FChart->ReadoutDescription();

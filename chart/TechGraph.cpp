@@ -226,6 +226,14 @@ void TTechGraph::ClearSeries() {
   ModelChanged();
 }
 
+void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
+  if (X == FXViewport && Y == FYViewport) return;
+  FXViewport = X;
+  FYViewport = Y;
+  Repaint();
+  emit ViewportChanged();
+}
+
 void TTechGraph::BeginUpdate() { FAutoRepaint = false; }
 
 void TTechGraph::EndUpdate() {
@@ -307,8 +315,9 @@ TChartDescription TTechGraph::Description() const {
   D.ColorAxis = FColorAxis;
   D.ColorTicks = FColorTicks;
   D.Title = FTitle;
-  D.X = TAxisDescription{FXMin, FXMax, FXTicks, FXPrecision, FXLog, FXDates, FXName};
-  D.Y = TAxisDescription{FYMin, FYMax, FYTicks, FYPrecision, FYLog, false, FYName};
+  const TValueRange X = VisibleX(), Y = VisibleY();
+  D.X = TAxisDescription{X.Min, X.Max, FXTicks, FXPrecision, FXLog, FXDates, FXName, XZoomed()};
+  D.Y = TAxisDescription{Y.Min, Y.Max, FYTicks, FYPrecision, FYLog, false, FYName, YZoomed()};
   D.XHead = XHead();
   D.YHead = YHead();
   D.SeriesHead = SeriesHead();
@@ -504,6 +513,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     Painter.setClipping(false);
   }
   if (FOverlayPainter) FOverlayPainter(Painter);
+  for (const TOverlayPainter& More : FMoreOverlays) More(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
   if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);

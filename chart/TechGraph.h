@@ -10,6 +10,7 @@
 #include "QtSurface.h"
 #include "Readout.h"
 #include "WarningGuard.h"
+#include "ViewportZoom.h"
 
 #include <QImage>
 #include <QRect>
@@ -88,6 +89,20 @@ public:
   void EndUpdate();
   bool AutoRepaint() const { return FAutoRepaint; }
 
+  // Zoom: a viewport per axis, drawn instead of its own range without
+  // changing XMin..XMax or YMin..YMax; a logarithmic or time-of-day axis is
+  // never zoomed. SetViewport repaints once where it changes anything.
+  const TAxisViewport& XViewport() const { return FXViewport; }
+  const TAxisViewport& YViewport() const { return FYViewport; }
+  void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
+  void ResetZoom() { SetViewport(std::nullopt, std::nullopt); }
+  bool Zoomed() const { return XZoomed() || YZoomed(); }
+  bool XZoomed() const { return FXViewport && !FXLog && !FXDates; }
+  bool YZoomed() const { return FYViewport && !FYLog; }
+  // The ranges the axes show.
+  TValueRange VisibleX() const { return XZoomed() ? *FXViewport : TValueRange{FXMin, FXMax}; }
+  TValueRange VisibleY() const { return YZoomed() ? *FYViewport : TValueRange{FYMin, FYMax}; }
+
   // Full repaint into the bitmap and onto the screen image.
   void Paint();
   // Redraws only the plot area with its axis lines, grid and series.
@@ -107,6 +122,8 @@ public:
   // bitmap; UpdateOverlay shows a changed overlay without redrawing the chart.
   using TOverlayPainter = std::function<void(QPainter& Painter)>;
   void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
+  // Further overlays, painted after that one in the order added.
+  void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
   // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
@@ -150,6 +167,8 @@ public:
 
 signals:
   void Painted();
+  // The viewport changed (after the repaint it caused).
+  void ViewportChanged();
   void Replotted();
 
 protected:
@@ -216,6 +235,9 @@ private:
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TReadoutDescription FReadoutDescription;
   TOverlayPainter FOverlayPainter;
+  std::vector<TOverlayPainter> FMoreOverlays;
+  TAxisViewport FXViewport;
+  TAxisViewport FYViewport;
   QImage FScreen;  // what paintEvent shows, in device pixels
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0

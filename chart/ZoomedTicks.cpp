@@ -56,15 +56,18 @@ std::vector<std::int32_t> TZoomedTicks::Grid() const {
 
 TZoomedTicks LayOutZoomedTicks(const TValueRange& Visible, std::int32_t Span, std::int32_t Ticks,
                                std::string_view DecimalSeparator, const TTextWidth& TextWidth) {
-  const TAxisMap Map(Visible.Min, Visible.Max, false, 0, Span, 1);
   TZoomedTicks Result;
+  if (Span <= 0) return Result;  // a plot without room shows no ticks
+  const TAxisMap Map(Visible.Min, Visible.Max, false, 0, Span, 1);
   Result.Step = RoundTickStep(static_cast<long double>(Visible.Max) - Visible.Min, Ticks);
   ForEachMultiple(Visible, Result.Step, [&](long double, long double Value) {
     TZoomedTick Tick;
     Tick.Value = Value;
     Tick.Offset = std::clamp(Map.Pixel(static_cast<double>(Value)), 0, Span);
-    Tick.Text = RoundTickLabel(Value, Result.Step, DecimalSeparator);
-    Tick.Label = CentredLabel(Tick.Offset, TextWidth(Tick.Text), Span);
+    if (TextWidth) {
+      Tick.Text = RoundTickLabel(Value, Result.Step, DecimalSeparator);
+      Tick.Label = CentredLabel(Tick.Offset, TextWidth(Tick.Text), Span);
+    }
     Result.Major.push_back(std::move(Tick));
   });
   std::stable_sort(Result.Major.begin(), Result.Major.end(), ByOffset);
