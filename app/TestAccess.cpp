@@ -2,6 +2,7 @@
 // controls and what its charts tell a screen reader. The pane buttons stay
 // out of the Tab order; a screen reader finds and presses them by name.
 
+#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -118,14 +119,21 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   }
   TChartSummaryInput Input;
   Input.Description = Chart->ReadoutDescription();
-  Input.X = {Chart->XMin(), Chart->XMax(), Chart->XLog()};
-  Input.Y = {Chart->YMin(), Chart->YMax(), Chart->YLog()};
+  const TValueRange ShownX = Chart->VisibleX(), ShownY = Chart->VisibleY();
+  Input.X = {ShownX.Min, ShownX.Max, Chart->XLog()};
+  Input.Y = {ShownY.Min, ShownY.Max, Chart->YLog()};
   Input.XPrecision = Chart->XPrecision();
   Input.YPrecision = Chart->YPrecision();
+  Input.XZoomed = Chart->XZoomed();
+  Input.YZoomed = Chart->YZoomed();
+  Input.XTicks = Chart->XTicks();
+  Input.YTicks = Chart->YTicks();
   if (NamesHighestLine(Input.Description)) {
     FSummaryPoints.clear();
+    // While zoomed, the highest line of those shown.
+    const double Lo = std::min(ShownX.Min, ShownX.Max), Hi = std::max(ShownX.Min, ShownX.Max);
     for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
-      FSummaryPoints.push_back({X->Value, Y->Value});
+      if (!Input.XZoomed || (X->Value >= Lo && X->Value <= Hi)) FSummaryPoints.push_back({X->Value, Y->Value});
     if (const TDataPoint* Highest = HighestPoint(FSummaryPoints.data(), FSummaryPoints.size())) {
       Input.HasHighest = true;
       Input.Highest = *Highest;

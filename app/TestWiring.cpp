@@ -44,6 +44,7 @@ void TTestForm::WireControls() {
 void TTestForm::WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout) {
   auto* Zoom = new TZoomController(Chart);  // owned by the chart
   connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
+  connect(Chart, &TTechGraph::ViewportChanged, this, [this, Chart] { UpdateChartAccessibility(Chart); });
   const std::array<QToolButton*, 8> Upper{SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1, SBtimeGraph1,
                                            SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1};
   const std::array<QToolButton*, 8> Lower{SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2, SBtimeGraph2,
