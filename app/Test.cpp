@@ -36,6 +36,7 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   BuildWindow();
   WireControls();
   WireShortcuts();
+  WireFocusChain();
   SetAccessibleNames();
   FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);

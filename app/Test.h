@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <array>
@@ -34,6 +35,7 @@ class QTimer;
 class QToolButton;
 class TAboutForm;
 class TReadoutOverlay;
+struct TPaneButtons;
 class TTechGraph;
 class TUpDown;
 
@@ -254,11 +256,16 @@ private:
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
   void WirePaneButtons();
-  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout);
+  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons);
   void WireSpinners();
 
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
+  // The charts at the end of the Tab chain, and F6's round of the window's
+  // parts: the settings column, the upper chart, the lower chart.
+  void WireFocusChain();
+  void MoveFocusToNextPart(bool Forward);
+  QWidget* FirstSettingInTabOrder() const;
   void SetAccessibleNames();
   // After a Draw: the chart's title as its accessible name and what it shows
   // as its description, each changed (and so announced) only when new.
@@ -273,6 +280,7 @@ private:
   std::unique_ptr<TSpectrum> FSpectrum;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
+  QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
   std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <utility>
 
 #include "ChartSummary.h"
 #include "TechGraph.h"
@@ -65,6 +67,57 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
+  for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
+                             std::pair{Qt::Key_3, Signal3Frequency}}) {
+    auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Digit), this);
+    connect(Shortcut, &QShortcut::activated, Edit, [this, Edit = Edit] {
+      SettingsScroll->ensureWidgetVisible(Edit);
+      Edit->setFocus(Qt::ShortcutFocusReason);  // selects the text, as Tab does
+    });
+  }
+  auto* NextPart = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(NextPart, &QShortcut::activated, this, [this] { MoveFocusToNextPart(true); });
+  auto* PreviousPart = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+  connect(PreviousPart, &QShortcut::activated, this, [this] { MoveFocusToNextPart(false); });
+}
+
+// The charts come after the last control; from the lower chart Tab wraps
+// to the first setting again.
+void TTestForm::WireFocusChain() {
+  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) Chart->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(ZeroPadd, TechGraph1);
+  setTabOrder(TechGraph1, TechGraph2);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+    if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
+  });
+}
+
+QWidget* TTestForm::FirstSettingInTabOrder() const {
+  for (QWidget* Next = Panel3->nextInFocusChain(); Next != Panel3; Next = Next->nextInFocusChain())
+    if (Panel3->isAncestorOf(Next) && (Next->focusPolicy() & Qt::TabFocus) && Next->isVisibleTo(Panel3) &&
+        Next->isEnabled())
+      return Next;
+  return nullptr;
+}
+
+// Settings, upper chart, lower chart and round again; a hidden pane is
+// passed by. The settings get back the control that last had focus there.
+void TTestForm::MoveFocusToNextPart(bool Forward) {
+  const QWidget* Focus = QApplication::focusWidget();
+  int Part = Focus == TechGraph1 ? 1 : Focus == TechGraph2 ? 2 : Focus && Panel3->isAncestorOf(Focus) ? 0 : -1;
+  if (Part < 0) Part = Forward ? 2 : 1;  // from anywhere else, the settings come first
+  do {
+    Part = (Part + (Forward ? 1 : 2)) % 3;
+  } while (Part == 1 && !TechGraph1->isVisibleTo(this));
+  if (Part == 1) return TechGraph1->setFocus(Qt::ShortcutFocusReason);
+  if (Part == 2) return TechGraph2->setFocus(Qt::ShortcutFocusReason);
+  QWidget* Setting = FSettingsFocus && FSettingsFocus->isVisibleTo(this) && FSettingsFocus->isEnabled()
+                         ? FSettingsFocus.data()
+                         : FirstSettingInTabOrder();
+  if (!Setting) return;
+  SettingsScroll->ensureWidgetVisible(Setting);
+  Setting->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TTestForm::SetAccessibleNames() {

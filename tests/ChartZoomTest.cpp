@@ -18,7 +18,6 @@
 
 #include "ChartMenu.h"
 #include "OffscreenScreens.h"
-#include "QtTestApp.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "ZoomController.h"

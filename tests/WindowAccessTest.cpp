@@ -25,7 +25,6 @@
 #include <QToolButton>
 
 #include "About.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 #include "UpDown.h"
 
@@ -81,7 +80,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 3);
+  EXPECT_EQ(Shortcuts.size(), 8);  // Ctrl+R, Ctrl+D, F1, Alt+1 to Alt+3, F6, Shift+F6
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
@@ -94,21 +93,24 @@ TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
     EXPECT_TRUE(Button->shortcut().isEmpty()) << Button->text().toStdString();
 }
 
-// Tab walks the settings in their design order and wraps; the skipped first
-// frequency, the pane buttons, "Display", "Run" and the charts are not in it.
+// Tab walks the settings in their design order, then the two charts, and
+// wraps; the skipped first frequency, the pane buttons, "Display" and "Run"
+// are not in it.
 TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
   const std::vector<QWidget*> Expected = {
       Form->Signal1Amplitude, Form->Signal1PhaseShift, Form->Signal1DC,
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->Signal1Amplitude};
+      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->TechGraph1, Form->TechGraph2, Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Expected[Index]) << "step " << Index << ": "
         << QApplication::focusWidget()->accessibleName().toStdString();
   }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Form->TechGraph2) << "Shift+Tab goes back round";
 }
 
 TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatItIs) {
@@ -163,6 +165,62 @@ TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatIt
   EXPECT_GE(Seen.size(), 13u + 14u * 3u + 16u + 3u);
 }
 
+// A screen reader's Toggle calls toggle(); the handler must run for it as
+// for a click, once, after the change, and the chart show the new view.
+TEST_F(WindowAccessTest, ToggleClickAndKeyEachRunTheHandlerOnceForEveryKindOfCheckableControl) {
+  std::map<TTechGraph*, int> Draws;
+  for (TTechGraph* Chart : {Form->TechGraph1, Form->TechGraph2}) {
+    QObject::connect(Chart, &TTechGraph::Painted, [&Draws, Chart] { ++Draws[Chart]; });
+    QObject::connect(Chart, &TTechGraph::Replotted, [&Draws, Chart] { ++Draws[Chart]; });
+  }
+  enum TAction { Toggle, Click, Key };
+  TTechGraph* const Upper = Form->TechGraph1;
+  TTechGraph* const Lower = Form->TechGraph2;
+  const struct {
+    QAbstractButton* Control;
+    TAction Action;
+    int UpperDraws, LowerDraws;
+    const char *UpperTitle, *LowerTitle, *UpperYName;
+    bool Checked;
+  } Cases[] = {
+      // A view button of an exclusive group: only the new one runs.
+      {Form->RmsButtonGraph1, Toggle, 1, 0, "RMS frequency spectrum", "Time signal", "Amplitude in mm/s Rms", true},
+      {Form->SBphaseGraph1, Click, 1, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},
+      {Form->SBphaseGraph1, Click, 1, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},  // already down
+      {Form->SBphaseGraph1, Toggle, 0, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},  // stays down
+      {Form->SBampltGraph1, Key, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      // The scale group and the peak-scale toggle.
+      {Form->SBlogGraph1, Toggle, 1, 0, "Frequency spectrum", "Time signal", "Amplitude [dB]", true},
+      {Form->SBlinGraph1, Key, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SBPeakScaleGraph1, Toggle, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SBPeakScaleGraph1, Click, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", false},
+      {Form->PowerButtonGraph2, Toggle, 0, 1, "Frequency spectrum", "Power frequency spectrum", "Amplitude in mm/s", true},
+      {Form->SBtimeGraph2, Key, 0, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      // Check boxes and radio buttons run the full cycle.
+      {Form->TiedFrequency, Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->TiedFrequency, Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", false},
+      {Form->PhaseBox, Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSquare), Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSquare), Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSinus), Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+  };
+  for (const auto& Case : Cases) {
+    const char* const ActionNames[] = {"toggle()", "click()", "Space"};
+    SCOPED_TRACE(AccessibleText(Case.Control).toStdString() + " by " + ActionNames[Case.Action]);
+    Draws.clear();
+    if (Case.Action == Toggle) Case.Control->toggle();
+    if (Case.Action == Click) Case.Control->click();
+    if (Case.Action == Key) QTest::keyClick(Case.Control, Qt::Key_Space);
+    EXPECT_EQ(Case.Control->isChecked(), Case.Checked);
+    EXPECT_EQ(Draws[Upper], Case.UpperDraws);
+    EXPECT_EQ(Draws[Lower], Case.LowerDraws);
+    EXPECT_EQ(Upper->Title().toStdString(), Case.UpperTitle);
+    EXPECT_EQ(Lower->Title().toStdString(), Case.LowerTitle);
+    EXPECT_EQ(Upper->YName().toStdString(), Case.UpperYName);
+  }
+  EXPECT_EQ(Form->SignalTypeItems->checkedId(), stSinus);
+}
+
 // The kind of update a screen reader hears about, per chart.
 struct TAnnouncements {
   int Descriptions = 0;
@@ -173,7 +231,7 @@ struct TAnnouncements {
 QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
 
 TEST_F(WindowAccessTest, ChartsTellTheirTitleAndWhatTheyShowAfterEveryDraw) {
-  auto Reader = [this](TTechGraph* Chart) {
+  auto Reader = [](TTechGraph* Chart) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Chart);
     EXPECT_EQ(Interface->role(), QAccessible::Chart);
     EXPECT_EQ(Interface->text(QAccessible::Name), Chart->Title());
