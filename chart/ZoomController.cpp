@@ -46,12 +46,24 @@ int ZoomSteps(int Key) {
 
 TZoomController::TZoomController(TTechGraph* Chart) : QObject(Chart), FChart(Chart) {
   Chart->installEventFilter(this);
+  // A redraw of the chart's own may bring new points; a zoom step does not.
+  const auto Redrawn = [this] { FSpacingKnown = FSpacingKnown && FZooming; };
+  connect(Chart, &TTechGraph::Painted, this, Redrawn);
+  connect(Chart, &TTechGraph::Replotted, this, Redrawn);
   Chart->AddOverlayPainter([this](QPainter& Painter) { PaintBand(Painter); });
 }
 
 TAxisZoomRule TZoomController::XRule() const {
   if (FChart->XLog() || FChart->XDates()) return {};
-  return XZoomRule({FChart->XMin(), FChart->XMax()}, PointSpacing(*FChart));
+  if (!FSpacingKnown) FSpacing = PointSpacing(*FChart);
+  FSpacingKnown = true;
+  return XZoomRule({FChart->XMin(), FChart->XMax()}, FSpacing);
+}
+
+void TZoomController::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
+  FZooming = true;
+  FChart->SetViewport(X, Y);
+  FZooming = false;
 }
 
 TAxisZoomRule TZoomController::YRule() const {
@@ -113,9 +125,9 @@ bool TZoomController::Wheel(QWheelEvent& Event) {
   if (!InPlot(Mouse) || Angle == 0 || Gesturing()) return false;
   const double Factor = WheelZoomFactor(Angle);
   if (Event.modifiers() & Qt::ControlModifier)
-    FChart->SetViewport(FChart->XViewport(), ZoomAbout(FChart->YViewport(), YRule(), YAt(Mouse.y()), Factor));
+    SetViewport(FChart->XViewport(), ZoomAbout(FChart->YViewport(), YRule(), YAt(Mouse.y()), Factor));
   else
-    FChart->SetViewport(ZoomAbout(FChart->XViewport(), XRule(), XAt(Mouse.x()), Factor), FChart->YViewport());
+    SetViewport(ZoomAbout(FChart->XViewport(), XRule(), XAt(Mouse.x()), Factor), FChart->YViewport());
   Event.accept();
   return true;
 }
@@ -159,7 +171,7 @@ void TZoomController::PanTo(const QPointF& Mouse) {
   const TValueRange StartY = VisibleRange(FPressY, {FChart->YMin(), FChart->YMax()});
   const double Dx = -(Mouse.x() - FPress.x()) / (Plot.Right - Plot.Left) * StartX.Span();
   const double Dy = (Mouse.y() - FPress.y()) / (Plot.Bottom - Plot.Top) * StartY.Span();
-  FChart->SetViewport(PanBy(FPressX, XRule(), Dx), PanBy(FPressY, YRule(), Dy));
+  SetViewport(PanBy(FPressX, XRule(), Dx), PanBy(FPressY, YRule(), Dy));
 }
 
 bool TZoomController::Release(const QMouseEvent& Event) {
@@ -175,13 +187,13 @@ void TZoomController::ZoomToBand() {
   const QPoint Start = FPress.toPoint();
   if (std::abs(FBandEnd.x() - Start.x()) >= BandMinimum) X = ZoomTo(XRule(), XAt(Start.x()), XAt(FBandEnd.x()));
   if (std::abs(FBandEnd.y() - Start.y()) >= BandMinimum) Y = ZoomTo(YRule(), YAt(Start.y()), YAt(FBandEnd.y()));
-  FChart->SetViewport(X, Y);
+  SetViewport(X, Y);
 }
 
 bool TZoomController::DoubleClick(const QMouseEvent& Event) {
   if (Event.button() != Qt::LeftButton || !InPlot(Event.position())) return false;
   EndGesture();
-  FChart->ResetZoom();
+  SetViewport(std::nullopt, std::nullopt);
   return true;
 }
 
@@ -213,13 +225,13 @@ bool TZoomController::Key(const QKeyEvent& Event) {
   if (!IsZoomKey(Event)) return false;
   const TAxisViewport X = FChart->XViewport(), Y = FChart->YViewport();
   const int Zoom = ZoomSteps(Event.key());
-  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier)) FChart->SetViewport(X, KeyZoom(Y, YRule(), Zoom));
-  else if (Zoom != 0) FChart->SetViewport(KeyZoom(X, XRule(), Zoom), Y);
-  else if (Event.key() == Qt::Key_Left) FChart->SetViewport(KeyPan(X, XRule(), -1), Y);
-  else if (Event.key() == Qt::Key_Right) FChart->SetViewport(KeyPan(X, XRule(), 1), Y);
-  else if (Event.key() == Qt::Key_Up) FChart->SetViewport(X, KeyPan(Y, YRule(), 1));
-  else if (Event.key() == Qt::Key_Down) FChart->SetViewport(X, KeyPan(Y, YRule(), -1));
-  else FChart->ResetZoom();
+  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier)) SetViewport(X, KeyZoom(Y, YRule(), Zoom));
+  else if (Zoom != 0) SetViewport(KeyZoom(X, XRule(), Zoom), Y);
+  else if (Event.key() == Qt::Key_Left) SetViewport(KeyPan(X, XRule(), -1), Y);
+  else if (Event.key() == Qt::Key_Right) SetViewport(KeyPan(X, XRule(), 1), Y);
+  else if (Event.key() == Qt::Key_Up) SetViewport(X, KeyPan(Y, YRule(), 1));
+  else if (Event.key() == Qt::Key_Down) SetViewport(X, KeyPan(Y, YRule(), -1));
+  else SetViewport(std::nullopt, std::nullopt);
   return true;
 }
 

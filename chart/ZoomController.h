@@ -56,6 +56,7 @@ private:
   bool DoubleClick(const QMouseEvent& Event);
   bool Key(const QKeyEvent& Event);
   static bool IsZoomKey(const QKeyEvent& Event);
+  void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
   void PanTo(const QPointF& Mouse);
   void ZoomToBand();
   void SetBand(const QPoint& End);
@@ -72,4 +73,8 @@ private:
   TAxisViewport FPressX;  // the viewports when the drag started
   TAxisViewport FPressY;
   QPoint FBandEnd;  // the band's corner under the mouse, within the plot
+  // The series' point spacing, kept from one zoom step to the next.
+  mutable double FSpacing = 0;
+  mutable bool FSpacingKnown = false;
+  bool FZooming = false;  // a repaint is our own zoom step's
 };

@@ -16,6 +16,13 @@ void ForEachMultiple(const TValueRange& Visible, const TRoundStep& Step, TEach E
   for (long double K = Run.First; K <= Run.Last; ++K) Each(K, RoundTickValue(K, Step));
 }
 
+// Every tenth multiple of the minor step is a major tick.
+bool OnMajorTick(long double K) {
+  constexpr long double Whole64 = 4e18L;  // well within 64 bits
+  if (std::fabs(K) < Whole64) return static_cast<std::int64_t>(K) % MinorParts == 0;
+  return std::fmod(K, static_cast<long double>(MinorParts)) == 0;
+}
+
 // Minor ticks on a major tick's pixel or on one another's add nothing.
 void RemoveCovered(std::vector<std::int32_t>& Minor, const std::vector<TZoomedTick>& Major) {
   std::sort(Minor.begin(), Minor.end());
@@ -72,10 +79,10 @@ TZoomedTicks LayOutZoomedTicks(const TValueRange& Visible, std::int32_t Span, st
   });
   std::stable_sort(Result.Major.begin(), Result.Major.end(), ByOffset);
   ThinLabels(Result.Major);
+  if (!TextWidth) return Result;
   const TRoundStep MinorStep{Result.Step.Mantissa, Result.Step.Exponent - 1};
   ForEachMultiple(Visible, MinorStep, [&](long double K, long double Value) {
-    if (std::fmod(K, static_cast<long double>(MinorParts)) == 0) return;
-    Result.Minor.push_back(std::clamp(Map.Pixel(static_cast<double>(Value)), 0, Span));
+    if (!OnMajorTick(K)) Result.Minor.push_back(std::clamp(Map.Pixel(static_cast<double>(Value)), 0, Span));
   });
   RemoveCovered(Result.Minor, Result.Major);
   return Result;

@@ -33,7 +33,7 @@ struct TZoomedTicks {
 using TTextWidth = std::function<std::int32_t(const std::string& Text)>;
 
 // Visible is the range the axis shows over Span pixels (positive), Ticks
-// its tick count (at least 1). Without TextWidth no labels are made (the
-// grid needs none). Throws EChartFault where the range has no sound mapping.
+// its tick count (at least 1). Without TextWidth only the major ticks are
+// laid out, without labels (the grid needs no more). Throws EChartFault where the range has no sound mapping.
 TZoomedTicks LayOutZoomedTicks(const TValueRange& Visible, std::int32_t Span, std::int32_t Ticks,
                                std::string_view DecimalSeparator, const TTextWidth& TextWidth);

@@ -18,7 +18,22 @@ constexpr int Mantissas[] = {1, 2, 5};
 // double, the separator and the bounded decimals.
 constexpr std::size_t LabelCapacity = 4960;
 
-long double PowerOfTen(int Exponent) { return std::pow(10.0L, static_cast<long double>(Exponent)); }
+// Powers of ten up to 10^27 are exact in a long double; a table spares the
+// pow call on every tick of every repaint.
+constexpr int ExactPowers = 28;
+struct TPowers {
+  long double Of[ExactPowers];
+  TPowers() {
+    Of[0] = 1;
+    for (int E = 1; E < ExactPowers; ++E) Of[E] = Of[E - 1] * 10;
+  }
+};
+
+long double PowerOfTen(int Exponent) {
+  static const TPowers Powers;
+  if (Exponent >= 0 && Exponent < ExactPowers) return Powers.Of[Exponent];
+  return std::pow(10.0L, static_cast<long double>(Exponent));
+}
 }  // namespace
 
 long double TRoundStep::Value() const { return RoundTickValue(1, *this); }
@@ -31,7 +46,7 @@ TRoundStep RoundTickStep(long double Span, std::int32_t Ticks) {
   const int Exponent = static_cast<int>(std::floor(std::log10(Share))) - 1;
   for (int E = Exponent; E <= Exponent + 1; ++E)
     for (int M : Mantissas)
-      if (M * PowerOfTen(E) >= Share * (1 - StepTolerance)) return {M, E};
+      if (RoundTickValue(1, {M, E}) >= Share * (1 - StepTolerance)) return {M, E};
   return {1, Exponent + 2};
 }
 
