@@ -67,7 +67,7 @@ bool TChartSummaryInput::operator==(const TChartSummaryInput& Other) const {
          XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && XZoomed == Other.XZoomed &&
          YZoomed == Other.YZoomed && XTicks == Other.XTicks && YTicks == Other.YTicks && HasHighest == Other.HasHighest &&
          (!HasHighest || (Highest.X == Other.Highest.X && Highest.Y == Other.Highest.Y)) &&
-         DecimalSeparator == Other.DecimalSeparator;
+         DecimalSeparator == Other.DecimalSeparator && References == Other.References;
 }
 
 bool NamesHighestLine(const TReadoutDescription& Description) {
@@ -94,5 +94,7 @@ std::string SummarizeChart(const TChartSummaryInput& Input) {
   if (Words->HighestLine && Input.HasHighest)
     Text += "; highest line " + FormatReadoutValue(Input.Highest.Y, Separator) + Units.YUnit + " at " +
             AxisLabel(Input.XPrecision, Input.Highest.X, Separator) + Units.XUnit;
+  for (std::size_t Index = 0; Index < Input.References.size(); ++Index)
+    Text += "; reference " + std::to_string(Index + 1) + ": " + Input.References[Index];
   return Text;
 }

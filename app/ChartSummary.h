@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "Readout.h"
 
@@ -28,6 +29,7 @@ struct TChartSummaryInput {
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
+  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -40,5 +42,7 @@ bool NamesHighestLine(const TReadoutDescription& Description);
 // The first of the largest finite values, or nullptr.
 const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
 
+// Shown reference traces follow, each by its legend text:
+//   "...; reference 1: Hanning, zero padding 1024".
 // Empty for a chart that no view has drawn yet.
 std::string SummarizeChart(const TChartSummaryInput& Input);

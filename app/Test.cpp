@@ -16,8 +16,11 @@
 #include <QWindow>
 
 #include "About.h"
+#include "AccessibleControls.h"
 #include "Analysis.h"
 #include "TechGraph.h"
+
+#include <chrono>
 
 namespace {
 
@@ -33,6 +36,11 @@ QColor ToQColor(std::uint32_t Color) {
 
 TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  Clock = [] {
+    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
+  };
+  InstallAccessibleControls();
   BuildWindow();
   WireControls();
   WireShortcuts();
@@ -96,10 +104,16 @@ void TTestForm::Recompute() {
 bool TTestForm::CreateSignal() {
   const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
   ShowOutcome(Outcome);
+  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
   return Outcome.Ok;
 }
 
-void TTestForm::AnalyzeSignal() { AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType); }
+// With "Window the kept samples" the window covers only what the zero
+// padding kept, so the padding is padding with zeros.
+void TTestForm::AnalyzeSignal() {
+  const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+}
 
 TSignalSettings TTestForm::ReadSettings() const {
   TSignalSettings Settings;
@@ -129,6 +143,7 @@ void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
   Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
   StatusPanel->setPalette(Palette);
   StatusPanel->setText(Outcome.StatusText);
+  MarkInvalidEntry(Outcome.Ok);
 }
 
 void TTestForm::UpdateGraph1() {

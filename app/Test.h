@@ -10,12 +10,14 @@
 #include <QScrollArea>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Generator.h"
 #include "Graphs.h"
+#include "AnnouncePace.h"
 #include "ChartSummary.h"
 #include "Readout.h"
 #include "WarningGuard.h"
@@ -82,6 +84,7 @@ public:
   void UpDown1Click() { FullCycle(); }
   void TiedFrequencyClick() { FullCycle(); }
   void PhaseBoxClick() { FullCycle(); }
+  void KeptSamplesBoxClick() { FullCycle(); }
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
@@ -114,6 +117,9 @@ public:
   // Told of every change a screen reader hears about a chart: its name
   // (the title) or its description. For tests; none by default.
   std::function<void(TTechGraph* Chart, QAccessible::Event Change)> ChartAnnounced;
+  // The steady milliseconds that pace the charts' descriptions during Run;
+  // tests replace it.
+  std::function<std::int64_t()> Clock;
   bool WarningOpen() const { return FWarnings.Open(); }
 
   // The chart area.
@@ -189,6 +195,7 @@ public:
   QLineEdit* ZeroPadd;
   TUpDown* UpDown5;
   QLabel* Label15;
+  QCheckBox* KeptSamplesBox;  // "Window the kept samples"
 
   // The rest.
   QStatusBar* StatusBar;
@@ -270,6 +277,12 @@ private:
   // After a Draw: the chart's title as its accessible name and what it shows
   // as its description, each changed (and so announced) only when new.
   void UpdateChartAccessibility(TTechGraph* Chart);
+  // On Stop: the descriptions held back during Run, with the final state.
+  void TellOwedDescriptions();
+  // The edit whose text failed the last generation's conversion shows it
+  // in red and says so, until a generation succeeds.
+  void MarkInvalidEntry(bool Ok);
+  QLineEdit* FirstUnconvertibleEdit() const;
 
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
@@ -278,9 +291,12 @@ private:
 
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
+  int FKeptSamples = 0;  // the samples the last good generation kept
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
   std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
+  std::array<TAnnouncePace, 2> FDescriptionPace;     // each chart's, during Run
+  QLineEdit* FInvalidEdit = nullptr;
 };

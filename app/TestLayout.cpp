@@ -184,6 +184,7 @@ QWidget* TTestForm::BuildChartArea() {
   Panel5->setContentsMargins(1, 1, 1, 1);  // its border inside the bevel
   Splitter1->addWidget(Panel1);
   Splitter1->addWidget(Panel2);
+  Panel1->stackUnder(Panel2);  // the splitter raised it; a screen reader reads the upper pane first
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({UpperPaneHeight, LowerPaneHeight});
   SetChartDesignValues(*TechGraph1, -10, -5, -10, 10);
@@ -295,15 +296,18 @@ void TTestForm::BuildSettingsColumn() {
   BuildWindowAndPadding();
 }
 
-// The four captions of a signal group box, each left of its edit.
-static void LabelSignalGroup(QGroupBox* Box, int FreqTop, int AmplTop, int PhaseTop, int DCTop, int RightLeft) {
+// The four captions of a signal group box, each left of its edit and its
+// buddy, which a screen reader names the edit after.
+static void LabelSignalGroup(QGroupBox* Box, QLineEdit* Frequency, QLineEdit* Amplitude, QLineEdit* Phase,
+                             QLineEdit* DC) {
   constexpr int LeftColumn = 8;
   constexpr int TextDrop = 4;  // centres the caption on its 24-pixel edit
   constexpr int RightGap = 40;  // "Phase" and "DC" end a few pixels before their edits
-  MakeLabel("Freq [Hz]", LeftColumn, FreqTop + TextDrop, Box);
-  MakeLabel("Amplitude", LeftColumn, AmplTop + TextDrop, Box);
-  MakeLabel("Phase", RightLeft - RightGap, PhaseTop + TextDrop, Box);
-  MakeLabel("DC", RightLeft - RightGap, DCTop + TextDrop, Box);
+  const int RightLeft = Phase->x();
+  MakeLabel("Freq [Hz]", LeftColumn, Frequency->y() + TextDrop, Box)->setBuddy(Frequency);
+  MakeLabel("Amplitude", LeftColumn, Amplitude->y() + TextDrop, Box)->setBuddy(Amplitude);
+  MakeLabel("Phase", RightLeft - RightGap, Phase->y() + TextDrop, Box)->setBuddy(Phase);
+  MakeLabel("DC", RightLeft - RightGap, DC->y() + TextDrop, Box)->setBuddy(DC);
 }
 
 void TTestForm::BuildSignal1Group() {
@@ -320,7 +324,7 @@ void TTestForm::BuildSignal1Group() {
   UpDownSA1 = Attach(Signal1Amplitude, 0, AmplitudeMax, 1);
   UpDownSP1 = Attach(Signal1PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown2 = Attach(Signal1DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 15, 45, 19, 47, 184);
+  LabelSignalGroup(Box, Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC);
 }
 
 void TTestForm::BuildSignal2Group() {
@@ -335,7 +339,7 @@ void TTestForm::BuildSignal2Group() {
   UpDownSA2 = Attach(Signal2Amplitude, 0, AmplitudeMax, 0);
   UpDownSP2 = Attach(Signal2PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown3 = Attach(Signal2DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 17, 45, 17, 45, 180);
+  LabelSignalGroup(Box, Signal2Frequency, Signal2Amplitude, Signal2PhaseShift, Signal2DC);
 }
 
 void TTestForm::BuildSignal3Group() {
@@ -350,7 +354,7 @@ void TTestForm::BuildSignal3Group() {
   UpDownSA3 = Attach(Signal3Amplitude, 0, AmplitudeMax, 0);
   UpDownSP3 = Attach(Signal3PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown4 = Attach(Signal3DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 23, 51, 23, 51, 180);
+  LabelSignalGroup(Box, Signal3Frequency, Signal3Amplitude, Signal3PhaseShift, Signal3DC);
 }
 
 void TTestForm::BuildSignalTypeGroup() {
@@ -381,6 +385,8 @@ void TTestForm::BuildWindowAndPadding() {
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
   UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
   Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
+  KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
+  KeptSamplesBox->setGeometry(20, 589, 240, 17);
 }
 
 void TTestForm::BuildStatusBar() {

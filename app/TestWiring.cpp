@@ -32,6 +32,7 @@ void TTestForm::WireControls() {
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
+  ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
   for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);

@@ -31,6 +31,8 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.h ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.h ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)

@@ -31,6 +31,7 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
     std::vector<TDataPoint> Points;
     const char* Separator;
     const char* Expected;
+    std::vector<std::string> References = {};
   };
   const TCase Cases[] = {
       {"amplitude", Amplitude, {0, 512, false}, {0, 1.2 * 1.0f, false}, Line50, ".",
@@ -48,6 +49,13 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
       {"time: ranges only", Time, {0, 1024, false}, {-1.1, 1.1, false}, Line50, ".",
        "Time signal, linear; samples 0 to 1024; \xE2\x88\x92" "1.1 to 1.1 mm/s"},
       {"not drawn yet", TReadoutDescription{}, {-10, -5, false}, {-10, 10, false}, {}, ".", ""},
+      {"two references, named in the order kept", AmplitudeDb, {0, 512, false}, {-160, 0, false}, Decibel, ".",
+       "Amplitude spectrum, logarithmic; 0 to 512 Hz; \xE2\x88\x92" "160 to 0 dB; highest line 0.000 dB at 50 Hz; "
+       "reference 1: Hanning, zero padding 1024; reference 2: Rectangular, zero padding 128, kept samples",
+       {"Hanning, zero padding 1024", "Rectangular, zero padding 128, kept samples"}},
+      {"a reference of the time signal", Time, {0, 1024, false}, {-1.1, 1.1, false}, Line50, ".",
+       "Time signal, linear; samples 0 to 1024; \xE2\x88\x92" "1.1 to 1.1 mm/s; reference 1: Hanning, zero padding 1024",
+       {"Hanning, zero padding 1024"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -62,6 +70,7 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
       }
     }
     Input.DecimalSeparator = Case.Separator;
+    Input.References = Case.References;
     EXPECT_EQ(SummarizeChart(Input), Case.Expected);
   }
 }

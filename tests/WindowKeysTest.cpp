@@ -117,6 +117,7 @@ TEST_F(WindowKeysTest, TheChartMenusViewSubmenuShowsAndSwitchesViewsAndScales) {
     auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!Menu) return;
     Opened = true;
+    EXPECT_EQ(Menu->accessibleName(), "Lower pane chart");
     EXPECT_EQ(Menu->actions().first()->text(), "&View");
     QMenu* View = Menu->actions().first()->menu();
     ASSERT_NE(View, nullptr);
