@@ -295,7 +295,6 @@ private:
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
-  std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
   std::array<TAnnouncePace, 2> FDescriptionPace;     // each chart's, during Run
   QLineEdit* FInvalidEdit = nullptr;

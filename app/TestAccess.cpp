@@ -2,7 +2,6 @@
 // controls and what its charts tell a screen reader. The pane buttons stay
 // out of the Tab order; a screen reader finds and presses them by name.
 
-#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -199,29 +198,8 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   const int Pane = Chart == TechGraph1 ? 0 : 1;
   const std::int64_t Now = Clock();
   if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
-  TChartSummaryInput Input;
-  Input.Description = Chart->ReadoutDescription();
-  const TValueRange ShownX = Chart->VisibleX(), ShownY = Chart->VisibleY();
-  Input.X = {ShownX.Min, ShownX.Max, Chart->XLog()};
-  Input.Y = {ShownY.Min, ShownY.Max, Chart->YLog()};
-  Input.XPrecision = Chart->XPrecision();
-  Input.YPrecision = Chart->YPrecision();
-  Input.XZoomed = Chart->XZoomed();
-  Input.YZoomed = Chart->YZoomed();
-  Input.XTicks = Chart->XTicks();
-  Input.YTicks = Chart->YTicks();
-  if (NamesHighestLine(Input.Description)) {
-    FSummaryPoints.clear();
-    // While zoomed, the highest line of those shown.
-    const double Lo = std::min(ShownX.Min, ShownX.Max), Hi = std::max(ShownX.Min, ShownX.Max);
-    for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
-      if (!Input.XZoomed || (X->Value >= Lo && X->Value <= Hi)) FSummaryPoints.push_back({X->Value, Y->Value});
-    if (const TDataPoint* Highest = HighestPoint(FSummaryPoints.data(), FSummaryPoints.size())) {
-      Input.HasHighest = true;
-      Input.Highest = *Highest;
-    }
-  }
-  Input.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  const TChartSummaryInput Input =
+      ChartSummaryInputOf(Chart->Model(), QLocale::system().decimalPoint().toStdString());
   // During "Run" most Draws change nothing the text says: skip writing it.
   TChartSummaryInput& Last = FSummaryInputs[Pane];
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;

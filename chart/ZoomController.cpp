@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 // A band narrower than this in a direction leaves that direction alone.
@@ -20,11 +21,12 @@ constexpr int BandMinimum = 3;
 // there is none.
 double PointSpacing(const TTechGraph& Chart) {
   std::int64_t Wanted = 0;
-  for (const TSeriesInfo* Info = Chart.SeriesHead(); Info; Info = Info->Next) Wanted += Info->PointCount;
+  for (const TSeriesInfo& Info : Chart.Series()) Wanted += Info.PointCount;
+  const std::vector<double>& X = Chart.XValues();
+  const std::size_t Count = static_cast<std::size_t>(std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(X.size())));
   double Spacing = 0;
-  const TValueNode* X = Chart.XHead();
-  for (std::int64_t Taken = 1; X && X->Next && Taken < Wanted; X = X->Next, ++Taken) {
-    const double Gap = std::fabs(X->Next->Value - X->Value);
+  for (std::size_t I = 1; I < Count; ++I) {
+    const double Gap = std::fabs(X[I] - X[I - 1]);
     if (Gap > 0 && (Spacing == 0 || Gap < Spacing)) Spacing = Gap;
   }
   return Spacing;
