@@ -19,6 +19,7 @@
 #include "AccessibleControls.h"
 #include "Analysis.h"
 #include "TechGraph.h"
+#include "WindowFiguresDialog.h"
 
 #include <chrono>
 
@@ -91,6 +92,7 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
+  if (FiguresDialog) FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());  // computes only on a change
 }
 
 void TTestForm::Recompute() {
@@ -215,3 +217,17 @@ void TTestForm::SpeedButton1Click() {
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }
+
+void TTestForm::FiguresButtonClick() {
+  if (!FiguresDialog) {
+    FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
+    connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
+  }
+  FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());
+  FiguresDialog->Open();
+}
+
+void TTestForm::FiguresWindowChosen(int Window) {
+  WindowBox->setCurrentIndex(Window);
+  WindowBoxChange();
+}

@@ -40,6 +40,7 @@ class TReadoutOverlay;
 struct TPaneButtons;
 class TTechGraph;
 class TUpDown;
+class TWindowFiguresDialog;
 
 // The settings column's scroller: as wide as the column, and by the scroll
 // bar wider while the column does not fit in height.
@@ -106,6 +107,10 @@ public:
   void SpeedButtonDisplayClick();
   void SpeedButton1Click();
   void Button1Click();
+  // Opens the "Window Figures" dialog (made on first use), and selects the
+  // window a row of it chose, as choosing it in the Window box does.
+  void FiguresButtonClick();
+  void FiguresWindowChosen(int Window);
 
   // Shows a one-line warning; the default is the modal box. While it is
   // open no cycle starts, since the box runs its own event loop in which
@@ -189,6 +194,7 @@ public:
   QPushButton* Button1;
   QLabel* Label1;
   QComboBox* WindowBox;
+  QPushButton* FiguresButton;
   QLineEdit* FreqDivide;
   TUpDown* UpDown1;
   QLabel* Label2;
@@ -202,6 +208,7 @@ public:
   QLabel* StatusPanel;  // the bar's only panel
   QTimer* Timer;
   TAboutForm* AboutForm;
+  TWindowFiguresDialog* FiguresDialog = nullptr;
 
   // The program's state.
   std::unique_ptr<TAmpltGraph> AmpltGraph;

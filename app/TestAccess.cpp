@@ -72,6 +72,7 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
   // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
   for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
                              std::pair{Qt::Key_3, Signal3Frequency}}) {
@@ -169,6 +170,7 @@ void TTestForm::SetAccessibleNames() {
   });
   Button1->setAccessibleName(QStringLiteral("About"));
   Button1->setAccessibleDescription(QStringLiteral("About Quenzel (F1)"));
+  FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},

@@ -27,6 +27,7 @@
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "WindowFigureTable.h"
 
 namespace {
 
@@ -376,7 +377,10 @@ void TTestForm::BuildWindowAndPadding() {
   Label1 = MakeLabel("Window:", 16, 472, Panel3);
   WindowBox = new QComboBox(Panel3);
   WindowBox->setGeometry(16, 492, 137, 24);
-  WindowBox->addItems({"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"});
+  for (const char* Caption : WindowCaptions) WindowBox->addItem(Caption);
+  // Created right after the Window box, so that Tab goes from the one to the other.
+  FiguresButton = new QPushButton("Figures\u2026", Panel3);
+  FiguresButton->setGeometry(170, 492, 93, 24);
 
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
   ShowReadOnly(FreqDivide);

@@ -39,6 +39,7 @@ void TTestForm::WireControls() {
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
+  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
   const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
                            SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
   const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,

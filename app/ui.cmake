@@ -34,6 +34,7 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.h ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.h ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)

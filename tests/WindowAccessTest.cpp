@@ -85,7 +85,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 8);  // Ctrl+R, Ctrl+D, F1, Alt+1 to Alt+3, F6, Shift+F6
+  EXPECT_EQ(Shortcuts.size(), 9);  // Ctrl+R, Ctrl+D, F1, Ctrl+I, Alt+1 to Alt+3, F6, Shift+F6
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
@@ -107,7 +107,7 @@ TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
+      Form->WindowBox, Form->FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
       Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
