@@ -5,6 +5,7 @@
 #include "DeviceMap.h"
 #include "GridDrawing.h"
 #include "SeriesDrawing.h"
+#include "TickLayout.h"
 
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -105,15 +106,33 @@ TChartDescription TTechGraph::Description() const {
   return D;
 }
 
-void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+// Both axes' ticks for the plot rectangle in force, once per redraw; a
+// replot draws no marks or labels.
+void TTechGraph::LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels) {
   const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
     return FLabels.Text(Precision, Value);
   };
-  if (!DrawAxesOn(Surface, Description(), LabelText)) ShowWarning("Wrong scale input");
+  LayOutChartTicks(Chart, Surface, WithLabels ? &LabelText : nullptr, FTicks);
+}
+
+void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
 }
 
 void TTechGraph::DrawGrid(TDrawSurface& Surface) {
-  if (!DrawGridOn(Surface, Description())) ShowWarning("Wrong ticks input");
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
+}
+
+void TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawAxesOn(Surface, Chart, FTicks)) ShowWarning("Wrong scale input");
+}
+
+void TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawGridOn(Surface, Chart, FTicks)) ShowWarning("Wrong ticks input");
 }
 
 void TTechGraph::DrawSeries(TDrawSurface& Surface) {
@@ -127,8 +146,10 @@ void TTechGraph::PaintOn(TDrawSurface& Surface) {
   Surface.SetBrushColor(FModel.Color());
   Surface.SetBrushStyle(bsSolid);
   Surface.FillRect(0, 0, width(), height());
-  DrawAxes(Surface);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
 }
 
@@ -149,7 +170,9 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   Surface.SetPenMode(pmCopy);
   const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
   Surface.Polyline(Axes, 3);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
 }
 

@@ -17,6 +17,7 @@
 #include "QtSurface.h"
 #include "Readout.h"
 #include "TickLabelCache.h"
+#include "TickLayout.h"
 #include "WarningGuard.h"
 #include "ViewportZoom.h"
 
@@ -215,6 +216,9 @@ private:
     return TValueRange{View->Min, View->Max};
   }
   void ModelChanged(TChartChange Change);
+  void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
+  void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   double ScreenRatio() const;
   void PrepareScreen(double Ratio);
   void RenderPaint();
@@ -239,6 +243,7 @@ private:
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
   TTickLabelCache FLabels;
+  TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
   // Warnings raised while rendering, shown once the screen is up to date;
   // they are the redraw's repeating warnings.
   std::vector<std::string> FPendingWarnings;
