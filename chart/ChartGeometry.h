@@ -14,8 +14,6 @@ public:
   const char* what() const noexcept override { return "chart arithmetic fault"; }
 };
 
-// Truncation toward zero into a 32-bit pixel; throws on a non-finite or
-// out-of-range value (NaN fails both comparisons).
 // Truncation toward zero of a value within the 32-bit range, without the x87
 // control-word switch that a plain conversion of a long double needs: on
 // some processors that switch stalls every point of a series. The value is
@@ -30,6 +28,8 @@ inline std::int32_t TruncWithin32(long double Value) {
   }
   return static_cast<std::int32_t>(Whole);
 }
+// Truncation toward zero into a 32-bit pixel; throws on a non-finite or
+// out-of-range value (NaN fails both comparisons).
 inline std::int32_t CheckedTrunc(long double Value) {
   if (!(Value > -2147483649.0L && Value < 2147483648.0L)) throw EChartFault();
   return TruncWithin32(Value);
