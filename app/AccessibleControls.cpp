@@ -162,7 +162,7 @@ private:
 class TStateButtonAccessible : public QAccessibleWidget {
 public:
   TStateButtonAccessible(QAbstractButton* Button, std::function<bool()> Checked)
-      : QAccessibleWidget(Button, QAccessible::Button), FButton(Button), FChecked(std::move(Checked)) {}
+      : QAccessibleWidget(Button, QAccessible::CheckBox), FButton(Button), FChecked(std::move(Checked)) {}
 
   QString text(QAccessible::Text Kind) const override {
     if (Kind == QAccessible::Name && FButton->accessibleName().isEmpty()) return FButton->text();

@@ -5,8 +5,9 @@
 //   minimum and maximum (a read-only edit that only the spinner changes
 //   too), and every step is announced as a new value;
 // - a button that is not checkable but stands for a state (Run while the
-//   animation runs, Display while the upper pane is hidden) is a checkable
-//   button, checked in that state;
+//   animation runs, Display while the upper pane is hidden) is checkable,
+//   checked in that state: a check box to a screen reader, as Qt 6.4 shows
+//   its own checkable buttons;
 // - a frame holding a part of the window is a named group.
 // The marks are made before the first screen-reader query of the control.
 

@@ -98,6 +98,8 @@ void TTestForm::WireFocusChain() {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
     if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
   });
+  // The window opens with the focus on its first setting, not on a chart.
+  if (QWidget* First = FirstSettingInTabOrder()) First->setFocus();
 }
 
 QWidget* TTestForm::FirstSettingInTabOrder() const {
@@ -231,11 +233,8 @@ QLineEdit* TTestForm::FirstUnconvertibleEdit() const {
 }
 
 void TTestForm::MarkInvalidEntry(bool Ok) {
-  if (!Ok) {
-    // Qt 6.4 has no announcement; a screen reader hears the status label's new name.
-    QAccessibleEvent Changed(StatusPanel, QAccessible::NameChanged);
-    Announce(Changed);
-  }
+  // The status label's new text reaches a screen reader as its new name:
+  // QLabel sends that event itself (Qt 6.4 has no announcement event).
   QLineEdit* Invalid = Ok ? nullptr : FirstUnconvertibleEdit();
   if (Invalid == FInvalidEdit) return;
   for (QLineEdit* Edit : {FInvalidEdit, Invalid}) {

@@ -256,6 +256,7 @@ TEST_F(WindowAccessTest, RunAndDisplayAreCheckedInTheirStates) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Step.Button);
     ASSERT_TRUE(Interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     Interface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Interface->role(), QAccessible::CheckBox) << "as Qt shows its own checkable buttons";
     EXPECT_TRUE(Interface->state().checkable);
     EXPECT_EQ(Interface->state().checked, Step.Checked);
     EXPECT_EQ(Interface->text(QAccessible::Name), Step.Name);
@@ -412,13 +413,10 @@ TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
   EXPECT_GE(Seen.size(), 2u) << "the line did move while running";
 }
 
-// " Invalid data entry!" is announced, and the edit that holds no whole
-// number shows it in red and says so, until a generation succeeds.
+// " Invalid data entry!" is the status label's name, and the edit that
+// holds no whole number shows it in red and says so, until a generation
+// succeeds.
 TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
-  std::vector<QObject*> Renamed;
-  WatchAnnouncements([&Renamed](const QAccessibleEvent& Event) {
-    if (Event.type() == QAccessible::NameChanged) Renamed.push_back(Event.object());
-  });
   const QColor Normal = Form->Signal2PhaseShift->palette().color(QPalette::Text);
   const struct {
     QLineEdit* Edit;
@@ -432,18 +430,16 @@ TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
   };
   for (const auto& Step : Steps) {
     SCOPED_TRACE(Step.Text);
-    Renamed.clear();
     Step.Edit->setText(Step.Text);
     QTest::keyClick(Step.Edit, Qt::Key_Return);
     EXPECT_EQ(Form->StatusPanel->text(), Step.Marked ? " Invalid data entry!" : " Ok!");
-    EXPECT_EQ(Renamed, Step.Marked ? std::vector<QObject*>{Form->StatusPanel} : std::vector<QObject*>{});
+    EXPECT_EQ(AccessibleText(Form->StatusPanel), Form->StatusPanel->text());
     for (QLineEdit* Edit : {Form->Signal2PhaseShift, Form->ZeroPadd}) {
       const bool Marked = Edit == Step.Marked;
       EXPECT_EQ(Edit->palette().color(QPalette::Text), Marked ? QColor(Qt::red) : Normal) << Edit->accessibleName().toStdString();
       EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? "not a whole number" : "");
     }
   }
-  WatchAnnouncements(nullptr);
 }
 
 // The window's icon is the launcher's artwork, in every size installed.

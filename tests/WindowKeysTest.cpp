@@ -41,6 +41,10 @@ protected:
   QStringList Warnings;
 };
 
+TEST_F(WindowKeysTest, TheWindowOpensWithTheFocusOnTheFirstSetting) {
+  EXPECT_EQ(Focus(), Form->Signal1Amplitude);
+}
+
 // F6 goes round the settings, the upper and the lower chart; the settings
 // get back the control that had focus there; a hidden pane is passed by.
 TEST_F(WindowKeysTest, F6GoesRoundTheSettingsAndBothCharts) {
