@@ -18,6 +18,7 @@
 #include "About.h"
 #include "AccessibleControls.h"
 #include "Analysis.h"
+#include "QtCodes.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 constexpr std::int32_t StartSampleRate = 1024;
 constexpr std::int32_t StartSignalSeconds = 1;
-
-// Colours are stored with red in the low byte.
-QColor ToQColor(std::uint32_t Color) {
-  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -142,7 +138,7 @@ TSignalSettings TTestForm::ReadSettings() const {
 
 void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
   QPalette Palette = StatusPanel->palette();
-  Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
+  Palette.setColor(QPalette::WindowText, QtColor(Outcome.StatusColor));
   StatusPanel->setPalette(Palette);
   StatusPanel->setText(Outcome.StatusText);
   MarkInvalidEntry(Outcome.Ok);

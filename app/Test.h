@@ -37,6 +37,8 @@ class QScreen;
 class QTimer;
 class QToolButton;
 class TAboutForm;
+class TReadoutOverlay;
+struct TPaneButtons;
 class TTechGraph;
 class TUpDown;
 class TWindowFiguresDialog;
@@ -271,6 +273,7 @@ private:
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
   void WirePaneButtons();
+  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons);
   void WireSpinners();
 
   // Keyboard and screen reader (TestAccess.cpp).
