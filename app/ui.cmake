@@ -38,7 +38,7 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appui PUBLIC appwidgets appcore appsummary views chart Qt6::Widgets)
+target_link_libraries(appui PUBLIC appplacement appwidgets appcore appsummary views chart Qt6::Widgets)
 quenzel_warnings(appui)
 # The window icon: the same PNGs the desktop installs.
 set(icon_dir ${PROJECT_SOURCE_DIR}/desktop/icons)
