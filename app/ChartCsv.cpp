@@ -1,6 +1,7 @@
 #include "ChartCsv.h"
 
 #include <charconv>
+#include <vector>
 
 namespace {
 // As printf's %.9g: nine significant digits tell every float apart.
@@ -23,6 +24,12 @@ std::string QuoteCsvField(const std::string& Field) {
     Quoted += C;
   }
   return Quoted + "\"";
+}
+
+std::string FormatChartCsv(const TChartModel& Model) {
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Model, Points);
+  return FormatChartCsv(Model.XName(), Model.YName(), Points.data(), Points.size());
 }
 
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,

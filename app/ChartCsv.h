@@ -5,6 +5,7 @@
 // significant digits, enough to read every 32-bit value back unchanged.
 // Plain C++.
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 #include <cstddef>
@@ -22,6 +23,9 @@ struct TCsvColumn {
 // value of each line the value of every column, in order.
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
                            std::size_t Count, const std::vector<TCsvColumn>& Columns = {});
+
+// The data file of a chart: its axis names and the points its series take.
+std::string FormatChartCsv(const TChartModel& Model);
 
 // A field quoted as RFC 4180 has it: in double quotes, inner quotes doubled.
 std::string QuoteCsvField(const std::string& Field);

@@ -123,7 +123,7 @@ void TChartMenu::RememberFolder(const QString& Folder) { LastFolder() = Folder; 
 
 QString TChartMenu::AskPath(const QString& Caption, const QString& Extension, const QString& Filter) {
   const QString Suggested =
-      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Description, Extension));
+      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Data.ReadoutDescription(), Extension));
   const QString Path = FPrompt(FChart->window(), Caption, Suggested, Filter);
   if (!Path.isEmpty()) RememberFolder(QFileInfo(Path).absolutePath());
   return Path;

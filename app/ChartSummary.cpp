@@ -1,5 +1,6 @@
 #include "ChartSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "TickLabel.h"
@@ -59,11 +60,25 @@ bool NamesHighestLine(const TReadoutDescription& Description) {
   return Words && Words->HighestLine;
 }
 
-const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count) {
-  const TDataPoint* Best = nullptr;
-  for (std::size_t Index = 0; Index < Count; ++Index)
-    if (std::isfinite(Points[Index].Y) && (!Best || Points[Index].Y > Best->Y)) Best = &Points[Index];
-  return Best;
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator) {
+  TChartSummaryInput Input;
+  Input.Description = Model.ReadoutDescription();
+  const TAxisRange X = Model.VisibleX(), Y = Model.VisibleY();
+  Input.X = {X.Min, X.Max, Model.XLog()};
+  Input.Y = {Y.Min, Y.Max, Model.YLog()};
+  Input.XPrecision = Model.XPrecision();
+  Input.YPrecision = Model.YPrecision();
+  Input.DecimalSeparator = DecimalSeparator;
+  if (!NamesHighestLine(Input.Description)) return Input;
+  const std::vector<double>& Xs = Model.XValues();
+  const std::vector<double>& Ys = Model.YValues();
+  const std::size_t Count = std::min(Xs.size(), Ys.size());
+  for (std::size_t I = 0; I < Count; ++I)
+    if (std::isfinite(Ys[I]) && (!Input.HasHighest || Ys[I] > Input.Highest.Y)) {
+      Input.HasHighest = true;
+      Input.Highest = {Xs[I], Ys[I]};
+    }
+  return Input;
 }
 
 std::string SummarizeChart(const TChartSummaryInput& Input) {

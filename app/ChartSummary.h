@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 struct TChartSummaryInput {
@@ -32,8 +33,10 @@ struct TChartSummaryInput {
 // power spectra do; the phase and the time signal give their ranges only.
 bool NamesHighestLine(const TReadoutDescription& Description);
 
-// The first of the largest finite values, or nullptr.
-const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count);
+// What the text says of a chart: its description, the ranges its axes show
+// (the viewport's where set), its precisions and, for a view that names it,
+// the first of its largest finite values among all its points.
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
 // Shown reference traces follow, each by its legend text:
 //   "...; reference 1: Hanning, zero padding 1024".

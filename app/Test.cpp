@@ -38,7 +38,6 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   WireShortcuts();
   WireFocusChain();
   SetAccessibleNames();
-  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }

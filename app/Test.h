@@ -281,6 +281,5 @@ private:
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
-  std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
 };

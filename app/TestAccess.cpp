@@ -171,22 +171,8 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
     Chart->setAccessibleName(Chart->Title());
     if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::NameChanged);
   }
-  TChartSummaryInput Input;
-  Input.Description = Chart->ReadoutDescription();
-  Input.X = {Chart->XMin(), Chart->XMax(), Chart->XLog()};
-  Input.Y = {Chart->YMin(), Chart->YMax(), Chart->YLog()};
-  Input.XPrecision = Chart->XPrecision();
-  Input.YPrecision = Chart->YPrecision();
-  if (NamesHighestLine(Input.Description)) {
-    FSummaryPoints.clear();
-    for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
-      FSummaryPoints.push_back({X->Value, Y->Value});
-    if (const TDataPoint* Highest = HighestPoint(FSummaryPoints.data(), FSummaryPoints.size())) {
-      Input.HasHighest = true;
-      Input.Highest = *Highest;
-    }
-  }
-  Input.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  const TChartSummaryInput Input =
+      ChartSummaryInputOf(Chart->Model(), QLocale::system().decimalPoint().toStdString());
   // During "Run" most Draws change nothing the text says: skip writing it.
   TChartSummaryInput& Last = Chart == TechGraph1 ? FSummaryInputs[0] : FSummaryInputs[1];
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;

@@ -2,6 +2,7 @@
 
 #include "TickLabel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -72,6 +73,33 @@ std::string XLabel(const TReadoutInput& Input, double X) {
   return FormatTickLabel(Input.XPrecision, X, Input.DecimalSeparator);
 }
 }  // namespace
+
+void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points) {
+  Points.clear();
+  std::int64_t Wanted = 0;
+  for (const TSeriesInfo& Info : Model.Series()) Wanted += Info.PointCount;
+  const std::vector<double>& X = Model.XValues();
+  const std::vector<double>& Y = Model.YValues();
+  const auto Count = static_cast<std::size_t>(
+      std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(std::min(X.size(), Y.size()))));
+  Points.resize(Count);
+  for (std::size_t I = 0; I < Count; ++I) Points[I] = {X[I], Y[I]};
+}
+
+TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
+                                const TPlotRect& PaintPlot, bool Replotted) {
+  TReadoutInput Input;
+  Input.Plot = PaintPlot;
+  Input.Replotted = Replotted;
+  const TAxisRange X = Model.VisibleX(), Y = Model.VisibleY();
+  Input.X = {X.Min, X.Max, Model.XLog()};
+  Input.Y = {Y.Min, Y.Max, Model.YLog()};
+  Input.XPrecision = Model.XPrecision();
+  Input.Points = Points.data();
+  Input.Count = Points.size();
+  Input.Description = Model.ReadoutDescription();
+  return Input;
+}
 
 std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator) {
   if (std::isnan(Value)) return "NaN";

@@ -23,12 +23,9 @@
 class QPainter;
 class TTechGraph;
 
-// The chart's points in list order, as many as its series take.
-void CollectChartPoints(const TTechGraph& Chart, std::vector<TDataPoint>& Points);
-// What the readout reads of Chart: its axes, Points, its description and
-// the locale's decimal separator, with the plot rectangle of its last full
-// paint.
-TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TDataPoint>& Points,
+// What the readout reads of a chart (ModelReadoutInput), with the locale's
+// decimal separator and, on a time-of-day X axis, its labels.
+TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
                                 const TPlotRect& PaintPlot, bool Replotted);
 
 class TReadoutOverlay : public QObject {

@@ -2,20 +2,21 @@
 
 #include "ChartGeometry.h"
 
+#include <algorithm>
+
 namespace {
 // Walks the X and Y lists together; at the end of the shorter one it keeps
 // returning the last pair.
 struct TPairCursor {
-  const TValueNode* X;
-  const TValueNode* Y;
-  bool AtLastPair() const { return !X->Next || !Y->Next; }
+  const double* X;
+  const double* Y;
+  std::size_t Count;  // pairs: the shorter list's length, at least 1
+  std::size_t At = 0;
+  bool AtLastPair() const { return At + 1 >= Count; }
   void Take(double& XValue, double& YValue) {
-    XValue = X->Value;
-    YValue = Y->Value;
-    if (!AtLastPair()) {
-      X = X->Next;
-      Y = Y->Next;
-    }
+    XValue = X[At];
+    YValue = Y[At];
+    if (!AtLastPair()) ++At;
   }
 };
 
@@ -91,17 +92,17 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 }  // namespace
 
 bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer) {
-  if (!Chart.XHead || !Chart.YHead) return true;
+  if (Chart.XCount == 0 || Chart.YCount == 0) return true;
   try {
     const TPlotMap Map(Chart);
     const TPlotRect& Plot = Map.Plot;
-    TPairCursor Pairs{Chart.XHead, Chart.YHead};
-    const TSeriesInfo* Info = Chart.SeriesHead;
-    for (std::int32_t S = 0; S < Chart.SeriesCount && Info; ++S, Info = Info->Next) {
+    TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
+    for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
+      const TSeriesInfo& Info = Chart.Series[S];
       std::int32_t n = 0;
-      if (!Pairs.AtLastPair()) n = CollectPoints(Map, *Info, Pairs, Buffer);
-      DrawFill(Surface, *Info, Plot, Buffer, n);
-      DrawLine(Surface, *Info, Buffer, n);
+      if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer);
+      DrawFill(Surface, Info, Plot, Buffer, n);
+      DrawLine(Surface, Info, Buffer, n);
     }
   } catch (const EChartFault&) {
     return false;

@@ -168,7 +168,7 @@ TEST_F(TMenuChart, DataFileReadsBackEveryValueOfEachView) {
     ASSERT_TRUE(Rows.Parsed);
     ASSERT_EQ(Rows.X.size(), C.Rows);
     std::vector<TDataPoint> Points;
-    CollectChartPoints(*Chart, Points);
+    CollectChartPoints(Chart->Model(), Points);
     ASSERT_EQ(Points.size(), C.Rows);
     for (std::size_t I = 0; I < C.Rows; ++I) {
       ASSERT_EQ(Rows.X[I], Points[I].X) << I;
@@ -188,8 +188,8 @@ TEST_F(TMenuChart, DataFileReadsBackEveryValueOfEachView) {
 TEST_F(TMenuChart, GermanLocaleCommaInTheReadoutPointInTheFile) {
   ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
   std::vector<TDataPoint> Points;
-  CollectChartPoints(*Chart, Points);
-  const TReadout R = ReadoutAt(ChartReadoutInput(*Chart, Points, Chart->PlotRect(), false), 39 + 50 * 421.0 / 512, 100);
+  CollectChartPoints(Chart->Model(), Points);
+  const TReadout R = ReadoutAt(ChartReadoutInput(Chart->Model(), Points, Chart->PlotRect(), false), 39 + 50 * 421.0 / 512, 100);
   EXPECT_EQ(R.YLine, "1,000 mm/s");
   const std::string Text = FormatChartCsv("a,\"b\"", "c", Points.data(), Points.size());
   EXPECT_EQ(Text.substr(0, 14), "\"a,\"\"b\"\"\",\"c\"\n");

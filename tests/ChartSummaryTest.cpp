@@ -1,4 +1,4 @@
-// What a chart pane tells a screen reader, from plain chart values.
+// What a chart pane tells a screen reader, read from the chart's model.
 
 #include "ChartSummary.h"
 
@@ -59,29 +59,43 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TChartSummaryInput Input;
-    Input.Description = Case.Description;
-    Input.X = Case.X;
-    Input.Y = Case.Y;
-    if (NamesHighestLine(Case.Description)) {
-      if (const TDataPoint* Highest = HighestPoint(Case.Points.data(), Case.Points.size())) {
-        Input.HasHighest = true;
-        Input.Highest = *Highest;
-      }
-    }
-    Input.DecimalSeparator = Case.Separator;
-    Input.References = Case.References;
-    EXPECT_EQ(SummarizeChart(Input), Case.Expected);
+    TChartModel Model;
+    Model.ClearXY();
+    Model.SetReadoutDescription(Case.Description);
+    Model.SetXMin(Case.X.Min);
+    Model.SetXMax(Case.X.Max);
+    Model.SetYMin(Case.Y.Min);
+    Model.SetYMax(Case.Y.Max);
+    for (const TDataPoint& Point : Case.Points) Model.AddX(Point.X), Model.AddY(Point.Y);
+    EXPECT_EQ(SummarizeChart(ChartSummaryInputOf(Model, Case.Separator)), Case.Expected);
   }
 }
 
-}  // namespace
-
-TEST(ChartSummary, HighestPointIsTheFirstOfTheLargestFiniteValues) {
+// Among all pairs of the lists, the first of the largest finite values;
+// the ranges are those the axes show, the viewport's where set.
+TEST(ChartSummary, ReadsTheHighestPairAndTheShownRangesOfTheModel) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
   const double Inf = std::numeric_limits<double>::infinity();
+  TChartModel Model;
+  Model.ClearXY();
+  Model.SetReadoutDescription(Amplitude);
   const TDataPoint Points[] = {{0, NaN}, {1, -Inf}, {2, 3}, {3, Inf}, {4, 3}, {5, -1}};
-  EXPECT_EQ(HighestPoint(Points, std::size(Points)), &Points[2]);
-  EXPECT_EQ(HighestPoint(Points, 2), nullptr);
-  EXPECT_EQ(HighestPoint(Points, 0), nullptr);
+  for (const TDataPoint& Point : Points) Model.AddX(Point.X), Model.AddY(Point.Y);
+  Model.AddX(6);  // an X without its Y is no pair
+  TChartSummaryInput Input = ChartSummaryInputOf(Model, ".");
+  ASSERT_TRUE(Input.HasHighest);
+  EXPECT_EQ(Input.Highest.X, 2);
+  EXPECT_EQ(Input.Highest.Y, 3);
+  EXPECT_EQ(Input.X.Min, 0);
+  EXPECT_EQ(Input.X.Max, 1000);
+  Model.SetXView(TAxisRange{2, 4});
+  Model.SetYView(TAxisRange{-1, 5});
+  Input = ChartSummaryInputOf(Model, ".");
+  EXPECT_EQ(SummarizeChart(Input),
+            "Amplitude spectrum, linear; 2 to 4 Hz; \xE2\x88\x92" "1 to 5 mm/s; highest line 3.000 mm/s at 2 Hz");
+  Model.ClearXY();
+  Model.AddX(1), Model.AddY(NaN);
+  EXPECT_FALSE(ChartSummaryInputOf(Model, ".").HasHighest);
 }
+
+}  // namespace
