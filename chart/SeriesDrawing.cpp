@@ -91,19 +91,54 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 }
 }  // namespace
 
+namespace {
+bool AnyBehind(const TChartDescription& Chart) {
+  if (!Chart.SeriesBehind) return false;
+  for (std::int32_t S = 0; S < Chart.SeriesCount; ++S)
+    if (Chart.SeriesBehind[S]) return true;
+  return false;
+}
+
+// Passes over a series' pairs as CollectPoints would, mapping none.
+void SkipPoints(const TSeriesInfo& Info, TPairCursor& Pairs) {
+  if (Pairs.AtLastPair()) return;
+  const std::size_t Last = Pairs.Count - 1;
+  const std::size_t Ahead = static_cast<std::size_t>(Info.PointCount);
+  Pairs.At = Ahead < Last - Pairs.At ? Pairs.At + Ahead : Last;
+}
+
+// One pass over the series in list order, drawing those of the layer asked
+// for (behind or in front) and passing over the others' points.
+void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlotMap& Map, TPixel* Buffer,
+               int Layer) {
+  TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
+  for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
+    const TSeriesInfo& Info = Chart.Series[S];
+    const int Own = Chart.SeriesBehind && Chart.SeriesBehind[S] ? 1 : 0;
+    if (Layer >= 0 && Own != Layer) {
+      SkipPoints(Info, Pairs);
+      continue;
+    }
+    std::int32_t n = 0;
+    if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer);
+    DrawFill(Surface, Info, Map.Plot, Buffer, n);
+    DrawLine(Surface, Info, Buffer, n);
+  }
+}
+}  // namespace
+
+// Series behind the others first, then the rest; with none behind, one
+// pass in list order.
 bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer) {
   if (Chart.XCount == 0 || Chart.YCount == 0) return true;
   try {
     const TPlotMap Map(Chart);
-    const TPlotRect& Plot = Map.Plot;
-    TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
-    for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
-      const TSeriesInfo& Info = Chart.Series[S];
-      std::int32_t n = 0;
-      if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer);
-      DrawFill(Surface, Info, Plot, Buffer, n);
-      DrawLine(Surface, Info, Buffer, n);
+    if (!AnyBehind(Chart)) {
+      DrawLayer(Surface, Chart, Map, Buffer, -1);
+      return true;
     }
+    DrawLayer(Surface, Chart, Map, Buffer, 1);
+    DrawLayer(Surface, Chart, Map, Buffer, 0);
   } catch (const EChartFault&) {
     return false;
   }

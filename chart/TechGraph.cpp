@@ -87,6 +87,7 @@ TChartDescription TTechGraph::Description() const {
   D.YCount = M.YValues().size();
   D.Series = M.Series().data();
   D.SeriesCount = M.SeriesCount();
+  D.SeriesBehind = M.SeriesBehindFlags().data();
   return D;
 }
 
@@ -105,6 +106,20 @@ void TTechGraph::DrawSeries(TDrawSurface& Surface) {
   if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning("Wrong graph input");
 }
 
+// Named series in the order they are drawn: behind ones first.
+void TTechGraph::DrawLegend(TDrawSurface& Surface) {
+  FLegend.clear();
+  const int Count = FModel.SeriesCount();
+  if (FLegendTexts.size() < static_cast<std::size_t>(Count)) FLegendTexts.resize(static_cast<std::size_t>(Count));
+  for (const bool Behind : {true, false})
+    for (int Index = 0; Index < Count; ++Index) {
+      const std::string& Name = FModel.SeriesName(Index);
+      if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
+      FLegend.push_back({FLegendTexts[static_cast<std::size_t>(Index)].Of(Name), FModel.Series()[Index].LineColor});
+    }
+  DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
+}
+
 void TTechGraph::PaintOn(TDrawSurface& Surface) {
   const TChartFont& Font = FModel.Font();
   FPlot = PaintPlotRect(width(), height(), Font.Height);
@@ -115,6 +130,7 @@ void TTechGraph::PaintOn(TDrawSurface& Surface) {
   DrawAxes(Surface);
   DrawGrid(Surface);
   DrawSeries(Surface);
+  DrawLegend(Surface);
 }
 
 void TTechGraph::ReplotOn(TDrawSurface& Surface) {
@@ -136,6 +152,7 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   Surface.Polyline(Axes, 3);
   DrawGrid(Surface);
   DrawSeries(Surface);
+  DrawLegend(Surface);
 }
 
 void TTechGraph::SetDeviceRatioOverride(double Ratio) {

@@ -13,6 +13,7 @@
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartModel.h"
+#include "LegendDrawing.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
@@ -97,6 +98,11 @@ public:
     FModel.AddSeries(PointCount, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle);
   }
   void ClearSeries() { FModel.ClearSeries(); }
+  // A series' name for the legend, and whether it is drawn behind the rest.
+  bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
+  const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
+  bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
   void BeginUpdate() { FModel.BeginUpdate(); }
@@ -143,6 +149,8 @@ public:
   void DrawAxes(TDrawSurface& Surface);
   void DrawGrid(TDrawSurface& Surface);
   void DrawSeries(TDrawSurface& Surface);
+  // The named series' legend, after the series, in both redraws.
+  void DrawLegend(TDrawSurface& Surface);
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 
@@ -202,6 +210,9 @@ private:
   TChartModel FModel;
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
   TQtText FTitleText, FXNameText, FYNameText, FFaceText;
+  // The legend's lines, their texts kept between redraws.
+  std::vector<TQtText> FLegendTexts;
+  std::vector<TLegendEntry> FLegend;
   QImage FBitmap;
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
