@@ -27,6 +27,10 @@ constexpr double SpectrumShrinkLimit = 1.8;
 
 constexpr double PhaseTop = 360;
 
+// The continuous spectrum: a dim amber, the yellow lines' own hue at about
+// half their brightness, apart from the axes' lime and the grid's gray.
+constexpr TColor ContinuousColor = 0x3080A0;
+
 const QString TimeTitle = QStringLiteral("Time signal");
 const QString TimeXName = QStringLiteral("Time in msec");
 const QString TimeYName = QStringLiteral("Amplitude in mm/s");
@@ -71,8 +75,10 @@ void EnterGroup(TGraph& Graph) {
   Graph.Changed = true;
 }
 
-// One full repaint with the new settings, or the plot area over the old axes.
+// One full repaint with the new settings, or the plot area over the old axes;
+// the window's traces go in first, behind the view's own.
 void FinishDraw(TGraph& Graph) {
+  if (Graph.BackTraces) Graph.BackTraces->AddTo(*Graph.TechGraph);
   if (Graph.Changed)
     Graph.TechGraph->EndUpdate();
   else
@@ -174,6 +180,7 @@ void TAmpltGraph::Draw() {
     TechGraph->AddX(LineFrequency(i, *Spectrum));
     TechGraph->AddY(Values[i]);
   }
+  if (Continuous) AddContinuous();
   FinishDraw(*this);
 }
 
@@ -189,9 +196,36 @@ void TAmpltGraph::DeriveValues(int Count) {
 
   MaxValue(Count, Values, Spectrum->Maximum);
   MinValue(Count, Values, Spectrum->Minimum);
+  DecibelReference = Spectrum->Maximum;
   if (!LogScale) return;
   ToDecibel(Count, Values, Spectrum->Maximum, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
   Spectrum->Maximum = 0;
+}
+
+// The continuous spectrum as the lines: the same kind, and decibels on the
+// lines' own reference, so that it meets every line; between them it may
+// rise above the top, where the chart clips it.
+void TAmpltGraph::DeriveContinuous() {
+  CopyValues(ContinuousPoints, Continuous, ContinuousValues);
+  const bool Power = Kind == "Power";
+  if (Kind == "Rms")
+    PeakToRms(ContinuousPoints, ContinuousValues);
+  else if (Power)
+    SquareInRange(ContinuousPoints, ContinuousValues);
+  if (LogScale)
+    ToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+}
+
+// A second series after the lines' own, drawn behind them.
+void TAmpltGraph::AddContinuous() {
+  DeriveContinuous();
+  TechGraph->AddSeries(ContinuousPoints, ContinuousColor, psSolid, SeriesLineWidth, pmCopy, clBlack, bsClear);
+  TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
+  const double Step = static_cast<double>(Spectrum->TopFrequency) / Spectrum->Lines / ContinuousPerLine;
+  for (int p = 0; p < ContinuousPoints; ++p) {
+    TechGraph->AddX(p * Step);
+    TechGraph->AddY(ContinuousValues[p]);
+  }
 }
 
 // Also entered on the linear scale when the Y name still carries the decibel
