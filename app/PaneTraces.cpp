@@ -19,15 +19,12 @@ void TPaneTraces::AddTo(TTechGraph& Chart) {
   Chart.SetSeriesName(0, LiveLegend);
   for (int Index = 0; Index < Shown.Count; ++Index) {
     const TReferenceTrace& Trace = *Shown.Traces[Index];
-    Chart.AddSeries(static_cast<int>(Trace.Points.size()), ReferenceColors[Trace.Colour], psSolid, ReferenceLineWidth,
+    Chart.AddSeries(static_cast<int>(Trace.Y.size()), ReferenceColors[Trace.Colour], psSolid, ReferenceLineWidth,
                     pmCopy, clBlack, bsClear);
     const int Series = Chart.SeriesCount() - 1;
     Chart.SetSeriesName(Series, Trace.Legend);
     Chart.SetSeriesBehind(Series, true);
-    for (const TTracePoint& Point : Trace.Points) {
-      Chart.AddX(Point.X);
-      Chart.AddY(Point.Y);
-    }
+    Chart.AddPoints(Trace.X.data(), Trace.Y.data(), Trace.Y.size());
   }
 }
 

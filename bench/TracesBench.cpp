@@ -4,7 +4,7 @@
 // window's surface.
 //   Today: the start panes (amplitude above, time below), no option.
 //   Spectra: both panes on the amplitude view (the comparison for what follows).
-//   Continuous: both panes with the continuous spectrum.
+//   Continuous: both panes with the continuous spectrum (and on the decibel scale).
 //   References/N: both panes on the amplitude view with N references each.
 // Beside them, one more drawing of the live series: a pane's Replot with its
 // series drawn twice against once, which is what a reference should cost.
@@ -39,14 +39,18 @@ bool ShowAtDesignSize(benchmark::State& State, QWidget& Window, double Ratio) {
   return true;
 }
 
-enum TSetup { Today, Spectra, Continuous, References };
+enum TSetup { Today, Spectra, Continuous, ContinuousDecibel, References };
 
 void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
   TTestForm Form;
   if (!ShowAtDesignSize(State, Form, static_cast<double>(State.range(0)))) return;
   if (Setup != Today) Form.SBampltGraph2->click();
+  if (Setup == ContinuousDecibel) {
+    Form.SBlogGraph1->click();
+    Form.SBlogGraph2->click();
+  }
   for (int Pane = 0; Pane < 2; ++Pane) {
-    if (Setup == Continuous) Form.ShowContinuous(Pane, true);
+    if (Setup == Continuous || Setup == ContinuousDecibel) Form.ShowContinuous(Pane, true);
     TTechGraph* Chart = Pane == 0 ? Form.TechGraph1 : Form.TechGraph2;
     for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.KeepReference(Pane, Chart->Model());
   }
@@ -63,6 +67,7 @@ void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
 void BM_Today(benchmark::State& State) { RunTicks(State, Today, 0); }
 void BM_Spectra(benchmark::State& State) { RunTicks(State, Spectra, 0); }
 void BM_Continuous(benchmark::State& State) { RunTicks(State, Continuous, 0); }
+void BM_ContinuousDecibel(benchmark::State& State) { RunTicks(State, ContinuousDecibel, 0); }
 void BM_References(benchmark::State& State) { RunTicks(State, References, static_cast<int>(State.range(1))); }
 
 // The amplitude view's chart of the upper pane, its Replot with the live
@@ -102,6 +107,7 @@ void RatiosAndCounts(benchmark::internal::Benchmark* B, const char* Count, std::
 BENCHMARK(BM_Today)->Apply(Ratios);
 BENCHMARK(BM_Spectra)->Apply(Ratios);
 BENCHMARK(BM_Continuous)->Apply(Ratios);
+BENCHMARK(BM_ContinuousDecibel)->Apply(Ratios);
 BENCHMARK(BM_References)->Apply([](benchmark::internal::Benchmark* B) { RatiosAndCounts(B, "each", {1, 3}); });
 BENCHMARK(BM_LiveSeriesReplot)->Apply([](benchmark::internal::Benchmark* B) { RatiosAndCounts(B, "series", {1, 2}); });
 

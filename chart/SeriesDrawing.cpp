@@ -107,6 +107,33 @@ void SkipPoints(const TSeriesInfo& Info, TPairCursor& Pairs) {
   Pairs.At = Ahead < Last - Pairs.At ? Pairs.At + Ahead : Last;
 }
 
+// A series drawn behind is often far denser than the plot is wide. Within
+// one pixel column its path covers the rows from its lowest to its highest
+// point, so the points that enter and leave the column and those two, in
+// their order, draw the same pixels: a solid, thin line in copy mode
+// without fill, where no dash, width or mix could tell the difference.
+bool ReducesColumns(const TSeriesInfo& Info) {
+  return Info.LineStyle == psSolid && SeriesLineWidth(Info.LineWidth) <= 1 && Info.LineMode == pmCopy &&
+         Info.FillStyle == bsClear;
+}
+
+std::int32_t ReduceColumns(TPixel* Buffer, std::int32_t n) {
+  std::int32_t Out = 0;
+  for (std::int32_t I = 0; I < n;) {
+    std::int32_t End = I + 1, Low = I, High = I;
+    for (; End < n && Buffer[End].X == Buffer[I].X; ++End) {
+      if (Buffer[End].Y < Buffer[Low].Y) Low = End;
+      if (Buffer[End].Y > Buffer[High].Y) High = End;
+    }
+    const std::int32_t Kept[] = {I, std::min(Low, High), std::max(Low, High), End - 1};
+    std::int32_t Last = -1;
+    for (const std::int32_t K : Kept)
+      if (K > Last) Buffer[Out++] = Buffer[Last = K];
+    I = End;
+  }
+  return Out;
+}
+
 // One pass over the series in list order, drawing those of the layer asked
 // for (behind or in front) and passing over the others' points.
 void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlotMap& Map, TPixel* Buffer,
@@ -121,6 +148,7 @@ void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlo
     }
     std::int32_t n = 0;
     if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer);
+    if (Own && ReducesColumns(Info)) n = ReduceColumns(Buffer, n);
     DrawFill(Surface, Info, Map.Plot, Buffer, n);
     DrawLine(Surface, Info, Buffer, n);
   }

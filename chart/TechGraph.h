@@ -92,6 +92,7 @@ public:
   // Value and series lists; none of these repaints.
   void AddX(double Value) { FModel.AddX(Value); }
   void AddY(double Value) { FModel.AddY(Value); }
+  void AddPoints(const double* X, const double* Y, std::size_t Count) { FModel.AddPoints(X, Y, Count); }
   void ClearXY() { FModel.ClearXY(); }
   void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
                  std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {

@@ -1,6 +1,7 @@
 #include "Graphs.h"
 
 #include <QString>
+#include <cmath>
 #include <limits>
 
 #include "Dsp.h"
@@ -14,6 +15,7 @@ constexpr int SeriesLineWidth = 1;
 // Decibel display: the floor of the Y axis, and the factors of an amplitude
 // ratio and of a power ratio.
 constexpr double DecibelFloor = -160;
+constexpr double DecibelOfZero = -140;  // where an exact 0 is shown
 constexpr float AmplitudeDecibelFactor = 20.0f;
 constexpr float PowerDecibelFactor = 10.0f;
 
@@ -29,7 +31,7 @@ constexpr double PhaseTop = 360;
 
 // The continuous spectrum: a dim amber, the yellow lines' own hue at about
 // half their brightness, apart from the axes' lime and the grid's gray.
-constexpr TColor ContinuousColor = 0x3080A0;
+constexpr TColor ContinuousColor = 0x246078;
 
 const QString TimeTitle = QStringLiteral("Time signal");
 const QString TimeXName = QStringLiteral("Time in msec");
@@ -93,6 +95,18 @@ void SquareInRange(int Count, float Values[]) {
   for (int i = 0; i < Count; ++i) {
     const double Square = static_cast<double>(Values[i]) * Values[i];
     Values[i] = static_cast<float>(Square > Largest ? Largest : Square);
+  }
+}
+
+// The lines' decibels for a curve of thousands of points: the same rules as
+// ToDecibel (an exact 0 at -140, a floor at -160), the logarithm taken in
+// 32 bits, which ToDecibel holds it in anyway.
+void CurveToDecibel(int Count, float Values[], float Reference, float Factor) {
+  const float Inverse = 1.0f / Reference;
+  for (int i = 0; i < Count; ++i) {
+    const float v = Values[i];
+    const float db = v == 0.0f ? static_cast<float>(DecibelOfZero) : Factor * std::log10(v * Inverse);
+    Values[i] = db < DecibelFloor ? static_cast<float>(DecibelFloor) : db;
   }
 }
 
@@ -212,8 +226,7 @@ void TAmpltGraph::DeriveContinuous() {
     PeakToRms(ContinuousPoints, ContinuousValues);
   else if (Power)
     SquareInRange(ContinuousPoints, ContinuousValues);
-  if (LogScale)
-    ToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  if (LogScale) CurveToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
 }
 
 // A second series after the lines' own, drawn behind them.
@@ -223,9 +236,10 @@ void TAmpltGraph::AddContinuous() {
   TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
   const double Step = static_cast<double>(Spectrum->TopFrequency) / Spectrum->Lines / ContinuousPerLine;
   for (int p = 0; p < ContinuousPoints; ++p) {
-    TechGraph->AddX(p * Step);
-    TechGraph->AddY(ContinuousValues[p]);
+    ContinuousX[p] = p * Step;
+    ContinuousY[p] = ContinuousValues[p];
   }
+  TechGraph->AddPoints(ContinuousX, ContinuousY, ContinuousPoints);
 }
 
 // Also entered on the linear scale when the Y name still carries the decibel

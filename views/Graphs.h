@@ -76,6 +76,8 @@ private:
 
   float Values[10001] = {};       // the values being plotted
   float ContinuousValues[ContinuousPoints] = {};
+  double ContinuousX[ContinuousPoints] = {};
+  double ContinuousY[ContinuousPoints] = {};
   float DecibelReference = 0;     // the largest line, before the decibels
 };
 

@@ -110,6 +110,12 @@ void TChartModel::AddY(double Value) {
   ListChanged();
 }
 
+void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
+  FX.insert(FX.end(), X, X + Count);
+  FY.insert(FY.end(), Y, Y + Count);
+  ListChanged();
+}
+
 // The storage stays for the next fill.
 void TChartModel::ClearXY() {
   FX.clear();

@@ -111,6 +111,8 @@ public:
   // The value lists: the k-th X and the k-th Y value form the k-th point.
   void AddX(double Value);
   void AddY(double Value);
+  // Count X values and Count Y values at once, as Count AddX and AddY would.
+  void AddPoints(const double* X, const double* Y, std::size_t Count);
   void ClearXY();
   const std::vector<double>& XValues() const { return FX; }
   const std::vector<double>& YValues() const { return FY; }

@@ -9,6 +9,10 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
   Y0 = std::max(Y0, 0);
   X1 = std::min(X1, Width);
   Y1 = std::min(Y1, Height);
+  if (X1 - X0 == 1) {  // a column, as dense series draw them: one store a row
+    for (std::int32_t Y = Y0; Y < Y1; ++Y) Bits[Y * Stride + X0] = Color;
+    return;
+  }
   for (std::int32_t Y = Y0; Y < Y1; ++Y) std::fill(Bits + Y * Stride + X0, Bits + Y * Stride + std::max(X0, X1), Color);
 }
 
