@@ -5,7 +5,10 @@
 //   "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz".
 // Ranges are written as the axes write their end labels, the highest line
 // as the readout under the mouse writes its value (4 significant digits),
-// both with a true minus sign. Plain C++.
+// both with a true minus sign. A zoomed axis gives its visible range after
+// "zoomed to", in the decimals of its round-step labels
+//   "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz",
+// and the highest line is the highest within the visible X range. Plain C++.
 
 #include <cstddef>
 #include <string>
@@ -16,10 +19,14 @@
 
 struct TChartSummaryInput {
   TReadoutDescription Description;  // the view and its units, as the view told its chart
-  TReadoutAxis X;
+  TReadoutAxis X;  // the visible ranges
   TReadoutAxis Y;
   int XPrecision = 3;
   int YPrecision = 3;
+  bool XZoomed = false;
+  bool YZoomed = false;
+  int XTicks = 1;  // the axes' tick counts, which set a zoomed axis' step
+  int YTicks = 1;
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";

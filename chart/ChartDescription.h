@@ -22,6 +22,8 @@ struct TAxisDescription {
   bool Log = false;
   bool Dates = false;  // time-of-day labels; the X axis only
   QString Name;
+  // Min..Max is a zoomed part of the axis' own range: round-step ticks.
+  bool Zoomed = false;
 };
 
 struct TChartDescription {

@@ -20,33 +20,6 @@ constexpr std::int32_t LabelGap = 4;
 const std::string Minus = "\xE2\x88\x92";     // U+2212, the typographic minus
 const std::string Infinity = "\xE2\x88\x9E";  // U+221E
 
-// The pixel offset from the plot's left edge at which the chart draws an X
-// value, unclamped: linear in the value or in its decade. A non-positive
-// value on a logarithmic axis sits at the origin, as the series has it.
-class TOffsetMap {
-public:
-  TOffsetMap(const TReadoutAxis& Axis, std::int64_t Span) : FLog(Axis.Log) {
-    if (FLog && !(Axis.Min > 0 && Axis.Max > 0)) return;
-    FMin = FLog ? std::log10(static_cast<long double>(Axis.Min)) : static_cast<long double>(Axis.Min);
-    const long double End = FLog ? std::log10(static_cast<long double>(Axis.Max)) : static_cast<long double>(Axis.Max);
-    const long double Width = End - FMin;
-    if (!(Width != 0) || !std::isfinite(Width)) return;
-    FScale = static_cast<long double>(Span) / Width;
-    FValid = std::isfinite(FScale);
-  }
-  bool Valid() const { return FValid; }
-  long double Offset(double Value) const {
-    if (!FLog) return (Value - FMin) * FScale;
-    return Value > 0 ? (std::log10(static_cast<long double>(Value)) - FMin) * FScale : 0.0L;
-  }
-
-private:
-  long double FMin = 0;
-  long double FScale = 0;
-  bool FLog;
-  bool FValid = false;
-};
-
 bool InsidePlot(const TPlotRect& Plot, double MouseX, double MouseY) {
   return MouseX >= Plot.Left && MouseX <= Plot.Right && MouseY >= Plot.Top && MouseY <= Plot.Bottom;
 }
@@ -142,7 +115,9 @@ std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator
 
 long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   if (!InsidePlot(Input.Plot, MouseX, MouseY)) return -1;
-  const TOffsetMap Map(Input.X, static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left);
+  // Unclamped offsets from the plot's left edge, linear in the value or in its decade.
+  const TAxisMap Map(Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot.Left,
+                     static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left, +1);
   if (!Map.Valid()) return -1;
   const long double Mouse = MouseX - Input.Plot.Left;
   long Best = -1;

@@ -58,7 +58,13 @@ bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
   return QObject::eventFilter(Watched, Event);
 }
 
+void TReadoutOverlay::SetSuspended(bool Suspended) {
+  FSuspended = Suspended;
+  if (Suspended) Forget();
+}
+
 void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
+  if (FSuspended) return;
   FMouse = Mouse;
   FTracking = true;
   FTrackedDescription = FChart->ReadoutDescription();

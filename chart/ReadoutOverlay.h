@@ -37,6 +37,9 @@ public:
   explicit TReadoutOverlay(TTechGraph* Chart);
 
   bool Shown() const { return FReadout.Shown; }
+  // While suspended (a drag or a band on the chart) nothing is shown; the
+  // readout comes back with the next mouse move.
+  void SetSuspended(bool Suspended);
   const TReadout& Readout() const { return FReadout; }
   // The chart pixels the overlay covers: crosshair column and row, label.
   const QRegion& Region() const { return FRegion; }
@@ -63,6 +66,7 @@ private:
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
   bool FReplotted = false;
   bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
+  bool FSuspended = false;
   QPointF FMouse;
   TReadoutDescription FTrackedDescription;
   TReadout FReadout;

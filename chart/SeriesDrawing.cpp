@@ -1,8 +1,10 @@
 #include "SeriesDrawing.h"
 
 #include "ChartGeometry.h"
+#include "WindowClip.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // Walks the X and Y lists together; at the end of the shorter one it keeps
@@ -51,21 +53,39 @@ struct TPlotMap {
 // them mapped; at the end of the shorter list the last pair stands for the
 // rest of the count, as far as the cap. The work is bounded by the lists'
 // length and the cap, whatever the count.
-std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer) {
+// On a zoomed X axis the line is cut to the visible range first (Clip).
+std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer,
+                           std::optional<TWindowClip> Clip) {
   std::int32_t n = 0;
+  const auto Put = [&](double X, double Y) {
+    if (n < MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
+  };
+  const auto Feed = [&](double X, double Y) {
+    if (Clip) Clip->Add(X, Y, Put);
+    else Put(X, Y);
+  };
   std::int64_t Left = Info.PointCount;
   double X = 0;
   double Y = 0;
   for (; Left > 0 && !Pairs.AtLastPair(); --Left) {
     Pairs.Take(X, Y);
-    if (n < MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
+    Feed(X, Y);
   }
   if (Left <= 0 || n >= MaxSeriesPoints) return n;
   Pairs.Take(X, Y);
-  const TPixel Last = Map.Point(X, Y);
   const std::int64_t Copies = std::min<std::int64_t>(Left, MaxSeriesPoints - n);
+  if (Clip) {
+    for (std::int64_t K = 0; K < Copies; ++K) Feed(X, Y);
+    return n;
+  }
+  const TPixel Last = Map.Point(X, Y);
   for (std::int64_t K = 0; K < Copies; ++K) Buffer[n++] = Last;
   return n;
+}
+
+std::optional<TWindowClip> ClipOf(const TAxisDescription& X) {
+  if (!X.Zoomed) return std::nullopt;
+  return TWindowClip(std::min(X.Min, X.Max), std::max(X.Min, X.Max));
 }
 
 // The area between the curve and the plot's bottom edge, without outline.
@@ -147,7 +167,7 @@ void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlo
       continue;
     }
     std::int32_t n = 0;
-    if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer);
+    if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
     if (Own && ReducesColumns(Info)) n = ReduceColumns(Buffer, n);
     DrawFill(Surface, Info, Map.Plot, Buffer, n);
     DrawLine(Surface, Info, Buffer, n);

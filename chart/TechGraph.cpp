@@ -5,6 +5,7 @@
 #include "DeviceMap.h"
 #include "GridDrawing.h"
 #include "SeriesDrawing.h"
+#include "TickLayout.h"
 
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -70,6 +71,21 @@ void TTechGraph::EndPaintWarnings() {
 }
 
 // The axes show the viewport's ranges where it is set.
+// Both axes in one bracket, so the chart repaints once.
+void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
+  if (X == XViewport() && Y == YViewport()) return;
+  const auto RangeOf = [](const TAxisViewport& View) -> std::optional<TAxisRange> {
+    if (!View) return std::nullopt;
+    return TAxisRange{View->Min, View->Max};
+  };
+  const bool Live = FModel.AutoRepaint();
+  FModel.BeginUpdate();
+  FModel.SetXView(RangeOf(X));
+  FModel.SetYView(RangeOf(Y));
+  if (Live) FModel.EndUpdate();
+  emit ViewportChanged();
+}
+
 TChartDescription TTechGraph::Description() const {
   const TChartModel& M = FModel;
   TChartDescription D;
@@ -79,8 +95,8 @@ TChartDescription TTechGraph::Description() const {
   D.ColorTicks = M.ColorTicks();
   D.Title = Title();
   const TAxisRange X = M.VisibleX(), Y = M.VisibleY();
-  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), XName()};
-  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, YName()};
+  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), XName(), XZoomed()};
+  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, YName(), YZoomed()};
   D.XValues = M.XValues().data();
   D.XCount = M.XValues().size();
   D.YValues = M.YValues().data();
@@ -91,15 +107,33 @@ TChartDescription TTechGraph::Description() const {
   return D;
 }
 
-void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+// Both axes' ticks for the plot rectangle in force, once per redraw; a
+// replot draws no marks or labels.
+void TTechGraph::LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels) {
   const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
     return FLabels.Text(Precision, Value);
   };
-  if (!DrawAxesOn(Surface, Description(), LabelText)) ShowWarning("Wrong scale input");
+  LayOutChartTicks(Chart, Surface, WithLabels ? &LabelText : nullptr, FTicks);
+}
+
+void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
 }
 
 void TTechGraph::DrawGrid(TDrawSurface& Surface) {
-  if (!DrawGridOn(Surface, Description())) ShowWarning("Wrong ticks input");
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
+}
+
+void TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawAxesOn(Surface, Chart, FTicks)) ShowWarning("Wrong scale input");
+}
+
+void TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawGridOn(Surface, Chart, FTicks)) ShowWarning("Wrong ticks input");
 }
 
 void TTechGraph::DrawSeries(TDrawSurface& Surface) {
@@ -127,8 +161,10 @@ void TTechGraph::PaintOn(TDrawSurface& Surface) {
   Surface.SetBrushColor(FModel.Color());
   Surface.SetBrushStyle(bsSolid);
   Surface.FillRect(0, 0, width(), height());
-  DrawAxes(Surface);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
   DrawLegend(Surface);
 }
@@ -150,7 +186,9 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   Surface.SetPenMode(pmCopy);
   const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
   Surface.Polyline(Axes, 3);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
   DrawLegend(Surface);
 }
@@ -297,6 +335,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     Painter.setClipping(false);
   }
   if (FOverlayPainter) FOverlayPainter(Painter);
+  for (const TOverlayPainter& More : FMoreOverlays) More(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
   if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);

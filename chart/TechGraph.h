@@ -18,7 +18,9 @@
 #include "QtSurface.h"
 #include "Readout.h"
 #include "TickLabelCache.h"
+#include "TickLayout.h"
 #include "WarningGuard.h"
+#include "ViewportZoom.h"
 
 #include <QImage>
 #include <QRect>
@@ -110,6 +112,21 @@ public:
   void EndUpdate() { FModel.EndUpdate(); }
   bool AutoRepaint() const { return FModel.AutoRepaint(); }
 
+  // Zoom: the model's viewport, drawn instead of the own ranges without
+  // changing XMin..XMax or YMin..YMax. SetViewport repaints once where it
+  // changes anything (inside a BeginUpdate bracket it only stores); a
+  // logarithmic or time-of-day axis takes no round-step ticks.
+  TAxisViewport XViewport() const { return ViewportOf(FModel.XView()); }
+  TAxisViewport YViewport() const { return ViewportOf(FModel.YView()); }
+  void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
+  void ResetZoom() { SetViewport(std::nullopt, std::nullopt); }
+  bool XZoomed() const { return FModel.XView() && !FModel.XLog() && !FModel.XDates(); }
+  bool YZoomed() const { return FModel.YView() && !FModel.YLog(); }
+  bool Zoomed() const { return XZoomed() || YZoomed(); }
+  // The ranges the axes show.
+  TValueRange VisibleX() const { return {FModel.VisibleX().Min, FModel.VisibleX().Max}; }
+  TValueRange VisibleY() const { return {FModel.VisibleY().Min, FModel.VisibleY().Max}; }
+
   // Full repaint into the bitmap and onto the screen image.
   void Paint();
   // Redraws only the plot area with its axis lines, grid and series.
@@ -129,6 +146,8 @@ public:
   // bitmap; UpdateOverlay shows a changed overlay without redrawing the chart.
   using TOverlayPainter = std::function<void(QPainter& Painter)>;
   void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
+  // Further overlays, painted after that one in the order added.
+  void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
   // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
@@ -174,6 +193,8 @@ public:
 
 signals:
   void Painted();
+  // The viewport changed (after the repaint it caused).
+  void ViewportChanged();
   void Replotted();
 
 protected:
@@ -199,7 +220,14 @@ private:
     mutable QString FText;
   };
 
+  static TAxisViewport ViewportOf(const std::optional<TAxisRange>& View) {
+    if (!View) return std::nullopt;
+    return TValueRange{View->Min, View->Max};
+  }
   void ModelChanged(TChartChange Change);
+  void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
+  void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   double ScreenRatio() const;
   void PrepareScreen(double Ratio);
   void RenderPaint();
@@ -217,6 +245,7 @@ private:
   QImage FBitmap;
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
+  std::vector<TOverlayPainter> FMoreOverlays;
   QImage FScreen;  // what paintEvent shows, in device pixels
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
@@ -226,6 +255,7 @@ private:
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
   TTickLabelCache FLabels;
+  TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
   // Warnings raised while rendering, shown once the screen is up to date;
   // they are the redraw's repeating warnings.
   std::vector<std::string> FPendingWarnings;

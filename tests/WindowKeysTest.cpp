@@ -41,6 +41,10 @@ protected:
   QStringList Warnings;
 };
 
+TEST_F(WindowKeysTest, TheWindowOpensWithTheFocusOnTheFirstSetting) {
+  EXPECT_EQ(Focus(), Form->Signal1Amplitude);
+}
+
 // F6 goes round the settings, the upper and the lower chart; the settings
 // get back the control that had focus there; a hidden pane is passed by.
 TEST_F(WindowKeysTest, F6GoesRoundTheSettingsAndBothCharts) {
@@ -117,6 +121,7 @@ TEST_F(WindowKeysTest, TheChartMenusViewSubmenuShowsAndSwitchesViewsAndScales) {
     auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!Menu) return;
     Opened = true;
+    EXPECT_EQ(Menu->accessibleName(), "Lower pane chart");
     EXPECT_EQ(Menu->actions().first()->text(), "&View");
     QMenu* View = Menu->actions().first()->menu();
     ASSERT_NE(View, nullptr);
