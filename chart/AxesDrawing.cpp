@@ -6,6 +6,7 @@
 #include "LabelThinning.h"
 #include "TimeLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,7 +32,23 @@ struct TAxesContext {
   TPlotRect Plot;
   std::int64_t t;  // text height
   std::int64_t g;  // gap
+  TPixelBounds Shown;  // the surface's extent
 };
+
+// The ticks of an axis that can land near the surface (ChartLimits.h).
+TIndexRange WalkedTicks(const TAxesContext& C, const TAxisLayout& Axis) {
+  if (Axis.Vertical) return WalkedIndices(C.Plot.Bottom, -1, Axis.Span, Axis.Ticks, C.Shown.Top, C.Shown.Bottom);
+  return WalkedIndices(C.Plot.Left, +1, Axis.Span, Axis.Ticks, C.Shown.Left, C.Shown.Right);
+}
+
+// A text never shows more characters than the surface has pixels along its
+// longer side (a character that shows is at least a pixel wide), and never
+// more than the largest bitmap has: the rest is cut before it is measured.
+QString ShownText(const TAxesContext& C, const QString& Text) {
+  const std::int64_t Across = std::max(std::int64_t{C.Shown.Right} - C.Shown.Left, std::int64_t{C.Shown.Bottom} - C.Shown.Top);
+  const qsizetype Room = static_cast<qsizetype>(std::clamp<std::int64_t>(Across + 1, 1, MaxShownTextChars));
+  return Text.size() > Room ? Text.left(Room) : Text;
+}
 
 // Sums of edges, text heights and gaps are worked out in 64 bits.
 std::int32_t Px(std::int64_t Value) { return CheckedPixel(Value); }
@@ -146,7 +163,8 @@ void DrawTicks(const TAxesContext& C, const TAxisLayout& Axis) {
   } catch (const EChartFault&) {
   }
   TMarkTrack Track;
-  for (std::int32_t I = 0; I <= Axis.Ticks; ++I) {
+  const TIndexRange Walk = WalkedTicks(C, Axis);
+  for (std::int32_t I = Walk.First; I <= Walk.Last; ++I) {
     DrawTickMarks(C, Axis, I, Track);
     if (I == 0) {
       const TTickLabel Minimum = MakeLabel(C, Axis, I);
@@ -186,13 +204,14 @@ void DrawAllAxes(const TAxesContext& C) {
   TDrawSurface& S = C.Surface;
   DrawAxisLines(C);
   S.SetBrushColor(G.Color);
-  DrawTitle(C, G.Title);
+  DrawTitle(C, ShownText(C, G.Title));
   DrawTicks(C, Layout(G.X, std::int64_t{C.Plot.Right} - C.Plot.Left, false));
-  DrawXCaption(C, G.X.Name);
-  const std::int32_t Wy = S.TextWidth(G.Y.Name);
+  DrawXCaption(C, ShownText(C, G.X.Name));
+  const QString YName = ShownText(C, G.Y.Name);
+  const std::int32_t Wy = S.TextWidth(YName);
   S.SetFontRotated(true);
   DrawTicks(C, Layout(G.Y, std::int64_t{C.Plot.Bottom} - C.Plot.Top, true));
-  DrawYCaption(C, G.Y.Name, Wy);
+  DrawYCaption(C, YName, Wy);
 }
 }  // namespace
 
@@ -205,7 +224,8 @@ bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTi
   Surface.SetBrushColor(Chart.ColorAxis);
   Surface.SetFontColor(Chart.ColorAxis);
   try {
-    const TAxesContext Context{Surface, Chart, LabelText, BoundedPlotRect(Chart.Plot), TextHeightOf(H), GapOf(H)};
+    const TAxesContext Context{Surface,         Chart, LabelText, BoundedPlotRect(Chart.Plot), TextHeightOf(H),
+                               GapOf(H),        Surface.Extent()};
     DrawAllAxes(Context);
   } catch (const EChartFault&) {
     return false;  // the rotated font stays until the next redraw sets the font

@@ -4,6 +4,7 @@
 // nowhere else; within sane ranges none of them changes a picture.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // Points of one series that are drawn, the point buffer's size; further
@@ -26,6 +27,43 @@ constexpr std::int64_t MaxPlotCoordinate = std::int64_t{1} << 29;
 inline std::int32_t DrawnIntervals(std::int32_t Ticks, std::int64_t SpanPixels) {
   const std::int64_t Pixels = SpanPixels < 0 ? -SpanPixels : SpanPixels;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::min<std::int64_t>(Ticks, Pixels), 1, INT32_MAX));
+}
+
+// No text shows more characters than the largest bitmap has pixels a side
+// (8192, DeviceMap.h), since each that shows takes at least a pixel.
+constexpr std::int64_t MaxShownTextChars = 8192;
+
+// Texts are rendered at most this many device pixels tall, the largest
+// bitmap's side: no taller glyph can show, and past a ratio of 8 a font of
+// 1000 pixels would be rasterised at up to 16,000, seconds for one paint.
+constexpr long MaxDeviceFontPixels = 8192;
+
+// Ticks and grid lines are walked only this far beyond what the surface
+// shows: past any plot edge of the chart's own redraws (at most 6 font
+// heights of 1000 pixels beyond the control), so their pictures never
+// change, while a plot rectangle set by hand, however large, costs only
+// what lands near the image.
+constexpr std::int64_t WalkMargin = 16384;
+
+// The tick indices 0..Ticks of an axis whose index I lies Span / Ticks * I
+// pixels from Origin in Direction (+1 or -1) that can land within
+// [Low - WalkMargin, High + WalkMargin], with one index to spare each side.
+struct TIndexRange {
+  std::int32_t First;
+  std::int32_t Last;
+};
+inline TIndexRange WalkedIndices(std::int64_t Origin, int Direction, std::int64_t Span, std::int32_t Ticks,
+                                 std::int64_t Low, std::int64_t High) {
+  if (Span == 0) return {0, Ticks};
+  const long double Near = Direction * (static_cast<long double>(Low) - WalkMargin - Origin);
+  const long double Far = Direction * (static_cast<long double>(High) + WalkMargin - Origin);
+  const long double PerPixel = static_cast<long double>(Ticks) / static_cast<long double>(Span);
+  const long double A = std::min(Near, Far) * PerPixel, B = std::max(Near, Far) * PerPixel;
+  const long double Lo = std::min(A, B) - 1, Hi = std::max(A, B) + 1;
+  const auto Clamp = [Ticks](long double I) {
+    return static_cast<std::int32_t>(std::clamp<long double>(I, 0, static_cast<long double>(Ticks)));
+  };
+  return {Clamp(std::floor(Lo)), Clamp(std::ceil(Hi))};
 }
 
 inline std::int32_t SeriesLineWidth(std::int32_t Width) { return std::min(Width, MaxSeriesLineWidth); }

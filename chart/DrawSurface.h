@@ -9,6 +9,11 @@
 #include <QString>
 #include <cstdint>
 
+// A rectangle of logical pixels, both corners included.
+struct TPixelBounds {
+  std::int32_t Left, Top, Right, Bottom;
+};
+
 // 24-bit RGB colour with red in the low byte ($00BBGGRR).
 using TColor = std::uint32_t;
 
@@ -45,4 +50,8 @@ public:
   virtual std::int32_t TextWidth(const QString& Text) = 0;
   // Fills [Left, Right) x [Top, Bottom) with the brush.
   virtual void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) = 0;
+
+  // The logical pixels the surface can show, perhaps a pixel too generous;
+  // the drawing steps leave out what lies far beyond. Unbounded by default.
+  virtual TPixelBounds Extent() const { return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}; }
 };

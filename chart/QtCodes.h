@@ -19,5 +19,6 @@ QColor QtColor(TColor Color);
 // pixels); aliased and hinted, the font the chart's texts are measured in.
 QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic);
 // The font the texts are rendered in at Ratio: antialiased in gray levels,
-// unhinted so that letters keep their even spacing, Ratio times as large.
+// unhinted so that letters keep their even spacing, Ratio times as large
+// (at most MaxDeviceFontPixels).
 QFont QtRenderFont(const QFont& Measured, double Ratio);
