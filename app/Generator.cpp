@@ -189,8 +189,7 @@ void GenerateSamples(const TSignalSettings& S, const TSignalValues& v, const TSa
 }
 
 void ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
-  const std::int32_t kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
-  for (std::int32_t i = kept; i < N; ++i) Samples[i] = 0.0f;
+  for (int i = KeptSamples(ZeroPadd, N); i < N; ++i) Samples[i] = 0.0f;
 }
 
 // While the animation runs, the next signal starts at the time of this
@@ -205,6 +204,11 @@ void AdvanceOffset(bool TimerEnabled, int N) {
 }
 
 }  // namespace
+
+int KeptSamples(std::int32_t ZeroPadd, int Count) {
+  const std::int32_t Kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
+  return Kept < Count ? static_cast<int>(Kept) : Count;
+}
 
 bool TryStrToInt(const std::string& Text, std::int32_t& Value) {
   std::size_t pos = 0;
@@ -234,6 +238,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   Signal.Count = N;
   Signal.Duration = SignalSeconds;
   Signal.Rate = SampleRate;
+  int kept = N;
   try {
     const TSignalValues v = ConvertSettings(Settings);
     ValidateComponentOne(v.C[0].Amplitude, v.C[0].Frequency, v.C[0].DC);
@@ -243,6 +248,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
     const TSampleFrame frame{N, Signal.Duration, SampleOffset, static_cast<double>(N) * v.Divide};
     GenerateSamples(Settings, v, frame, Signal.Samples);
     ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
+    kept = KeptSamples(v.ZeroPadd, N);
     AdvanceOffset(Settings.TimerEnabled, N);
   } catch (const EEntryInvalid&) {
     return {false, StatusInvalid, StatusRed};
@@ -251,5 +257,5 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   // samples of a failed run it would add up cycle after cycle.
   if (Settings.PhaseBox && N > 0)
     Signal.Samples[N - 1] = static_cast<float>(Signal.Samples[N - 1] + PhaseMark);
-  return {true, StatusOk, StatusBlack};
+  return {true, StatusOk, StatusBlack, kept};
 }

@@ -52,12 +52,17 @@ struct TGenerationOutcome {
   bool Ok;
   const char* StatusText;      // " Ok!" or " Invalid data entry!"
   std::uint32_t StatusColor;   // StatusBlack or StatusRed
+  int KeptSamples = 0;         // on success: the samples the zero padding kept, 2..N
 };
 
 // Strict whole-number conversion: optional sign, decimal digits, 32-bit range.
 // Returns false for anything else (empty, spaces, separators, letters) and
 // then leaves Value alone.
 bool TryStrToInt(const std::string& Text, std::int32_t& Value);
+
+// How many leading samples of Count a zero padding of ZeroPadd keeps: it is
+// raised to 2 if smaller, and a ZeroPadd of Count or more keeps them all.
+int KeptSamples(std::int32_t ZeroPadd, int Count);
 
 // Raises EEntryInvalid when component 1 has neither amplitude nor DC, or
 // neither frequency nor DC.

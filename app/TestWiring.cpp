@@ -5,15 +5,20 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <tuple>
 
 #include "ChartMenu.h"
+#include "CheckableHandler.h"
+#include "PaneKeys.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "ZoomController.h"
 
 std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
   return {Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC,
@@ -25,36 +30,57 @@ void TTestForm::WireControls() {
   WirePaneButtons();
   WireSpinners();
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
-  connect(TiedFrequency, &QCheckBox::clicked, this, &TTestForm::TiedFrequencyClick);
-  connect(PhaseBox, &QCheckBox::clicked, this, &TTestForm::PhaseBoxClick);
-  connect(SignalTypeItems, &QButtonGroup::idClicked, this, &TTestForm::SignalTypeGroupClick);
+  ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
+  ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
+  ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
+  for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
-  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
-  for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
+  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
+  const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
+                           SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
+  const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,
+                           SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2};
+  for (auto [Chart, Pane, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
+    WireChartZoom(Chart, new TReadoutOverlay(Chart), Buttons);
+    auto* Menu = new TChartMenu(Chart, Pane);
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+    Menu->SetLeadingItems([Buttons = Buttons](QMenu& Items) { AddViewMenu(Items, Buttons); });
+    new TPaneKeys(Chart, Buttons);  // owned by the chart
+  }
 }
 
+// The readout hides while a drag or a band zooms the chart. A view or
+// scale button of the pane that changes state clears the pane's zoom.
+void TTestForm::WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons) {
+  auto* Zoom = new TZoomController(Chart);  // owned by the chart
+  connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
+  connect(Chart, &TTechGraph::ViewportChanged, this, [this, Chart] { UpdateChartAccessibility(Chart); });
+  for (QAbstractButton* Button : {Buttons.Time, Buttons.Amplt, Buttons.Phase, Buttons.Rms, Buttons.Power, Buttons.Lin,
+                                  Buttons.Log, Buttons.Peak})
+    connect(Button, &QAbstractButton::toggled, Chart, &TTechGraph::ResetZoom);
+}
+
+// Each checkable control runs its handler on a click and on a change of
+// state that no click caused (a screen reader's Toggle, the View menu).
 void TTestForm::WirePaneButtons() {
-  connect(SBlinGraph1, &QToolButton::clicked, this, &TTestForm::SBlinGraph1Click);
-  connect(SBlogGraph1, &QToolButton::clicked, this, &TTestForm::SBlogGraph1Click);
-  connect(SBtimeGraph1, &QToolButton::clicked, this, &TTestForm::SBtimeGraph1Click);
-  connect(SBampltGraph1, &QToolButton::clicked, this, &TTestForm::SBampltGraph1Click);
-  connect(SBphaseGraph1, &QToolButton::clicked, this, &TTestForm::SBphaseGraph1Click);
-  connect(RmsButtonGraph1, &QToolButton::clicked, this, &TTestForm::RmsButtonGraph1Click);
-  connect(PowerButtonGraph1, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph1Click);
-  connect(SBPeakScaleGraph1, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph1Click);
-  connect(SBlinGraph2, &QToolButton::clicked, this, &TTestForm::SBlinGraph2Click);
-  connect(SBlogGraph2, &QToolButton::clicked, this, &TTestForm::SBlogGraph2Click);
-  connect(SBtimeGraph2, &QToolButton::clicked, this, &TTestForm::SBtimeGraph2Click);
-  connect(SBampltGraph2, &QToolButton::clicked, this, &TTestForm::SBampltGraph2Click);
-  connect(SBphaseGraph2, &QToolButton::clicked, this, &TTestForm::SBphaseGraph2Click);
-  connect(RmsButtonGraph2, &QToolButton::clicked, this, &TTestForm::RmsButtonGraph2Click);
-  connect(PowerButtonGraph2, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph2Click);
-  connect(SBPeakScaleGraph2, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph2Click);
+  const struct {
+    QToolButton* Button;
+    void (TTestForm::*Handler)();
+  } Buttons[] = {
+      {SBlinGraph1, &TTestForm::SBlinGraph1Click},         {SBlogGraph1, &TTestForm::SBlogGraph1Click},
+      {SBtimeGraph1, &TTestForm::SBtimeGraph1Click},       {SBampltGraph1, &TTestForm::SBampltGraph1Click},
+      {SBphaseGraph1, &TTestForm::SBphaseGraph1Click},     {RmsButtonGraph1, &TTestForm::RmsButtonGraph1Click},
+      {PowerButtonGraph1, &TTestForm::PowerButtonGraph1Click}, {SBPeakScaleGraph1, &TTestForm::PowerButtonGraph1Click},
+      {SBlinGraph2, &TTestForm::SBlinGraph2Click},         {SBlogGraph2, &TTestForm::SBlogGraph2Click},
+      {SBtimeGraph2, &TTestForm::SBtimeGraph2Click},       {SBampltGraph2, &TTestForm::SBampltGraph2Click},
+      {SBphaseGraph2, &TTestForm::SBphaseGraph2Click},     {RmsButtonGraph2, &TTestForm::RmsButtonGraph2Click},
+      {PowerButtonGraph2, &TTestForm::PowerButtonGraph2Click}, {SBPeakScaleGraph2, &TTestForm::PowerButtonGraph2Click},
+  };
+  for (const auto& Entry : Buttons) ConnectCheckable(Entry.Button, this, [this, Handler = Entry.Handler] { (this->*Handler)(); });
 }
 
 void TTestForm::WireSpinners() {

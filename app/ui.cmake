@@ -1,9 +1,11 @@
-# The small widgets of the window: the spinner and the typed-length limit.
+# The small widgets of the window: the spinner, the typed-length limit and
+# the handler wiring of checkable buttons.
 add_library(appwidgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/UpDown.h ${CMAKE_CURRENT_LIST_DIR}/UpDown.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.h ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.h ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckableHandler.h ${CMAKE_CURRENT_LIST_DIR}/CheckableHandler.cpp)
 target_include_directories(appwidgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(appwidgets PUBLIC Qt6::Widgets)
+target_link_libraries(appwidgets PUBLIC appcore Qt6::Widgets)
 quenzel_warnings(appwidgets)
 
 # The version and application id, one value each for the whole program.
@@ -16,7 +18,7 @@ add_library(appstart STATIC
   ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.h ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp)
 target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appstart PUBLIC Qt6::Core)
+target_link_libraries(appstart PUBLIC appcore Qt6::Core)
 quenzel_warnings(appstart)
 
 # What a chart pane tells a screen reader (plain C++ over the chart's values).
@@ -29,12 +31,16 @@ quenzel_warnings(appsummary)
 add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.h ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.h ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormFont.h ${CMAKE_CURRENT_LIST_DIR}/FormFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.h ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appui PUBLIC appwidgets appcore appsummary views chart Qt6::Widgets)
+target_link_libraries(appui PUBLIC appplacement appwidgets appcore appsummary views chart Qt6::Widgets)
 quenzel_warnings(appui)
 # The window icon: the same PNGs the desktop installs.
 set(icon_dir ${PROJECT_SOURCE_DIR}/desktop/icons)

@@ -45,25 +45,23 @@ constexpr long MaxDeviceFontPixels = 8192;
 // what lands near the image.
 constexpr std::int64_t WalkMargin = 16384;
 
-// The tick indices 0..Ticks of an axis whose index I lies Span / Ticks * I
-// pixels from Origin in Direction (+1 or -1) that can land within
-// [Low - WalkMargin, High + WalkMargin], with one index to spare each side.
+// A range of indices, both ends included; empty when Last < First.
 struct TIndexRange {
-  std::int32_t First;
-  std::int32_t Last;
+  std::int64_t First;
+  std::int64_t Last;
 };
-inline TIndexRange WalkedIndices(std::int64_t Origin, int Direction, std::int64_t Span, std::int32_t Ticks,
-                                 std::int64_t Low, std::int64_t High) {
-  if (Span == 0) return {0, Ticks};
-  const long double Near = Direction * (static_cast<long double>(Low) - WalkMargin - Origin);
-  const long double Far = Direction * (static_cast<long double>(High) + WalkMargin - Origin);
-  const long double PerPixel = static_cast<long double>(Ticks) / static_cast<long double>(Span);
-  const long double A = std::min(Near, Far) * PerPixel, B = std::max(Near, Far) * PerPixel;
-  const long double Lo = std::min(A, B) - 1, Hi = std::max(A, B) + 1;
-  const auto Clamp = [Ticks](long double I) {
-    return static_cast<std::int32_t>(std::clamp<long double>(I, 0, static_cast<long double>(Ticks)));
+
+// The indices 0..Count of points that lie Span / Count * I along an axis
+// that can land between offsets Low and High (widened by WalkMargin), with
+// one index to spare each side.
+inline TIndexRange WalkedIndices(long double Span, std::int64_t Count, long double Low, long double High) {
+  if (Span == 0 || Count <= 0) return {0, Count};
+  const long double PerPixel = static_cast<long double>(Count) / Span;
+  const long double A = (Low - WalkMargin) * PerPixel, B = (High + WalkMargin) * PerPixel;
+  const auto Clamp = [Count](long double I) {
+    return static_cast<std::int64_t>(std::clamp<long double>(I, 0, static_cast<long double>(Count)));
   };
-  return {Clamp(std::floor(Lo)), Clamp(std::ceil(Hi))};
+  return {Clamp(std::floor(std::min(A, B)) - 1), Clamp(std::ceil(std::max(A, B)) + 1)};
 }
 
 inline std::int32_t SeriesLineWidth(std::int32_t Width) { return std::min(Width, MaxSeriesLineWidth); }

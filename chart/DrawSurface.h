@@ -4,6 +4,7 @@
 // top-left point). The Qt implementation paints a QImage; tests record.
 // Coordinates are bitmap pixels, x to the right, y downwards.
 
+#include "ChartTypes.h"
 #include "Pixel.h"
 
 #include <QString>
@@ -13,9 +14,6 @@
 struct TPixelBounds {
   std::int32_t Left, Top, Right, Bottom;
 };
-
-// 24-bit RGB colour with red in the low byte ($00BBGGRR).
-using TColor = std::uint32_t;
 
 class TDrawSurface {
 public:

@@ -25,21 +25,6 @@ void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStd
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
-  void TearDown() override { App.reset(); }
-
-private:
-  int Argc = 1;
-  char Name[12] = "GraphsTest";
-  char* Argv[2] = {Name, nullptr};
-  std::unique_ptr<QApplication> App;
-};
-
-[[maybe_unused]] ::testing::Environment* const QtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
-
 constexpr int PaneWidth = 780;
 constexpr int PaneHeight = 420;
 
@@ -620,8 +605,7 @@ TEST(AmpltGraph, PowerOfAnExtremeMagnitudeStaysInTheFloatRange) {
     TAmpltGraph View;
     SetAmplitudeView(View, Pane, *Spectrum, "Power", LogScale);
     View.Draw();
-    TPoints Y;
-    for (const TValueNode* Node = Pane.Chart.YHead(); Node; Node = Node->Next) Y.push_back(Node->Value);
+    const TPoints& Y = Pane.Chart.YValues();
     ASSERT_EQ(Y.size(), 512u);
     for (double Value : Y) ASSERT_TRUE(std::isfinite(Value)) << Value;
     EXPECT_TRUE(std::isfinite(Pane.Chart.YMax()));

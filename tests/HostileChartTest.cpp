@@ -229,7 +229,7 @@ TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
   }
   // The last decades' offsets, past 32 bits in tenths.
   const std::int32_t Span = 1 << 29;
-  EXPECT_DOUBLE_EQ(static_cast<double>(GridOffsetLog(Span, Span, Span - 1, 10)), Span);
+  EXPECT_DOUBLE_EQ(static_cast<double>(MinorOffset(Span, Span, Span - 1, 10, true)), Span);
   EXPECT_DOUBLE_EQ(static_cast<double>(MinorOffset(Span, Span, Span - 1, 10, false)), Span);
 }
 

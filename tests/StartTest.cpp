@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -32,6 +33,10 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--bogus"}, TCommandLine::Fail, 1, "Unknown option 'bogus'"},
       {{"quenzel", "-platform"}, TCommandLine::Fail, 1, "Missing value after '-platform'"},
       {{"quenzel", "file.csv"}, TCommandLine::Fail, 1, "unexpected argument 'file.csv'"},
+      {{"quenzel", "--window-figures", "--zero-padding", "1e3"}, TCommandLine::Fail, 1, "'1e3' is not a whole number\n"},
+      {{"quenzel", "--window-figures", "--zero-padding="}, TCommandLine::Fail, 1, "'' is not a whole number\n"},
+      {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
+      {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures\n"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
@@ -41,7 +46,8 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
   }
   const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
-  for (const char* Named : {"Quenzel 1.1", "--version", "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
+  for (const char* Named : {"Quenzel 1.1", "--version", "--window-figures", "--zero-padding <Z>",
+                            "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
     EXPECT_TRUE(Help.contains(QLatin1String(Named))) << Named;
 }
 
@@ -79,6 +85,44 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
   EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options]\nQuenzel 1.1: ")) << Help.Out.toStdString();
   EXPECT_TRUE(Help.Out.contains("--platform")) << "Qt's options beside ours";
   EXPECT_EQ(Help.Err, "");
+}
+
+// The figures table as CSV, without a display: the header, then one row of
+// thirteen fields per window, each a number with '.' or "none". A zero
+// padding that is not a whole number: one line on stderr, status 1.
+TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
+  const TRun Run = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "512"});
+  EXPECT_EQ(Run.ExitCode, 0);
+  EXPECT_EQ(Run.Err, "");
+  QStringList Lines = Run.Out.split('\n');
+  ASSERT_EQ(Lines.size(), 9) << Run.Out.toStdString();
+  EXPECT_EQ(Lines.takeLast(), "");
+  EXPECT_EQ(Lines.takeFirst(),
+            "window,coherent gain,noise power gain,ENBW (bins),3 dB width (bins),6 dB width (bins),"
+            "scalloping loss (dB),worst-case processing loss (dB),first null (bins),highest side lobe (dB),"
+            "side-lobe fall-off (dB/octave),reading on a line,reading half-way");
+  const QStringList Names = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
+  for (int Row = 0; Row < Lines.size(); ++Row) {
+    const QStringList Fields = Lines[Row].split(',');
+    ASSERT_EQ(Fields.size(), 13) << Lines[Row].toStdString();
+    EXPECT_EQ(Fields[0], Names[Row]);
+    for (int Column = 1; Column < Fields.size(); ++Column) {
+      if (Fields[Column] == "none") continue;
+      bool Number = false;
+      Fields[Column].toDouble(&Number);
+      EXPECT_TRUE(Number) << Fields[Column].toStdString();
+      const QString Digits = QString(Fields[Column]).remove(QRegularExpression("[-.]|e.*$")).remove(QRegularExpression("^0+"));
+      EXPECT_GE(Digits.size(), 7) << Fields[Column].toStdString();
+    }
+  }
+  EXPECT_EQ(Lines[1].split(',')[8], "none") << "the half Hanning taper has no null";
+  for (const char* Bad : {"abc", "5.5", "99999999999"}) {
+    const TRun Wrong = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", Bad});
+    EXPECT_EQ(Wrong.ExitCode, 1) << Bad;
+    EXPECT_EQ(Wrong.Out, "");
+    EXPECT_EQ(Wrong.Err.count('\n'), 1) << Wrong.Err.toStdString();
+    EXPECT_TRUE(Wrong.Err.endsWith('\n'));
+  }
 }
 
 // No display set, or one that cannot be reached: the one line, nothing of Qt's.
