@@ -56,6 +56,7 @@ void TTestForm::showEvent(QShowEvent* Event) {
   ApplyWindowLimits();
   if (windowHandle() && !FWatchingScreen) {
     connect(windowHandle(), &QWindow::screenChanged, this, &TTestForm::ApplyWindowLimits);
+    WatchFrame();
     FWatchingScreen = true;
   }
 }

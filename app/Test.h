@@ -21,6 +21,7 @@
 #include "ChartSummary.h"
 #include "Readout.h"
 #include "WarningGuard.h"
+#include "WindowPlacement.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -262,6 +263,8 @@ public:
   // window gets: that size, or the screen's available area if smaller.
   QSize WholeMinimumSize() const;
   void ApplyWindowLimits();
+  TFrameMargins FrameMargins() const;
+  void WatchFrame();
   // The design size, bounded by the screen's available area, centred on it.
   void PlaceWindowOn(const QScreen* Screen);
 
@@ -301,6 +304,7 @@ private:
   int FKeptSamples = 0;  // the samples the last good generation kept
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
+  TFrameMargins FPlacedMargins{0, 0, 0, 0};  // the frame the last fit allowed for
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
   std::array<TAnnouncePace, 2> FDescriptionPace;     // each chart's, during Run
