@@ -14,6 +14,7 @@
 #include "ChartMenu.h"
 #include "CheckableHandler.h"
 #include "PaneKeys.h"
+#include "FocusMark.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -49,7 +50,8 @@ void TTestForm::WireControls() {
     auto* Menu = new TChartMenu(Chart, Pane);
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
     Menu->SetLeadingItems([Buttons = Buttons](QMenu& Items) { AddViewMenu(Items, Buttons); });
-    new TPaneKeys(Chart, Buttons);  // owned by the chart
+    new TPaneKeys(Chart, Buttons);  // both owned by the chart
+    new TFocusMark(Chart);
   }
 }
 

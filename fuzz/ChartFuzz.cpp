@@ -188,24 +188,35 @@ void SetFont(TChartRun& Run, TFuzzInput& In) {
   Run.Chart.SetChartFont(QString::fromLatin1(Face), Height);
 }
 
+// A zoom of either axis to any range, or none.
+void SetViewport(TChartRun& Run, TFuzzInput& In) {
+  const auto View = [&In]() -> TAxisViewport {
+    if (In.Byte() < 64) return std::nullopt;
+    const double Min = In.Double();
+    return TValueRange{Min, In.Double()};
+  };
+  const TAxisViewport X = View();
+  Run.Chart.SetViewport(X, View());
+}
+
 // Ticks and precision: mostly small, sometimes any 32-bit value.
 int Count(TFuzzInput& In) {
   const std::uint8_t Kind = In.Byte();
   return Kind < 200 ? static_cast<int>(Kind) - 20 : In.Int32();
 }
 
-// Whether an operation may redraw: setters of a live chart, EndUpdate,
-// Paint, Replot, a resize and showing the chart.
+// Whether an operation may redraw: setters (the viewport's too) of a live
+// chart, EndUpdate, Paint, Replot, a resize and showing the chart.
 bool Redraws(int Op, const TTechGraph& G) {
-  if (Op <= 17) return G.AutoRepaint();
-  return Op >= 23 && Op <= 30;
+  if (Op <= 17 || Op == 28) return G.AutoRepaint();
+  return (Op >= 23 && Op <= 27) || (Op >= 29 && Op <= 31);
 }
 
 void Step(TChartRun& Run, TFuzzInput& In) {
   TTechGraph& G = Run.Chart;
-  const int Op = In.Byte() % 31;
+  const int Op = In.Byte() % 32;
   if (Redraws(Op, G) && Run.Redraws++ >= RedrawBudget) {
-    if (Op > 17) return;  // the budget is spent: no more redraws,
+    if (Op > 17 && Op != 28) return;  // the budget is spent: no more redraws,
     G.BeginUpdate();      // and setters only store
   }
   switch (Op) {
@@ -241,14 +252,15 @@ void Step(TChartRun& Run, TFuzzInput& In) {
       break;
     }
     case 27: Run.Chart.isVisible() ? Run.Chart.hide() : Run.Chart.show(); break;
-    case 28: Run.SetRatio(Ratio(In)); break;
-    case 29: {
+    case 28: SetViewport(Run, In); break;
+    case 29: Run.SetRatio(Ratio(In)); break;
+    case 30: {
       const int Width = In.IntIn(1, 4096);
       const int Height = In.IntIn(1, 4096);
       Run.Render(Width, Height, Ratio(In));
       break;
     }
-    case 30: Run.Grab(); break;
+    case 31: Run.Grab(); break;
     default: break;  // room for the fuzzer to skip bytes
   }
   Run.CheckModel();
