@@ -15,6 +15,7 @@
 #include "CheckableHandler.h"
 #include "PaneKeys.h"
 #include "PaneTraces.h"
+#include "FocusMark.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -55,7 +56,8 @@ void TTestForm::WireControls() {
       AddPaneTraceItems(Items, Index, Buttons, *Menu);
     });
     ++Index;
-    new TPaneKeys(Chart, Buttons);  // owned by the chart
+    new TPaneKeys(Chart, Buttons);  // both owned by the chart
+    new TFocusMark(Chart);
   }
 }
 

@@ -15,7 +15,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${CMAKE_CURRENT_BINARY_DIR
 # Start-up: the command line and the check for a display (Qt Core only).
 add_library(appstart STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.h ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp)
 target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(appstart PUBLIC appcore Qt6::Core)
 quenzel_warnings(appstart)

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QStringLiteral("Warning"), Text, QMessageBox::Ok); }
@@ -326,6 +327,12 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   if (FScreen.isNull()) {
     Painter.fillRect(Event->rect(), QtColor(FModel.Color()));
   } else {
+    // A painter that scales the picture down (render() through a scaled
+    // painter) blends the pixels it covers, so that no line drops out. Qt
+    // never scales below 1 for a screen's ratio: there the picture is shown
+    // at ratio 1, as Qt shows every widget.
+    const QTransform& Device = Painter.deviceTransform();  // also of render() into another device
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::hypot(Device.m11(), Device.m12()) < FRatio);
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
     for (const QRect& Part : Event->region()) {

@@ -150,8 +150,9 @@ public:
   void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
-  // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
-  // chart that shows only its background.
+  // lowered where the bitmap would pass 8192 device pixels a side, and 1 on
+  // a screen below 1, where Qt paints widgets at 1 too; 0 for a chart that
+  // shows only its background.
   double DeviceRatio() const { return FRatio; }
   // Draws at Ratio instead of the screen's, for tests; 0 follows the screen.
   void SetDeviceRatioOverride(double Ratio);
