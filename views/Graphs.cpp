@@ -32,6 +32,7 @@ constexpr double PhaseTop = 360;
 // The continuous spectrum: a dim amber, the yellow lines' own hue at about
 // half their brightness, apart from the axes' lime and the grid's gray.
 constexpr TColor ContinuousColor = 0x246078;
+constexpr int ContinuousLineWidth = 1;
 
 const QString TimeTitle = QStringLiteral("Time signal");
 const QString TimeXName = QStringLiteral("Time in msec");
@@ -232,7 +233,7 @@ void TAmpltGraph::DeriveContinuous() {
 // A second series after the lines' own, drawn behind them.
 void TAmpltGraph::AddContinuous() {
   DeriveContinuous();
-  TechGraph->AddSeries(ContinuousPoints, ContinuousColor, psSolid, SeriesLineWidth, pmCopy, clBlack, bsClear);
+  TechGraph->AddSeries(ContinuousPoints, ContinuousColor, psSolid, ContinuousLineWidth, pmCopy, clBlack, bsClear);
   TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
   const double Step = static_cast<double>(Spectrum->TopFrequency) / Spectrum->Lines / ContinuousPerLine;
   for (int p = 0; p < ContinuousPoints; ++p) {
