@@ -5,7 +5,7 @@
 // images. The figure is chart / floor (medians of the frames of one run).
 //
 // Run one process per ratio, so that neither ratio's memory is warm for the
-// other: --benchmark_filter='ChartAgainstFloor/1$', then '/2$'.
+// other: --benchmark_filter=ChartAgainstFloor/1/, then /2/.
 
 #include "AllocationCount.h"
 #include "BenchScreens.h"
