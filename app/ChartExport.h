@@ -3,7 +3,7 @@
 // of the chart's own picture and data, the PNG and CSV bytes made from it,
 // the default file names, and a write that never leaves a half file nor
 // destroys an existing one (QSaveFile: a temporary file in the target's
-// folder, renamed over the target once complete).
+// folder, renamed over the target once every byte is on the disk).
 
 #include "Readout.h"
 
@@ -47,6 +47,10 @@ public:
   virtual QString ErrorString() const = 0;
 };
 
+// The reason given for a name that leaves no room for the temporary file's
+// ".XXXXXX" within the folder's longest name.
+QString SafeSaveNameTooLong();
+
 class TSaveFileTarget : public TFileTarget {
 public:
   bool Open(const QString& Path) override;
@@ -55,7 +59,10 @@ public:
   QString ErrorString() const override;
 
 protected:
+  bool Fail(int Error);
+
   QSaveFile FFile;
+  QString FReason;  // a failure found here rather than by FFile
 };
 
 using TTargetFactory = std::function<std::unique_ptr<TFileTarget>()>;
@@ -64,3 +71,7 @@ std::unique_ptr<TFileTarget> SaveFileTarget();
 // Writes Bytes to Path through a new target (a QSaveFile when Target is
 // empty). On failure, Path is as it was and Reason the system's reason.
 bool WriteWholeFile(const QString& Path, const QByteArray& Bytes, const TTargetFactory& Target, QString& Reason);
+
+// Path with invisible break points (U+200B) in runs too long to wrap, so a
+// message box can show a long path whole.
+QString BreakablePath(const QString& Path);

@@ -1,5 +1,6 @@
 #include "ChartMenu.h"
 
+#include "DeviceMap.h"
 #include "TechGraph.h"
 
 #include <QAction>
@@ -83,9 +84,20 @@ void TChartMenu::Popup(const QPoint& Global) {
 
 void TChartMenu::TakeSnapshot() { FSnapshot = SnapshotOf(*FChart); }
 
-void TChartMenu::CopyImage() { QApplication::clipboard()->setImage(FSnapshot.Picture); }
+// A chart past the bitmap bound shows only its background and has no picture.
+bool TChartMenu::HasPicture() {
+  if (!FSnapshot.Picture.isNull()) return true;
+  FMessage(QStringLiteral("The chart is too large for an image: it has no picture beyond %1 pixels a side.")
+               .arg(MaxDeviceSide));
+  return false;
+}
+
+void TChartMenu::CopyImage() {
+  if (HasPicture()) QApplication::clipboard()->setImage(FSnapshot.Picture);
+}
 
 void TChartMenu::SaveImage() {
+  if (!HasPicture()) return;
   const QString Path = AskPath(QStringLiteral("Save Image"), QStringLiteral("png"), QStringLiteral("PNG images (*.png)"));
   if (!Path.isEmpty()) Save(Path, PngBytes(FSnapshot.Picture));
 }
@@ -113,7 +125,7 @@ QString TChartMenu::AskPath(const QString& Caption, const QString& Extension, co
 }
 
 void TChartMenu::Save(const QString& Path, const QByteArray& Bytes) {
-  QString Reason;
-  if (WriteWholeFile(Path, Bytes, FTarget, Reason)) return;
-  FMessage(QStringLiteral("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(Path), Reason));
+  QString Reason = QStringLiteral("Nothing to write");
+  if (!Bytes.isEmpty() && WriteWholeFile(Path, Bytes, FTarget, Reason)) return;
+  FMessage(QStringLiteral("Could not save \"%1\": %2").arg(BreakablePath(QDir::toNativeSeparators(Path)), Reason));
 }

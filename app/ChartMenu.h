@@ -8,7 +8,8 @@
 // The file-name prompt, the write target and the failure message are
 // replaceable, so tests can answer the prompt and inject each failure. A
 // cancelled prompt does nothing; a failed write keeps the old file and shows
-// one message naming the path and the system's reason.
+// one message naming the path and the system's reason. A chart too large
+// for a picture says so instead of copying or saving an empty image.
 
 #include "ChartExport.h"
 
@@ -58,6 +59,7 @@ protected:
 
 private:
   QPoint KeyboardPopupPoint() const;
+  bool HasPicture();
   QString AskPath(const QString& Caption, const QString& Extension, const QString& Filter);
   void Save(const QString& Path, const QByteArray& Bytes);
 

@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "Generator.h"
 #include "Version.h"
+#include "WindowFigureTable.h"
 
 namespace {
 
@@ -60,6 +62,20 @@ QString HelpText(const QCommandLineParser& Parser, const QString& Program) {
   return Text;
 }
 
+// --window-figures [--zero-padding Z]: the figures table as CSV. A Z that
+// is not a whole number is refused; any other is raised and limited as the
+// generator does it.
+TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd) {
+  if (!Figures)
+    return {TCommandLine::Fail, QStringLiteral("%1: --zero-padding goes with --window-figures\n").arg(Program),
+            UsageError};
+  std::int32_t Z = TaperLength;
+  if (ZeroPadd && !TryStrToInt(ZeroPadd->toStdString(), Z))
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: the zero padding '%2' is not a whole number\n").arg(Program, *ZeroPadd), UsageError};
+  return {TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), 0};
+}
+
 }  // namespace
 
 QStringList ArgumentList(int Count, const char* const Values[]) {
@@ -81,6 +97,13 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                 QStringLiteral("Displays this help."));
   Parser.addOption(Help);
   const QCommandLineOption Version = Parser.addVersionOption();
+  const QCommandLineOption Figures(QStringLiteral("window-figures"),
+                                   QStringLiteral("Prints the figures of merit of every window as CSV."));
+  Parser.addOption(Figures);
+  const QCommandLineOption ZeroPadding(QStringLiteral("zero-padding"),
+                                       QStringLiteral("The zero padding Z for --window-figures (1024 if not given)."),
+                                       QStringLiteral("Z"));
+  Parser.addOption(ZeroPadding);
   DeclareQtOptions(Parser);
 
   const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
@@ -97,5 +120,9 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
                 .arg(Program, Parser.positionalArguments().first()),
             UsageError};
+  if (Parser.isSet(Figures) || Parser.isSet(ZeroPadding)) {
+    const QString Z = Parser.value(ZeroPadding);
+    return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
+  }
   return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Quenzel's command line: --help and --version answer at once, before any
-// window system is touched; Qt's own options (-platform, -style, ...) are
-// accepted and listed beside ours, and passed on to QApplication untouched.
+// Quenzel's command line: --help, --version and --window-figures answer at
+// once, before any window system is touched; Qt's own options (-platform,
+// -style, ...) are accepted and listed beside ours, and passed on to
+// QApplication untouched.
 
 #include <QString>
 #include <QStringList>

@@ -189,8 +189,7 @@ void GenerateSamples(const TSignalSettings& S, const TSignalValues& v, const TSa
 }
 
 void ApplyZeroPadding(std::int32_t ZeroPadd, int N, float Samples[]) {
-  const std::int32_t kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
-  for (std::int32_t i = kept; i < N; ++i) Samples[i] = 0.0f;
+  for (int i = KeptSamples(ZeroPadd, N); i < N; ++i) Samples[i] = 0.0f;
 }
 
 // While the animation runs, the next signal starts at the time of this
@@ -205,6 +204,11 @@ void AdvanceOffset(bool TimerEnabled, int N) {
 }
 
 }  // namespace
+
+int KeptSamples(std::int32_t ZeroPadd, int Count) {
+  const std::int32_t Kept = ZeroPadd < MinZeroPadd ? MinZeroPadd : ZeroPadd;
+  return Kept < Count ? static_cast<int>(Kept) : Count;
+}
 
 bool TryStrToInt(const std::string& Text, std::int32_t& Value) {
   std::size_t pos = 0;

@@ -59,6 +59,10 @@ struct TGenerationOutcome {
 // then leaves Value alone.
 bool TryStrToInt(const std::string& Text, std::int32_t& Value);
 
+// How many leading samples of Count a zero padding of ZeroPadd keeps: it is
+// raised to 2 if smaller, and a ZeroPadd of Count or more keeps them all.
+int KeptSamples(std::int32_t ZeroPadd, int Count);
+
 // Raises EEntryInvalid when component 1 has neither amplitude nor DC, or
 // neither frequency nor DC.
 void ValidateComponentOne(float Amplitude, float Frequency, float DC);

@@ -24,6 +24,20 @@ bool IsNoPlatform(const QString& Text) {
   return Text.contains(QLatin1String("no Qt platform plugin could be initialized"));
 }
 
+// Qt's message before the fatal one when the plugin is there but cannot
+// start, which for a window system's plugin means no display.
+bool PluginFoundButNotStarted() {
+  for (const THeldMessage& Held : *HeldMessages)
+    if (Held.Text.contains(QLatin1String("even though it was found"))) return true;
+  return false;
+}
+
+[[noreturn]] void ExitWith(const QString& Text, int Code) {
+  std::fprintf(stderr, "%s\n", Text.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(Code);  // Qt would abort next; nothing is left to clean up
+}
+
 void Pass(const THeldMessage& Message) {
   const QMessageLogContext Context(Message.File.isEmpty() ? nullptr : Message.File.constData(), Message.Line,
                                    Message.Function.isEmpty() ? nullptr : Message.Function.constData(),
@@ -38,9 +52,9 @@ void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text
     return;
   }
   if (IsNoPlatform(Text)) {
-    std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(NoDisplayExitCode);  // Qt would abort next; nothing is left to clean up
+    if (PluginFoundButNotStarted()) ExitWith(NoDisplayMessage(), NoDisplayExitCode);
+    for (const THeldMessage& Held : *HeldMessages) Pass(Held);
+    ExitWith(Text.trimmed(), NoPlatformPluginExitCode);
   }
   // Another fatal error: show it with everything that led to it.
   for (const THeldMessage& Held : *HeldMessages) Pass(Held);

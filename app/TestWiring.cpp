@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ChartMenu.h"
+#include "CheckableHandler.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -25,9 +26,9 @@ void TTestForm::WireControls() {
   WirePaneButtons();
   WireSpinners();
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
-  connect(TiedFrequency, &QCheckBox::clicked, this, &TTestForm::TiedFrequencyClick);
-  connect(PhaseBox, &QCheckBox::clicked, this, &TTestForm::PhaseBoxClick);
-  connect(SignalTypeItems, &QButtonGroup::idClicked, this, &TTestForm::SignalTypeGroupClick);
+  ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
+  ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
+  for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
@@ -38,23 +39,23 @@ void TTestForm::WireControls() {
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
 }
 
+// Each checkable control runs its handler on a click and on a change of
+// state that no click caused (a screen reader's Toggle, the View menu).
 void TTestForm::WirePaneButtons() {
-  connect(SBlinGraph1, &QToolButton::clicked, this, &TTestForm::SBlinGraph1Click);
-  connect(SBlogGraph1, &QToolButton::clicked, this, &TTestForm::SBlogGraph1Click);
-  connect(SBtimeGraph1, &QToolButton::clicked, this, &TTestForm::SBtimeGraph1Click);
-  connect(SBampltGraph1, &QToolButton::clicked, this, &TTestForm::SBampltGraph1Click);
-  connect(SBphaseGraph1, &QToolButton::clicked, this, &TTestForm::SBphaseGraph1Click);
-  connect(RmsButtonGraph1, &QToolButton::clicked, this, &TTestForm::RmsButtonGraph1Click);
-  connect(PowerButtonGraph1, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph1Click);
-  connect(SBPeakScaleGraph1, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph1Click);
-  connect(SBlinGraph2, &QToolButton::clicked, this, &TTestForm::SBlinGraph2Click);
-  connect(SBlogGraph2, &QToolButton::clicked, this, &TTestForm::SBlogGraph2Click);
-  connect(SBtimeGraph2, &QToolButton::clicked, this, &TTestForm::SBtimeGraph2Click);
-  connect(SBampltGraph2, &QToolButton::clicked, this, &TTestForm::SBampltGraph2Click);
-  connect(SBphaseGraph2, &QToolButton::clicked, this, &TTestForm::SBphaseGraph2Click);
-  connect(RmsButtonGraph2, &QToolButton::clicked, this, &TTestForm::RmsButtonGraph2Click);
-  connect(PowerButtonGraph2, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph2Click);
-  connect(SBPeakScaleGraph2, &QToolButton::clicked, this, &TTestForm::PowerButtonGraph2Click);
+  const struct {
+    QToolButton* Button;
+    void (TTestForm::*Handler)();
+  } Buttons[] = {
+      {SBlinGraph1, &TTestForm::SBlinGraph1Click},         {SBlogGraph1, &TTestForm::SBlogGraph1Click},
+      {SBtimeGraph1, &TTestForm::SBtimeGraph1Click},       {SBampltGraph1, &TTestForm::SBampltGraph1Click},
+      {SBphaseGraph1, &TTestForm::SBphaseGraph1Click},     {RmsButtonGraph1, &TTestForm::RmsButtonGraph1Click},
+      {PowerButtonGraph1, &TTestForm::PowerButtonGraph1Click}, {SBPeakScaleGraph1, &TTestForm::PowerButtonGraph1Click},
+      {SBlinGraph2, &TTestForm::SBlinGraph2Click},         {SBlogGraph2, &TTestForm::SBlogGraph2Click},
+      {SBtimeGraph2, &TTestForm::SBtimeGraph2Click},       {SBampltGraph2, &TTestForm::SBampltGraph2Click},
+      {SBphaseGraph2, &TTestForm::SBphaseGraph2Click},     {RmsButtonGraph2, &TTestForm::RmsButtonGraph2Click},
+      {PowerButtonGraph2, &TTestForm::PowerButtonGraph2Click}, {SBPeakScaleGraph2, &TTestForm::PowerButtonGraph2Click},
+  };
+  for (const auto& Entry : Buttons) ConnectCheckable(Entry.Button, this, [this, Handler = Entry.Handler] { (this->*Handler)(); });
 }
 
 void TTestForm::WireSpinners() {

@@ -1,26 +1,14 @@
 #include "UpDown.h"
 
+#include "Generator.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace {
-
-// Optional sign and decimal digits within the 32-bit range; anything else
-// (empty, blanks, separators, letters) is not a number the user typed.
-bool ParseWholeNumber(const QString& Text, int& Value) {
-  bool Ok = false;
-  const long long Parsed = Text.toLongLong(&Ok, 10);
-  if (!Ok || Text.isEmpty() || Text.trimmed() != Text || Parsed < INT_MIN || Parsed > INT_MAX) return false;
-  for (int i = 0; i < Text.size(); ++i) {
-    const QChar c = Text[i];
-    if (!(c.isDigit() || (i == 0 && (c == '+' || c == '-')))) return false;
-  }
-  Value = static_cast<int>(Parsed);
-  return true;
-}
 
 QToolButton* MakeArrow(Qt::ArrowType Arrow, QWidget* Owner) {
   auto* Button = new QToolButton(Owner);
@@ -54,8 +42,9 @@ void TUpDown::Step(TDirection Direction) {
 }
 
 int TUpDown::StartOfStep() const {
-  int Typed = 0;
-  if (!ParseWholeNumber(FAssociate->text(), Typed)) return FPosition;
+  // What the user typed counts as the generator reads it: a whole number or nothing.
+  std::int32_t Typed = 0;
+  if (!TryStrToInt(FAssociate->text().toStdString(), Typed)) return FPosition;
   return std::clamp(Typed, FMin, FMax);
 }
 

@@ -1,9 +1,11 @@
-# The small widgets of the window: the spinner and the typed-length limit.
+# The small widgets of the window: the spinner, the typed-length limit and
+# the handler wiring of checkable buttons.
 add_library(appwidgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/UpDown.h ${CMAKE_CURRENT_LIST_DIR}/UpDown.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.h ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.h ${CMAKE_CURRENT_LIST_DIR}/LengthLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckableHandler.h ${CMAKE_CURRENT_LIST_DIR}/CheckableHandler.cpp)
 target_include_directories(appwidgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(appwidgets PUBLIC Qt6::Widgets)
+target_link_libraries(appwidgets PUBLIC appcore Qt6::Widgets)
 quenzel_warnings(appwidgets)
 
 # The version and application id, one value each for the whole program.
@@ -15,7 +17,7 @@ add_library(appstart STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.h ${CMAKE_CURRENT_LIST_DIR}/StartupMessages.cpp)
 target_include_directories(appstart PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appstart PUBLIC Qt6::Core)
+target_link_libraries(appstart PUBLIC appcore Qt6::Core)
 quenzel_warnings(appstart)
 
 # What a chart pane tells a screen reader (plain C++ over the chart's values).

@@ -3,36 +3,24 @@
 
 #include "BenchScreens.h"
 
+#include "OffscreenScreens.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 void DeclareBenchScreens() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-  const QString Path = QDir::temp().filePath(QStringLiteral("quenzel-bench-screens.json"));
-  QFile File(Path);
-  if (File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    // Geometry in device pixels: room for an 8K window at either ratio.
-    File.write(R"({"screens": [
+  // Geometry in device pixels: room for an 8K window at either ratio. The
+  // file is this process's own, so parallel runs cannot meet.
+  if (!DeclareOffscreenScreens(R"({"screens": [
       {"name": "ratio1", "x": 0, "y": 0, "width": 7680, "height": 4320, "logicalDpi": 96, "dpr": 1},
-      {"name": "ratio2", "x": 7680, "y": 0, "width": 15360, "height": 8640, "logicalDpi": 96, "dpr": 2}]})");
-    File.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path).toUtf8());
-  } else {
+      {"name": "ratio2", "x": 7680, "y": 0, "width": 15360, "height": 8640, "logicalDpi": 96, "dpr": 2}]})"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
 }
 
-QScreen* BenchScreen(double Ratio) {
-  for (QScreen* Screen : QGuiApplication::screens())
-    if (std::fabs(Screen->devicePixelRatio() - Ratio) < 1e-9) return Screen;
-  return nullptr;
-}
+QScreen* BenchScreen(double Ratio) { return ScreenWithRatio(Ratio); }
 
 bool PlaceOnScreen(QWidget& Widget, double Ratio) {
   QScreen* Screen = BenchScreen(Ratio);

@@ -4,16 +4,13 @@
 // top-left point). The Qt implementation paints a QImage; tests record.
 // Coordinates are bitmap pixels, x to the right, y downwards.
 
+#include "Pixel.h"
+
 #include <QString>
 #include <cstdint>
 
 // 24-bit RGB colour with red in the low byte ($00BBGGRR).
 using TColor = std::uint32_t;
-
-struct TPixel {
-  std::int32_t X;
-  std::int32_t Y;
-};
 
 class TDrawSurface {
 public:

@@ -1,11 +1,9 @@
 #include "QtSurface.h"
 
 #include "BrushPattern.h"
-
 #include "DirectStroke.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 
@@ -14,14 +12,17 @@ constexpr std::uint8_t CopyMode = 4;
 constexpr std::size_t PointReserve = 10003;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
-// Labels change with the data; past this many the caches start afresh.
-constexpr qsizetype TextCacheLimit = 256;
-// Laid-out texts and widths are keyed by their text: at most this many
-// characters per cache, and no text longer than a sixteenth of it is kept.
-constexpr qsizetype TextCacheChars = 65536;
-// Opaque cells: at most this many bytes of images per orientation, none
-// larger than a quarter of it, so huge fonts render without hoarding memory.
-constexpr qsizetype CellCacheBytes = 16 << 20;
+
+// A 32-bit image's pixels as our own walks and fills address them.
+TFillTarget FillTargetOf(QImage& Image) {
+  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+          Image.width(), Image.height()};
+}
+
+TPixelTarget PixelTargetOf(QImage& Image, QRgb Color) {
+  const TFillTarget Fill = FillTargetOf(Image);
+  return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color};
+}
 }  // namespace
 
 TQtSurface::TQtSurface() { FPoints.reserve(PointReserve); }
@@ -36,10 +37,7 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   FMap = Map;
   if (FRenderRatio != Map.Ratio()) {  // texts are laid out and kept for one ratio
     FRenderRatio = Map.Ratio();
-    FRenderFont = QtRenderFont(FFont, FRenderRatio);
-    FTexts.clear();
-    FTextChars = 0;
-    ForgetCells();
+    FTextCells.SetRenderFont(QtRenderFont(FFont, FRenderRatio));
   }
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FPainter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -49,7 +47,7 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   FBrush = QBrush(Qt::white, Qt::SolidPattern);
   FPenMode = CopyMode;
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.setFont(FRenderFont);
+  FPainter.setFont(FTextCells.RenderFont());
   FPenDirty = FBrushDirty = true;
   FRotated = false;
 }
@@ -98,10 +96,10 @@ void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bo
   FBold = Bold;
   FItalic = Italic;
   FFont = QtFont(Face, Height, Bold, Italic);
-  FRenderFont = QtRenderFont(FFont, FRenderRatio > 0 ? FRenderRatio : 1);
+  FTextCells.SetMeasuredFont(FFont);
+  FTextCells.SetRenderFont(QtRenderFont(FFont, FRenderRatio > 0 ? FRenderRatio : 1));
   FCellHeight = QFontMetrics(FFont).height();
-  ForgetTexts();
-  if (FPainter.isActive()) FPainter.setFont(FRenderFont);
+  if (FPainter.isActive()) FPainter.setFont(FTextCells.RenderFont());
 }
 
 void TQtSurface::SetFontColor(TColor Color) {
@@ -149,14 +147,9 @@ void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
   }
   // A series' fill area: Qt's fill takes seconds on 10,000 noisy points.
   std::uint8_t Pattern[8];
-  const bool Solid = FBrush.style() == Qt::SolidPattern;
-  if (FPen.style() == Qt::NoPen && (Solid || BrushPattern(FBrush.style(), Pattern)) && FPenMode == CopyMode &&
-      FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity() &&
-      TScanlineFill::Fits(Points, Count, FImage->width(), FImage->height())) {
-    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
-                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
-                             FImage->height()};
-    FFill.Fill(Target, Points, Count, FBrush.color().rgb(), Solid ? nullptr : Pattern);
+  if (WritesImageDirectly() && FillsDirectly(Points, Count, FImage->size(), Pattern)) {
+    const bool Solid = FBrush.style() == Qt::SolidPattern;
+    FFill.Fill(FillTargetOf(*FImage), Points, Count, FBrush.color().rgb(), Solid ? nullptr : Pattern);
     return;
   }
   ApplyPen();
@@ -190,10 +183,8 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
     FScratch = QImage(Size.expandedTo(FScratch.size()), QImage::Format_ARGB32_Premultiplied);
   for (int Y = 0; Y < Size.height(); ++Y) std::fill_n(reinterpret_cast<QRgb*>(FScratch.scanLine(Y)), Size.width(), 0);
   DrawScratchPolygon(Points, Count, QPoint(static_cast<int>(Left), static_cast<int>(Top)), Size);
-  const bool Direct = FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32;
-  const TPixelTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
-                            FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
-                            FImage->height(), 0};
+  const bool Direct = WritesImageDirectly();
+  const TPixelTarget Target = PixelTargetOf(*FImage, 0);
   for (int Y = 0; Y < Size.height(); ++Y) {
     const QRgb* Row = reinterpret_cast<const QRgb*>(FScratch.constScanLine(Y));
     for (int X = 0; X < Size.width();) {
@@ -224,12 +215,11 @@ void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QP
   for (std::int32_t I = 0; I < Count; ++I)
     FShifted[static_cast<std::size_t>(I)] = {Points[I].X - Corner.x(), Points[I].Y - Corner.y()};
   std::uint8_t Pattern[8];
-  const bool Solid = FBrush.style() == Qt::SolidPattern;
-  if (FPen.style() == Qt::NoPen && (Solid || BrushPattern(FBrush.style(), Pattern)) &&
-      TScanlineFill::Fits(FShifted.data(), Count, Size.width(), Size.height())) {
-    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FScratch.bits()),
-                             FScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), Size.width(),
-                             Size.height()};
+  if (FillsDirectly(FShifted.data(), Count, Size, Pattern)) {
+    TFillTarget Target = FillTargetOf(FScratch);
+    Target.Width = Size.width();
+    Target.Height = Size.height();
+    const bool Solid = FBrush.style() == Qt::SolidPattern;
     FFill.Fill(Target, FShifted.data(), Count, FBrush.color().rgb() | 0xFF000000, Solid ? nullptr : Pattern);
     return;
   }
@@ -242,7 +232,7 @@ void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QP
 
 void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   if (Count < 2 || IsNopMode(FPenMode)) return;
-  if (CanStrokeDirectly(Points, Count)) {
+  if (StrokesDirectly(Points, Count)) {
     StrokeDirectly(Points, Count);
     return;
   }
@@ -251,12 +241,8 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
     return;
   }
   // Wide lines: Qt's fill of their outline takes seconds on a noisy series.
-  if (FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity() &&
-      TWideStroke::Fits(FPen, Points, Count, FImage->width(), FImage->height())) {
-    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
-                             FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
-                             FImage->height()};
-    FWide.Stroke(Target, FPen, Points, Count);
+  if (StrokesWide(FPen, Points, Count)) {
+    FWide.Stroke(FillTargetOf(*FImage), FPen, Points, Count);
     return;
   }
   ApplyPen();
@@ -270,17 +256,14 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
   ApplyPen();
   const QPen Device = FPainter.pen();
-  if (FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32) {
+  if (WritesImageDirectly()) {
     FShifted.resize(static_cast<std::size_t>(Count));
     for (std::int32_t I = 0; I < Count; ++I) {
       const TPixel P = Points[I];
       FShifted[static_cast<std::size_t>(I)] = {(FMap.X(P.X) + FMap.X(P.X + 1)) / 2, (FMap.Y(P.Y) + FMap.Y(P.Y + 1)) / 2};
     }
-    if (TWideStroke::Fits(Device, FShifted.data(), Count, FImage->width(), FImage->height())) {
-      const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
-                               FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
-                               FImage->height()};
-      FWide.Stroke(Target, Device, FShifted.data(), Count);
+    if (StrokesWide(Device, FShifted.data(), Count)) {
+      FWide.Stroke(FillTargetOf(*FImage), Device, FShifted.data(), Count);
       return;
     }
   }
@@ -293,13 +276,31 @@ void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
   FPainter.drawPolyline(FDevicePoints.data(), Count);
 }
 
+// Our walks and fills write the pixels themselves: only in copy mode, into
+// a 32-bit image the painter does not transform.
+bool TQtSurface::WritesImageDirectly() const {
+  return FImage && FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity();
+}
+
+// A fill without outline, solid or hatched, with every corner on an Area of
+// the image: the pattern of a hatch is put in Pattern.
+bool TQtSurface::FillsDirectly(const TPixel* Points, std::int32_t Count, QSize Area, std::uint8_t Pattern[8]) const {
+  if (FPen.style() != Qt::NoPen) return false;
+  if (FBrush.style() != Qt::SolidPattern && !BrushPattern(FBrush.style(), Pattern)) return false;
+  return TScanlineFill::Fits(Points, Count, Area.width(), Area.height());
+}
+
+// Wide lines of a solid pen with every point on the image.
+bool TQtSurface::StrokesWide(const QPen& Pen, const TPixel* Points, std::int32_t Count) const {
+  return WritesImageDirectly() && TWideStroke::Fits(Pen, Points, Count, FImage->width(), FImage->height());
+}
+
 // One-pixel lines copied in the pen colour (the chart's curves, ticks, axis
 // and grid lines) are walked straight into the image: Qt's general stroker
 // spends over a thousand instructions a segment on them. Dotted lines go this
 // way only as single horizontal or vertical segments, the grid's lines.
-bool TQtSurface::CanStrokeDirectly(const TPixel* Points, std::int32_t Count) const {
-  if (!FImage || FPenMode != CopyMode || FPen.width() > 1) return false;
-  if (FImage->format() != QImage::Format_RGB32 || !FPainter.transform().isIdentity()) return false;
+bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const {
+  if (!WritesImageDirectly() || FPen.width() > 1) return false;
   const Qt::PenStyle Style = FPen.style();
   if (Style == Qt::DotLine) {
     if (Count != 2 || (Points[0].X != Points[1].X && Points[0].Y != Points[1].Y)) return false;
@@ -312,46 +313,7 @@ bool TQtSurface::CanStrokeDirectly(const TPixel* Points, std::int32_t Count) con
 }
 
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
-  const TPixelTarget Target{reinterpret_cast<std::uint32_t*>(FImage->bits()),
-                            FImage->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FImage->width(),
-                            FImage->height(), FPen.color().rgb()};
-  StrokeDirect(Target, FMap, Points, Count, FPen.style() == Qt::DotLine);
-}
-
-void TQtSurface::ForgetTexts() {
-  FTexts.clear();
-  FTextChars = 0;
-  FWidths.clear();
-  FWidthChars = 0;
-  ForgetCells();
-}
-
-void TQtSurface::ForgetCells() {
-  for (int I = 0; I < 2; ++I) {
-    FCells[I].clear();
-    FCellBytes[I] = 0;
-  }
-}
-
-// Laid out once in the render font for upright drawing; turned texts are
-// drawn through a transform or as turned cells.
-const QStaticText& TQtSurface::LaidOut(const QString& Text) {
-  auto Found = FTexts.find(Text);
-  if (Found != FTexts.end()) return *Found;
-  QStaticText Laid(Text);
-  Laid.setTextFormat(Qt::PlainText);
-  Laid.setPerformanceHint(QStaticText::AggressiveCaching);
-  Laid.prepare(QTransform(), FRenderFont);
-  if (Text.size() > TextCacheChars / 16) {
-    FUncachedText = Laid;
-    return FUncachedText;
-  }
-  if (FTexts.size() >= TextCacheLimit || FTextChars + Text.size() > TextCacheChars) {
-    FTexts.clear();
-    FTextChars = 0;
-  }
-  FTextChars += Text.size();
-  return *FTexts.insert(Text, Laid);
+  StrokeDirect(PixelTargetOf(*FImage, FPen.color().rgb()), FMap, Points, Count, FPen.style() == Qt::DotLine);
 }
 
 // The device cell of a text at (X, Y) whose ratio-1 width is Width: the
@@ -359,69 +321,6 @@ const QStaticText& TQtSurface::LaidOut(const QString& Text) {
 QRect TQtSurface::TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const {
   if (FRotated) return DeviceRect(X, Y - Width, X + FCellHeight, Y);
   return DeviceRect(X, Y, X + Width, Y + FCellHeight);
-}
-
-// Where the text starts in an upright cell of the given device size: centred,
-// so that its place does not depend on how the render font's width differs
-// from the measured one.
-QPointF TQtSurface::TextCorner(const QString& Text, QSize Upright) const {
-  const QFontMetricsF Metrics(FRenderFont);
-  return QPointF((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
-                 std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
-}
-
-// The transform from the upright cell's coordinates onto a device cell
-// whose top-left corner is (Left, Top): turned text runs upward from the
-// cell's bottom edge.
-QTransform TQtSurface::CellTransform(QSize Device, int Left, int Top) const {
-  if (FRotated) return QTransform(0, -1, 1, 0, Left, Top + Device.height());
-  return QTransform::fromTranslate(Left, Top);
-}
-
-// Cells are painted on one scratch image and copied out: an image that has
-// been painted on keeps its paint engine, and a kept cell should hold only
-// its pixels.
-QImage TQtSurface::RenderCell(const QString& Text, QSize Device, QRgb Fore, QRgb Back) {
-  if (FCellScratch.width() < Device.width() || FCellScratch.height() < Device.height())
-    FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
-  const QRect Cell(QPoint(0, 0), Device);
-  {
-    QPainter Painter(&FCellScratch);
-    Painter.setCompositionMode(QPainter::CompositionMode_Source);
-    Painter.fillRect(Cell, QColor::fromRgb(Back));
-    Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Painter.setClipRect(Cell);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Painter.setFont(FRenderFont);
-    Painter.setPen(QColor::fromRgb(Fore));
-    Painter.setTransform(CellTransform(Device, 0, 0));
-    Painter.drawStaticText(TextCorner(Text, FRotated ? Device.transposed() : Device), LaidOut(Text));
-  }
-  return FCellScratch.copy(Cell);
-}
-
-// The finished cell, or none when it is too large to keep.
-const QImage* TQtSurface::OpaqueCell(const QString& Text, QSize Device) {
-  const int Turned = FRotated ? 1 : 0;
-  QHash<QString, TTextCell>& Cache = FCells[Turned];
-  const QRgb Fore = FTextPen.color().rgb();
-  const QRgb Back = FBrush.color().rgb();
-  auto Found = Cache.find(Text);
-  if (Found != Cache.end() && Found->Fore == Fore && Found->Back == Back && Found->Image.size() == Device)
-    return &Found->Image;
-  const qsizetype Bytes = static_cast<qsizetype>(Device.width()) * Device.height() * 4;
-  if (Bytes > CellCacheBytes / 4) return nullptr;
-  if (Found != Cache.end()) {
-    FCellBytes[Turned] -= Found->Image.sizeInBytes();
-    Cache.erase(Found);
-  }
-  if (Cache.size() >= TextCacheLimit || FCellBytes[Turned] + Bytes > CellCacheBytes) {
-    Cache.clear();
-    FCellBytes[Turned] = 0;
-  }
-  TTextCell Cell{Fore, Back, RenderCell(Text, Device, Fore, Back)};
-  FCellBytes[Turned] += Cell.Image.sizeInBytes();
-  return &Cache.insert(Text, std::move(Cell))->Image;
 }
 
 // Texts and their cells are copied whatever the pen's mix mode. A rotated
@@ -433,7 +332,9 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
   const QRect Cell = TextCell(X, Y, Width);
   if (!Cell.intersects(FImage->rect())) return;
   const bool Opaque = FBrush.style() == Qt::SolidPattern;
-  const QImage* Kept = Opaque && FImage->rect().contains(Cell) ? OpaqueCell(Text, Cell.size()) : nullptr;
+  const QImage* Kept = Opaque && FImage->rect().contains(Cell)
+                           ? FTextCells.OpaqueCell(Text, Cell.size(), FRotated, FTextPen.color().rgb(), FBrush.color().rgb())
+                           : nullptr;
   if (!Kept) {
     DrawTextDirectly(Cell, Text, Opaque);
     return;
@@ -454,29 +355,18 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   if (FBrush.style() != Qt::NoBrush) FPainter.fillRect(Visible, Opaque ? QBrush(FBrush.color()) : FBrush);
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter.setPen(FTextPen);
-  FPainter.setFont(FRenderFont);
+  FPainter.setFont(FTextCells.RenderFont());
   FPenDirty = true;
   FPainter.setClipRect(Visible);  // as a kept cell's image bounds its text
-  FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top()));
-  FPainter.drawStaticText(TextCorner(Text, FRotated ? Cell.size().transposed() : Cell.size()), LaidOut(Text));
+  FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
+  const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
+  FPainter.drawStaticText(TextCorner(FTextCells.RenderFont(), Text, Upright), FTextCells.LaidOut(Text));
   FPainter.resetTransform();
   FPainter.setClipRect(FImage->rect());
   FPainter.setCompositionMode(Mode);
 }
 
-std::int32_t TQtSurface::TextWidth(const QString& Text) {
-  auto Found = FWidths.find(Text);
-  if (Found != FWidths.end()) return *Found;
-  const std::int32_t Width = QFontMetrics(FFont).horizontalAdvance(Text);
-  if (Text.size() > TextCacheChars / 16) return Width;
-  if (FWidths.size() >= TextCacheLimit || FWidthChars + Text.size() > TextCacheChars) {
-    FWidths.clear();
-    FWidthChars = 0;
-  }
-  FWidthChars += Text.size();
-  FWidths.insert(Text, Width);
-  return Width;
-}
+std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }
 
 void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
   if (Right <= Left || Bottom <= Top || FBrush.style() == Qt::NoBrush) return;

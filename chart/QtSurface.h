@@ -17,13 +17,12 @@
 #include "DrawSurface.h"
 #include "QtCodes.h"
 #include "ScanlineFill.h"
+#include "TextCellCache.h"
 #include "WideStroke.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QStaticText>
 #include <vector>
 
 class TQtSurface : public TDrawSurface {
@@ -57,29 +56,20 @@ public:
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
 
   // Bytes the cached opaque cells hold now, for the bound's test.
-  qsizetype CachedCellBytes() const { return FCellBytes[0] + FCellBytes[1]; }
+  qsizetype CachedCellBytes() const { return FTextCells.CellBytes(); }
 
 private:
-  // An opaque text's finished cell, upright or turned, in the colours it was
-  // drawn with and the device size it was drawn for.
-  struct TTextCell {
-    QRgb Fore;
-    QRgb Back;
-    QImage Image;
-  };
+  // Ours or Qt's: each primitive asks one of these, which hold every
+  // condition under which our own walk or fill gives Qt's pixels.
+  bool WritesImageDirectly() const;
+  bool FillsDirectly(const TPixel* Points, std::int32_t Count, QSize Area, std::uint8_t Pattern[8]) const;
+  bool StrokesDirectly(const TPixel* Points, std::int32_t Count) const;
+  bool StrokesWide(const QPen& Pen, const TPixel* Points, std::int32_t Count) const;
 
-  const QStaticText& LaidOut(const QString& Text);
-  const QImage* OpaqueCell(const QString& Text, QSize Device);
-  QPointF TextCorner(const QString& Text, QSize Upright) const;
-  QTransform CellTransform(QSize Device, int Left, int Top) const;
-  QImage RenderCell(const QString& Text, QSize Device, QRgb Fore, QRgb Back);
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
   void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
-  void ForgetTexts();
-  void ForgetCells();
   QRect DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const;
   const QPoint* ToQt(const TPixel* Points, std::int32_t Count);
-  bool CanStrokeDirectly(const TPixel* Points, std::int32_t Count) const;
   void StrokeDirectly(const TPixel* Points, std::int32_t Count);
   void PolylineOnDevice(const TPixel* Points, std::int32_t Count);
   void PolygonInBlocks(const TPixel* Points, std::int32_t Count);
@@ -96,8 +86,7 @@ private:
   bool FPenDirty = true;
   bool FBrushDirty = true;
   QFont FFont;        // measures: the ratio-1 metrics of all geometry
-  QFont FRenderFont;  // draws, at the ratio of the cached cells
-  double FRenderRatio = 0;
+  double FRenderRatio = 0;  // of the texts' render font
   QString FFace;
   std::int32_t FHeight = 0;
   bool FBold = false;
@@ -105,14 +94,7 @@ private:
   bool FRotated = false;
   QPen FTextPen{Qt::black};
   std::int32_t FCellHeight = 0;
-  QHash<QString, QStaticText> FTexts;
-  qsizetype FTextChars = 0;
-  QStaticText FUncachedText;
-  QHash<QString, TTextCell> FCells[2];  // upright, turned
-  qsizetype FCellBytes[2] = {0, 0};
-  QHash<QString, std::int32_t> FWidths;
-  qsizetype FWidthChars = 0;
-  QImage FCellScratch;          // where text cells are painted before they are kept
+  TTextCellCache FTextCells;
   QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
   TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
   TWideStroke FWide;            // wide lines, Qt's pixels, fast

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "QtTestApp.h"
 
 TEST(AboutForm, ShowsNameReleaseVersionAndItsOwnPicture) {
   TAboutForm About;

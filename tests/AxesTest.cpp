@@ -434,7 +434,6 @@ TEST_F(TAxes, AnUnorderedYEndFaultsAfterTheRotatedFontIsSelected) {
 namespace {
 // The chart's labels use the user's decimal separator; a few worked labels.
 TEST(TickLabels, ChartLabelsInTheLocalesSeparator) {
-  EnsureApplication();
   TTechGraph G;
   const QString Point = QLocale::system().decimalPoint();
   struct TCase { int P; long double Value; const char* Text; };

@@ -96,7 +96,6 @@ QImage Drawn(QSize Size, double Ratio, int X, int Y, const QString& Text, int Fo
 // wholly inside; a text wholly outside is not rendered at all, and a huge
 // one is drawn where it stands instead of being kept.
 TEST(ChartBounds, TextsAreRasterisedOnlyInsideTheBitmap) {
-  EnsureApplication();
   const QString Text = QStringLiteral("Frequency in Hz");
   for (const double Ratio : {1.0, 2.0}) {
     for (const bool Rotated : {false, true}) {
@@ -134,7 +133,6 @@ TEST(ChartBounds, TextsAreRasterisedOnlyInsideTheBitmap) {
 // Many different labels, some 200 KB of cell each, keep the cells within
 // their budget (256 of them would hold 50 MB).
 TEST(ChartBounds, KeptTextCellsStayWithinTheirBudget) {
-  EnsureApplication();
   QImage Image(2000, 400, QImage::Format_RGB32);
   TQtSurface Surface;
   Surface.SetFont(QStringLiteral("Arial"), -20, false, false);

@@ -25,30 +25,28 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextLayout>
+
 #include <charconv>
 #include <clocale>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Readable texts in failure messages.
 void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace {
-class TGermanApp : public ::testing::Environment {
-public:
-  void SetUp() override {
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // where the C library has it
-    FApp = std::make_unique<QApplication>(FArgc, FArgv);
-  }
-  void TearDown() override { FApp.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[8] = "quenzel";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<QApplication> FApp;
-};
-::testing::Environment* const GermanApp = ::testing::AddGlobalTestEnvironment(new TGermanApp);
+// The whole program runs in German, set before the application starts.
+[[maybe_unused]] const bool GermanLocale = [] {
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  std::setlocale(LC_ALL, "de_DE.UTF-8");  // where the C library has it
+  return true;
+}();
 
 enum TKind { kTime, kAmplitude, kPower };
 
@@ -72,6 +70,7 @@ protected:
       return Answer;
     });
     Draw(kAmplitude, false, "50");
+    Menu->TakeSnapshot();  // as an opened menu has it
   }
 
   void Draw(TKind Kind, bool Log, const char* Frequency) {
@@ -371,6 +370,152 @@ TEST_F(TMenuChart, FailedWritesKeepTheOldFileAndSayWhy) {
   EXPECT_TRUE(Messages[0].startsWith("Could not save \"" + QDir::toNativeSeparators(Folder.path()) + "\": "));
   EXPECT_GT(Messages[0].size(), QDir::toNativeSeparators(Folder.path()).size() + 20);
   EXPECT_TRUE(QFileInfo(Folder.path()).isDir());
+}
+
+// Runs Work in a child process whose files cannot grow past Limit bytes,
+// as on a disk that fills there (SIGXFSZ ignored, so a write past the limit
+// fails with EFBIG as one on a full disk fails with ENOSPC), and returns
+// the texts Work gave back.
+QStringList WithFileSizeLimit(rlim_t Limit, const std::function<QStringList()>& Work) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0) return {"pipe failed"};
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Bound{Limit, Limit};
+    ::setrlimit(RLIMIT_FSIZE, &Bound);
+    const QByteArray Answer = Work().join(QChar(0x1F)).toUtf8();
+    ::write(Pipe[1], Answer.constData(), static_cast<size_t>(Answer.size()));
+    ::_exit(0);
+  }
+  ::close(Pipe[1]);
+  QByteArray Answer;
+  char Buffer[4096];
+  for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Answer.append(Buffer, Got);
+  ::close(Pipe[0]);
+  int Status = 0;
+  ::waitpid(Child, &Status, 0);
+  if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return {"child failed"};
+  return QString::fromUtf8(Answer).split(QChar(0x1F));
+}
+
+TEST_F(TMenuChart, FullDiskLeavesNoPartFileAndTheOldFileWhole) {
+  const QByteArray Old = "old contents\n";
+  for (const bool Existing : {false, true})
+    for (const qsizetype Size : {4 << 10, 14 << 10, 40 << 10})
+      for (const bool HalfWay : {false, true}) {
+        const std::string Case = std::to_string(Size) + (Existing ? " over a file" : " new") + (HalfWay ? " half" : " none");
+        const QString Path = PathOf(QStringLiteral("target.csv"));
+        QFile::remove(Path);
+        if (Existing) WriteBytes(Path, Old);
+        const QByteArray Bytes(Size, 'x');
+        const QStringList Outcome = WithFileSizeLimit(HalfWay ? Size / 2 : 0, [&] {
+          QString Reason;
+          const bool Written = WriteWholeFile(Path, Bytes, {}, Reason);
+          return QStringList{Written ? "written" : "failed", Reason};
+        });
+        ASSERT_EQ(Outcome.size(), 2) << Case;
+        EXPECT_EQ(Outcome[0], "failed") << Case;
+        EXPECT_EQ(Outcome[1], "File too large") << Case;
+        EXPECT_EQ(QFileInfo::exists(Path), Existing) << Case;
+        if (Existing) {
+          EXPECT_EQ(Read(Path), Old) << Case;
+        }
+        EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files).size(), Existing ? 1 : 0) << Case;
+      }
+  // With room enough the same write goes through whole.
+  const QString Path = PathOf(QStringLiteral("target.csv"));
+  const QByteArray Bytes(40 << 10, 'y');
+  EXPECT_EQ(WithFileSizeLimit(Bytes.size(), [&] {
+              QString Reason;
+              return QStringList{WriteWholeFile(Path, Bytes, {}, Reason) ? "written" : Reason};
+            }),
+            QStringList{"written"});
+  EXPECT_EQ(Read(Path), Bytes);
+}
+
+TEST_F(TMenuChart, FullDiskThroughTheMenuShowsOneMessage) {
+  for (const bool Image : {false, true}) {
+    const QString Path = PathOf(Image ? "kept.png" : "kept.csv");
+    const QByteArray Old(20 << 10, 'o');
+    WriteBytes(Path, Old);
+    Answer = Path;
+    Messages.clear();
+    const QStringList Shown = WithFileSizeLimit(256, [&] {
+      Image ? Menu->SaveImage() : Menu->SaveData();
+      return Messages;
+    });
+    EXPECT_EQ(Shown, QStringList{"Could not save \"" + QDir::toNativeSeparators(Path) + "\": File too large"});
+    EXPECT_EQ(Read(Path), Old);
+  }
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), (QStringList{"kept.csv", "kept.png"}));
+}
+
+// The temporary file is the name plus ".XXXXXX"; a name that leaves no room
+// for it fails with a reason, and the file of that name stays as it was.
+TEST_F(TMenuChart, LongNamesSayWhyAndTheMessageWrapsThePath) {
+  struct TCase {
+    int Bytes;
+    bool Saved;
+  };
+  for (const TCase C : {TCase{248, true}, TCase{249, false}, TCase{255, false}, TCase{300, false}}) {
+    const QString Name = QString(C.Bytes - 4, QLatin1Char('n')) + ".csv";
+    const QString Path = PathOf(Name);
+    const QByteArray Old = "old\n";
+    if (C.Bytes <= 255) WriteBytes(Path, Old);
+    Messages.clear();
+    Answer = Path;
+    Menu->SaveData();
+    if (C.Saved) {
+      EXPECT_TRUE(Messages.isEmpty()) << C.Bytes;
+      EXPECT_EQ(ParseCsv(Read(Path)).X.size(), 512u);
+    } else {
+      ASSERT_EQ(Messages.size(), 1) << C.Bytes;
+      EXPECT_EQ(QString(Messages[0]).remove(QChar(0x200B)),
+                "Could not save \"" + QDir::toNativeSeparators(Path) + "\": File name too long for a safe save");
+      if (C.Bytes <= 255) {
+        EXPECT_EQ(Read(Path), Old) << C.Bytes;
+      }
+    }
+    QFile::remove(Path);
+  }
+  // The box shows the message whole: no line of its label is wider than the label.
+  QMessageBox Box(QMessageBox::Warning, "Warning", Messages.last());
+  Box.show();
+  const auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(Label, nullptr);
+  QTextLayout Layout(Label->text(), Label->font());
+  Layout.beginLayout();
+  int Lines = 0;
+  for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine(), ++Lines) {
+    Line.setLineWidth(Label->contentsRect().width());
+    EXPECT_LE(Line.naturalTextWidth(), Label->contentsRect().width()) << Lines;
+  }
+  Layout.endLayout();
+  EXPECT_GT(Lines, 2);
+}
+
+// Past the bitmap bound a chart shows only its background: there is no
+// picture to copy or save, and the menu says so instead of writing nothing.
+TEST_F(TMenuChart, ChartsBeyondTheBitmapBoundSayTheyHaveNoPicture) {
+  Chart->resize(20000, 1000);
+  Chart->Paint();
+  ASSERT_TRUE(Chart->ScreenImage().isNull());
+  Menu->TakeSnapshot();
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  Answer = PathOf(QStringLiteral("wide.png"));
+  Menu->CopyImage();
+  Menu->SaveImage();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  ASSERT_EQ(Messages.size(), 2);
+  EXPECT_EQ(Messages[0], "The chart is too large for an image: it has no picture beyond 8192 pixels a side.");
+  EXPECT_EQ(Messages[1], Messages[0]);
+  EXPECT_TRUE(Prompts.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Answer));
+  Answer = PathOf(QStringLiteral("wide.csv"));
+  Menu->SaveData();
+  EXPECT_EQ(ParseCsv(Read(Answer)).X.size(), 512u);
 }
 
 // Both panes of the window carry a menu and a readout, and a failed save

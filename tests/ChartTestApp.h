@@ -1,14 +1,11 @@
 #pragma once
-// Chart tests need a QApplication (offscreen) and a chart laid out like one
-// pane of the main window: 488 x 270, Arial at 13 pixels, the design values.
+// A chart laid out like one pane of the main window: 488 x 270, Arial at 13
+// pixels, the design values. (The application comes from QtTestApp.cpp.)
 
 #include "TechGraph.h"
 
 #include <QStringList>
 #include <memory>
-
-// Creates the application once for the test program.
-void EnsureApplication();
 
 // A chart of the window's panes with the design values of the upper pane;
 // warnings are collected in Warnings instead of a modal box.

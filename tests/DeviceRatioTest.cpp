@@ -311,7 +311,6 @@ namespace {
 // hinted text snaps each letter to whole pixels and lets the gaps differ by
 // one.
 TEST(DeviceText, LettersAreEvenlySpacedAtEveryRatio) {
-  EnsureApplication();
   const QString Text = QStringLiteral("l l l l l l l l l l l l");
   for (const double R : {1.0, 1.25, 1.5, 2.0, 3.0}) {
     TQtSurface Surface;

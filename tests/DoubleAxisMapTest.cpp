@@ -11,7 +11,6 @@
 #include "Analysis.h"
 #include "Generator.h"
 #include "Graphs.h"
-#include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,6 @@
 #include <iterator>
 #include <vector>
 
-#ifdef FUZZ_REPLAY_QT
-#include "QtTestApp.h"
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size);
 
 namespace {

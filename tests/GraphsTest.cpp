@@ -25,21 +25,6 @@ void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStd
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
-  void TearDown() override { App.reset(); }
-
-private:
-  int Argc = 1;
-  char Name[12] = "GraphsTest";
-  char* Argv[2] = {Name, nullptr};
-  std::unique_ptr<QApplication> App;
-};
-
-[[maybe_unused]] ::testing::Environment* const QtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
-
 constexpr int PaneWidth = 780;
 constexpr int PaneHeight = 420;
 

@@ -184,7 +184,6 @@ TEST_F(TPaint, FaultWarningsAreShownOnceAfterTheScreenIsUpdated) {
 }
 
 TEST(PenCodes, MixModesComputeTheirBitwiseFormula) {
-  EnsureApplication();
   constexpr TColor Pen = 0x3CA50F;   // $00BBGGRR
   constexpr QRgb Dest = 0xFF5A0FC3;  // AARRGGBB
   const QRgb S = QtColor(Pen).rgb() & 0xFFFFFF, D = Dest & 0xFFFFFF;
@@ -210,7 +209,6 @@ TEST(PenCodes, MixModesComputeTheirBitwiseFormula) {
 }
 
 TEST(PenCodes, PenStylesAndBrushPatterns) {
-  EnsureApplication();
   struct TStyle { std::uint8_t Code; Qt::PenStyle Style; };
   for (const TStyle C : {TStyle{psSolid, Qt::SolidLine}, {psDash, Qt::DashLine}, {psDot, Qt::DotLine},
                          {psDashDot, Qt::DashDotLine}, {psDashDotDot, Qt::DashDotDotLine}, {psClear, Qt::NoPen}})
@@ -264,7 +262,6 @@ TEST(PenCodes, PenStylesAndBrushPatterns) {
 }
 
 TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
-  EnsureApplication();
   QImage Image(60, 120, QImage::Format_RGB32);
   Image.fill(Qt::black);
   TQtSurface Surface;
@@ -295,7 +292,6 @@ TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
 // and vertical ones, solid or dotted, must come out exactly as Qt's own
 // cosmetic stroker draws them, whichever way they run.
 TEST(DirectStroke, StraightLinesMatchQtsStroker) {
-  EnsureApplication();
   struct TCase { TPixel From, To; };
   const TCase Lines[] = {{{3, 20}, {3, 2}},  {{5, 2}, {5, 20}},  {{7, 19}, {7, 3}}, {{2, 24}, {30, 24}},
                          {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}},
@@ -357,7 +353,6 @@ QImage OurStroked(const std::vector<TPixel>& Points, QSize Size) {
 // Slanted segments in every direction and steepness, pixel for pixel as Qt
 // draws them, so a curve looks the same whichever of the two walks it.
 TEST(DirectStroke, SlantedSegmentsMatchQtsStroker) {
-  EnsureApplication();
   std::mt19937 Random(42);
   std::uniform_int_distribution<int> Coordinate(1, 62);
   const QSize Size(64, 64);
@@ -373,7 +368,6 @@ TEST(DirectStroke, SlantedSegmentsMatchQtsStroker) {
 
 // A curve is one connected trail: every point where two segments meet is lit.
 TEST(DirectStroke, PolylineIsConnectedThroughItsInnerPoints) {
-  EnsureApplication();
   const std::vector<TPixel> Curve{{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}, {46, 3}, {30, 3}};
   const QImage Image = OurStroked(Curve, QSize(64, 48));
   auto Lit = [&](int X, int Y) {
@@ -407,7 +401,6 @@ TEST(DirectStroke, PolylineIsConnectedThroughItsInnerPoints) {
 // not come back in the old ones. Antialiased text shows levels between the
 // two colours, and both colours themselves.
 TEST(TextOut, KeptCellsFollowTheColours) {
-  EnsureApplication();
   QImage Image(80, 20, QImage::Format_RGB32);
   TQtSurface Surface;
   Surface.SetFont(QStringLiteral("Arial"), -13, false, false);

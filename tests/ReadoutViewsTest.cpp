@@ -10,7 +10,6 @@
 #include "Generator.h"
 #include "Graphs.h"
 #include "ReadoutOverlay.h"
-#include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 

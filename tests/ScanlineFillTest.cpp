@@ -57,7 +57,6 @@ std::vector<TPixel> SeriesArea(std::mt19937& Random, int Count, int Width, int H
 }
 
 TEST(ScanlineFill, SamePixelsAsQtsFill) {
-  EnsureApplication();
   std::mt19937 Random(2024);
   TScanlineFill Fill;
   int Checked = 0;
@@ -80,7 +79,6 @@ TEST(ScanlineFill, SamePixelsAsQtsFill) {
 }
 
 TEST(ScanlineFill, DegenerateAndLargePolygons) {
-  EnsureApplication();
   TScanlineFill Fill;
   std::mt19937 Random(7);
   const std::vector<std::vector<TPixel>> Cases = {
@@ -104,7 +102,6 @@ TEST(ScanlineFill, DegenerateAndLargePolygons) {
 }
 // Hatched fills: the same coverage, only where Qt's pattern has its bits.
 TEST(ScanlineFill, HatchedFillsAsQtsBrushes) {
-  EnsureApplication();
   std::mt19937 Random(5);
   TScanlineFill Fill;
   for (int Style = Qt::Dense1Pattern; Style <= Qt::DiagCrossPattern; ++Style) {
@@ -129,7 +126,6 @@ QPen SeriesPen(int Width, Qt::PenStyle Style) {
 }
 
 TEST(WideStroke, SamePixelsAsQtsStroke) {
-  EnsureApplication();
   std::mt19937 Random(99);
   TWideStroke Stroke;
   const Qt::PenStyle Styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};

@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,6 +32,10 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--bogus"}, TCommandLine::Fail, 1, "Unknown option 'bogus'"},
       {{"quenzel", "-platform"}, TCommandLine::Fail, 1, "Missing value after '-platform'"},
       {{"quenzel", "file.csv"}, TCommandLine::Fail, 1, "unexpected argument 'file.csv'"},
+      {{"quenzel", "--window-figures", "--zero-padding", "1e3"}, TCommandLine::Fail, 1, "'1e3' is not a whole number\n"},
+      {{"quenzel", "--window-figures", "--zero-padding="}, TCommandLine::Fail, 1, "'' is not a whole number\n"},
+      {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
+      {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures\n"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
@@ -40,7 +45,8 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
   }
   const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
-  for (const char* Named : {"Quenzel 1.1", "--version", "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
+  for (const char* Named : {"Quenzel 1.1", "--version", "--window-figures", "--zero-padding <Z>",
+                            "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
     EXPECT_TRUE(Help.contains(QLatin1String(Named))) << Named;
 }
 
@@ -80,6 +86,44 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
   EXPECT_EQ(Help.Err, "");
 }
 
+// The figures table as CSV, without a display: the header, then one row of
+// thirteen fields per window, each a number with '.' or "none". A zero
+// padding that is not a whole number: one line on stderr, status 1.
+TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
+  const TRun Run = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "512"});
+  EXPECT_EQ(Run.ExitCode, 0);
+  EXPECT_EQ(Run.Err, "");
+  QStringList Lines = Run.Out.split('\n');
+  ASSERT_EQ(Lines.size(), 9) << Run.Out.toStdString();
+  EXPECT_EQ(Lines.takeLast(), "");
+  EXPECT_EQ(Lines.takeFirst(),
+            "window,coherent gain,noise power gain,ENBW (bins),3 dB width (bins),6 dB width (bins),"
+            "scalloping loss (dB),worst-case processing loss (dB),first null (bins),highest side lobe (dB),"
+            "side-lobe fall-off (dB/octave),reading on a line,reading half-way");
+  const QStringList Names = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
+  for (int Row = 0; Row < Lines.size(); ++Row) {
+    const QStringList Fields = Lines[Row].split(',');
+    ASSERT_EQ(Fields.size(), 13) << Lines[Row].toStdString();
+    EXPECT_EQ(Fields[0], Names[Row]);
+    for (int Column = 1; Column < Fields.size(); ++Column) {
+      if (Fields[Column] == "none") continue;
+      bool Number = false;
+      Fields[Column].toDouble(&Number);
+      EXPECT_TRUE(Number) << Fields[Column].toStdString();
+      const QString Digits = QString(Fields[Column]).remove(QRegularExpression("[-.]|e.*$")).remove(QRegularExpression("^0+"));
+      EXPECT_GE(Digits.size(), 7) << Fields[Column].toStdString();
+    }
+  }
+  EXPECT_EQ(Lines[1].split(',')[8], "none") << "the half Hanning taper has no null";
+  for (const char* Bad : {"abc", "5.5", "99999999999"}) {
+    const TRun Wrong = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", Bad});
+    EXPECT_EQ(Wrong.ExitCode, 1) << Bad;
+    EXPECT_EQ(Wrong.Out, "");
+    EXPECT_EQ(Wrong.Err.count('\n'), 1) << Wrong.Err.toStdString();
+    EXPECT_TRUE(Wrong.Err.endsWith('\n'));
+  }
+}
+
 // No display set, or one that cannot be reached: the one line, nothing of Qt's.
 TEST(Start, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWith2) {
   const QString Expected = NoDisplayMessage() + "\n";
@@ -94,6 +138,22 @@ TEST(Start, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWith2) {
   const TRun Script = RunWithoutDisplay(QStringLiteral(QUENZEL_SOURCE_DIR "/scripts/run"), {});
   EXPECT_EQ(Script.ExitCode, NoDisplayExitCode);
   EXPECT_EQ(Script.Err, Expected);
+}
+
+// A platform plugin that is not there is no missing display: Qt's own
+// reason reaches the user, with the plugins there are, and no abort.
+TEST(Start, AMissingPlatformPluginShowsQtsReason) {
+  for (const QString& Name : {QStringLiteral("nonexistent"), QString()}) {
+    SCOPED_TRACE(Name.toStdString());
+    const TRun Run = RunWithoutDisplay(Binary, {"-platform", Name});
+    EXPECT_EQ(Run.ExitCode, NoPlatformPluginExitCode);
+    EXPECT_TRUE(Run.Err.contains("no Qt platform plugin could be initialized")) << Run.Err.toStdString();
+    EXPECT_TRUE(Run.Err.contains("Available platform plugins are: ") && Run.Err.contains("offscreen"));
+    if (!Name.isEmpty()) {
+      EXPECT_TRUE(Run.Err.contains("Could not find the Qt platform plugin \"nonexistent\""));
+    }
+    EXPECT_FALSE(Run.Err.contains("desktop session"));
+  }
 }
 
 // The offscreen platform needs no display: the window starts and keeps running.

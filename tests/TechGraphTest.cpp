@@ -13,9 +13,7 @@
 #include <cmath>
 
 namespace {
-struct TModel : ::testing::Test {
-  void SetUp() override { EnsureApplication(); }
-};
+struct TModel : ::testing::Test {};
 
 std::vector<double> Values(const TValueNode* Node) {
   std::vector<double> Result;

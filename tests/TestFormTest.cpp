@@ -26,7 +26,6 @@
 #include "About.h"
 #include "Analysis.h"
 #include "OffscreenScreens.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 #include "UpDown.h"
 

@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include "LengthLimit.h"
-#include "QtTestApp.h"
 
 namespace {
 

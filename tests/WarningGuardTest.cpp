@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "QtTestApp.h"
 #include "Test.h"
 #include "TechGraph.h"
 

@@ -25,7 +25,6 @@
 #include <QToolButton>
 
 #include "About.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 #include "UpDown.h"
 
@@ -163,6 +162,62 @@ TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatIt
   EXPECT_GE(Seen.size(), 13u + 14u * 3u + 16u + 3u);
 }
 
+// A screen reader's Toggle calls toggle(); the handler must run for it as
+// for a click, once, after the change, and the chart show the new view.
+TEST_F(WindowAccessTest, ToggleClickAndKeyEachRunTheHandlerOnceForEveryKindOfCheckableControl) {
+  std::map<TTechGraph*, int> Draws;
+  for (TTechGraph* Chart : {Form->TechGraph1, Form->TechGraph2}) {
+    QObject::connect(Chart, &TTechGraph::Painted, [&Draws, Chart] { ++Draws[Chart]; });
+    QObject::connect(Chart, &TTechGraph::Replotted, [&Draws, Chart] { ++Draws[Chart]; });
+  }
+  enum TAction { Toggle, Click, Key };
+  TTechGraph* const Upper = Form->TechGraph1;
+  TTechGraph* const Lower = Form->TechGraph2;
+  const struct {
+    QAbstractButton* Control;
+    TAction Action;
+    int UpperDraws, LowerDraws;
+    const char *UpperTitle, *LowerTitle, *UpperYName;
+    bool Checked;
+  } Cases[] = {
+      // A view button of an exclusive group: only the new one runs.
+      {Form->RmsButtonGraph1, Toggle, 1, 0, "RMS frequency spectrum", "Time signal", "Amplitude in mm/s Rms", true},
+      {Form->SBphaseGraph1, Click, 1, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},
+      {Form->SBphaseGraph1, Click, 1, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},  // already down
+      {Form->SBphaseGraph1, Toggle, 0, 0, "Phase spectrum", "Time signal", "Phase in degrees", true},  // stays down
+      {Form->SBampltGraph1, Key, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      // The scale group and the peak-scale toggle.
+      {Form->SBlogGraph1, Toggle, 1, 0, "Frequency spectrum", "Time signal", "Amplitude [dB]", true},
+      {Form->SBlinGraph1, Key, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SBPeakScaleGraph1, Toggle, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SBPeakScaleGraph1, Click, 1, 0, "Frequency spectrum", "Time signal", "Amplitude in mm/s", false},
+      {Form->PowerButtonGraph2, Toggle, 0, 1, "Frequency spectrum", "Power frequency spectrum", "Amplitude in mm/s", true},
+      {Form->SBtimeGraph2, Key, 0, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      // Check boxes and radio buttons run the full cycle.
+      {Form->TiedFrequency, Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->TiedFrequency, Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", false},
+      {Form->PhaseBox, Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSquare), Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSquare), Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->SignalTypeItems->button(stSinus), Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+  };
+  for (const auto& Case : Cases) {
+    const char* const ActionNames[] = {"toggle()", "click()", "Space"};
+    SCOPED_TRACE(AccessibleText(Case.Control).toStdString() + " by " + ActionNames[Case.Action]);
+    Draws.clear();
+    if (Case.Action == Toggle) Case.Control->toggle();
+    if (Case.Action == Click) Case.Control->click();
+    if (Case.Action == Key) QTest::keyClick(Case.Control, Qt::Key_Space);
+    EXPECT_EQ(Case.Control->isChecked(), Case.Checked);
+    EXPECT_EQ(Draws[Upper], Case.UpperDraws);
+    EXPECT_EQ(Draws[Lower], Case.LowerDraws);
+    EXPECT_EQ(Upper->Title().toStdString(), Case.UpperTitle);
+    EXPECT_EQ(Lower->Title().toStdString(), Case.LowerTitle);
+    EXPECT_EQ(Upper->YName().toStdString(), Case.UpperYName);
+  }
+  EXPECT_EQ(Form->SignalTypeItems->checkedId(), stSinus);
+}
+
 // The kind of update a screen reader hears about, per chart.
 struct TAnnouncements {
   int Descriptions = 0;
@@ -173,7 +228,7 @@ struct TAnnouncements {
 QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
 
 TEST_F(WindowAccessTest, ChartsTellTheirTitleAndWhatTheyShowAfterEveryDraw) {
-  auto Reader = [this](TTechGraph* Chart) {
+  auto Reader = [](TTechGraph* Chart) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Chart);
     EXPECT_EQ(Interface->role(), QAccessible::Chart);
     EXPECT_EQ(Interface->text(QAccessible::Name), Chart->Title());

@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include "OffscreenScreens.h"
-#include "QtTestApp.h"
 #include "TechGraph.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // winding). Qt's fill of that outline spends over a second on a 1,024-point
 // noisy line at 4096 x 4096; ours a few milliseconds.
 
-#include "DrawSurface.h"
+#include "Pixel.h"
 #include "ScanlineFill.h"
 
 #include <QPainterPath>

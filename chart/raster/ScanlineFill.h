@@ -8,7 +8,7 @@
 // in, so a curve of 10,000 noisy points fills in one pass over the rows,
 // with no sorting. Plain C++; the scratch storage grows once and is kept.
 
-#include "DrawSurface.h"
+#include "Pixel.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 // At ratio 1 every pixel is the one Qt's stroker gives. Plain C++.
 
 #include "DeviceMap.h"
-#include "DrawSurface.h"
+#include "Pixel.h"
 
 #include <cstdint>
 

@@ -1,0 +1,82 @@
+#pragma once
+// The window figures table: for one zero padding, the figures of every
+// window's taper (WindowFigures.h) and what the program's own generator and
+// analysis read for a sine on a line and half-way between two, with the
+// columns' names and definitions and the table as CSV. Plain C++.
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WindowFigures.h"
+
+// The windows, in the order and with the captions of the Window box.
+constexpr int WindowCount = 7;
+extern const std::array<const char*, WindowCount> WindowCaptions;
+
+struct TWindowRow {
+  TWindowFigures Figures;
+  double ReadingOnLine = 0;   // line 100 for 100 Hz
+  double ReadingHalfWay = 0;  // line 100 for 100.5 Hz
+};
+using TWindowRows = std::array<TWindowRow, WindowCount>;
+
+// The table's columns: the window's name, then the figures.
+constexpr int FigureColumnCount = 13;
+struct TFigureColumn {
+  const char* Name;        // the CSV header's name, units in brackets
+  const char* Definition;  // what the figure is, for a tooltip
+};
+extern const std::array<TFigureColumn, FigureColumnCount> FigureColumns;
+
+// Column Column (1 to 12) of Row: a number, or none.
+std::optional<double> FigureValue(const TWindowRow& Row, int Column);
+
+// The taper the analysis applies with window Window and zero padding
+// ZeroPadd (raised and limited as the generator does): TaperLength values.
+void AnalysisTaper(int Window, std::int32_t ZeroPadd, float Taper[]);
+
+// What the amplitude spectrum reads on line 100 after generating Signal 1
+// with Frequency and divider Divider (amplitude 1, phase 0) and analysing it
+// with Window and ZeroPadd. Runs the generator and the analysis on records
+// of its own; SampleRate, SignalSeconds and SampleOffset are as before.
+double SpectrumReading(int Window, std::int32_t ZeroPadd, int Frequency, int Divider);
+
+// The whole table at one zero padding.
+TWindowRows ComputeWindowRows(std::int32_t ZeroPadd);
+
+// The table per zero padding, kept for the paddings last asked for, so
+// that choosing another window or coming back to a padding computes nothing.
+// A returned reference stays valid until Capacity other paddings were asked for.
+class TWindowFigureCache {
+public:
+  const TWindowRows& Rows(std::int32_t ZeroPadd);
+  // L(f) of a window's taper from -ResponseBins to +ResponseBins bins at
+  // ResponsePerBin points per bin (ResponsePoints levels, -inf for exact 0).
+  const std::vector<double>& Response(int Window, std::int32_t ZeroPadd);
+
+  static constexpr int ResponseBins = 16;
+  static constexpr int ResponsePerBin = 32;
+  static constexpr int ResponsePoints = 2 * ResponseBins * ResponsePerBin + 1;
+
+private:
+  struct TEntry {
+    int Kept;
+    TWindowRows Rows;
+    std::array<std::vector<double>, WindowCount> Responses;
+  };
+  TEntry& EntryFor(std::int32_t ZeroPadd);
+
+  static constexpr std::size_t Capacity = 8;
+  std::list<TEntry> FEntries;  // the most recent last
+};
+
+// A number as the CSV writes it: '.' as the decimal point whatever the
+// locale, 9 significant digits.
+std::string FormatFigure(double Value);
+// The header line and one line per window, each ended by '\n'; "none" where
+// a figure does not exist.
+std::string WindowFiguresCsv(const TWindowRows& Rows);

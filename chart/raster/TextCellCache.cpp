@@ -1,0 +1,129 @@
+#include "TextCellCache.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// Labels change with the data; past this many the caches start afresh.
+constexpr qsizetype TextCacheLimit = 256;
+// Laid-out texts and widths are keyed by their text: at most this many
+// characters per cache, and no text longer than a sixteenth of it is kept.
+constexpr qsizetype TextCacheChars = 65536;
+// Opaque cells: at most this many bytes of images per orientation, none
+// larger than a quarter of it, so huge fonts render without hoarding memory.
+constexpr qsizetype CellCacheBytes = 16 << 20;
+}  // namespace
+
+QPointF TextCorner(const QFont& Render, const QString& Text, QSize Upright) {
+  const QFontMetricsF Metrics(Render);
+  return QPointF((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
+                 std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+}
+
+QTransform CellTransform(QSize Device, int Left, int Top, bool Turned) {
+  if (Turned) return QTransform(0, -1, 1, 0, Left, Top + Device.height());
+  return QTransform::fromTranslate(Left, Top);
+}
+
+void TTextCellCache::SetMeasuredFont(const QFont& Measured) {
+  FMeasured = Measured;
+  FWidths.clear();
+  FWidthChars = 0;
+  ForgetLaidOut();
+  ForgetCells();
+}
+
+void TTextCellCache::SetRenderFont(const QFont& Render) {
+  FRender = Render;
+  ForgetLaidOut();
+  ForgetCells();
+}
+
+void TTextCellCache::ForgetLaidOut() {
+  FTexts.clear();
+  FTextChars = 0;
+}
+
+void TTextCellCache::ForgetCells() {
+  for (int I = 0; I < 2; ++I) {
+    FCells[I].clear();
+    FCellBytes[I] = 0;
+  }
+}
+
+// Laid out once in the render font for upright drawing; turned texts are
+// drawn through a transform or as turned cells.
+const QStaticText& TTextCellCache::LaidOut(const QString& Text) {
+  auto Found = FTexts.find(Text);
+  if (Found != FTexts.end()) return *Found;
+  QStaticText Laid(Text);
+  Laid.setTextFormat(Qt::PlainText);
+  Laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  Laid.prepare(QTransform(), FRender);
+  if (Text.size() > TextCacheChars / 16) {
+    FUncachedText = Laid;
+    return FUncachedText;
+  }
+  if (FTexts.size() >= TextCacheLimit || FTextChars + Text.size() > TextCacheChars) ForgetLaidOut();
+  FTextChars += Text.size();
+  return *FTexts.insert(Text, Laid);
+}
+
+std::int32_t TTextCellCache::Width(const QString& Text) {
+  auto Found = FWidths.find(Text);
+  if (Found != FWidths.end()) return *Found;
+  const std::int32_t Width = QFontMetrics(FMeasured).horizontalAdvance(Text);
+  if (Text.size() > TextCacheChars / 16) return Width;
+  if (FWidths.size() >= TextCacheLimit || FWidthChars + Text.size() > TextCacheChars) {
+    FWidths.clear();
+    FWidthChars = 0;
+  }
+  FWidthChars += Text.size();
+  FWidths.insert(Text, Width);
+  return Width;
+}
+
+// Cells are painted on one scratch image and copied out: an image that has
+// been painted on keeps its paint engine, and a kept cell should hold only
+// its pixels.
+QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back) {
+  if (FCellScratch.width() < Device.width() || FCellScratch.height() < Device.height())
+    FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
+  const QRect Cell(QPoint(0, 0), Device);
+  {
+    QPainter Painter(&FCellScratch);
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.fillRect(Cell, QColor::fromRgb(Back));
+    Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Painter.setClipRect(Cell);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setFont(FRender);
+    Painter.setPen(QColor::fromRgb(Fore));
+    Painter.setTransform(CellTransform(Device, 0, 0, Turned));
+    Painter.drawStaticText(TextCorner(FRender, Text, Turned ? Device.transposed() : Device), LaidOut(Text));
+  }
+  return FCellScratch.copy(Cell);
+}
+
+const QImage* TTextCellCache::OpaqueCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back) {
+  const int Side = Turned ? 1 : 0;
+  QHash<QString, TTextCell>& Cache = FCells[Side];
+  auto Found = Cache.find(Text);
+  if (Found != Cache.end() && Found->Fore == Fore && Found->Back == Back && Found->Image.size() == Device)
+    return &Found->Image;
+  const qsizetype Bytes = static_cast<qsizetype>(Device.width()) * Device.height() * 4;
+  if (Bytes > CellCacheBytes / 4) return nullptr;
+  if (Found != Cache.end()) {
+    FCellBytes[Side] -= Found->Image.sizeInBytes();
+    Cache.erase(Found);
+  }
+  if (Cache.size() >= TextCacheLimit || FCellBytes[Side] + Bytes > CellCacheBytes) {
+    Cache.clear();
+    FCellBytes[Side] = 0;
+  }
+  TTextCell Cell{Fore, Back, RenderCell(Text, Device, Turned, Fore, Back)};
+  FCellBytes[Side] += Cell.Image.sizeInBytes();
+  return &Cache.insert(Text, std::move(Cell))->Image;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Texts as the chart surface draws them, kept across repaints: laid-out
+// texts in the render font, their widths in the measuring font, and opaque
+// cells (text on its background, upright or turned) at the device size they
+// were drawn for. Each cache is bounded by a count and a size, so labels
+// that change with the data, or huge fonts, cannot hoard memory.
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QStaticText>
+#include <QString>
+#include <QTransform>
+#include <cstdint>
+
+// Where a text starts in an upright cell of the given device size: centred,
+// so that its place does not depend on how the render font's width differs
+// from the measured one.
+QPointF TextCorner(const QFont& Render, const QString& Text, QSize Upright);
+// The transform from the upright cell's coordinates onto a device cell
+// whose top-left corner is (Left, Top): turned text runs upward from the
+// cell's bottom edge.
+QTransform CellTransform(QSize Device, int Left, int Top, bool Turned);
+
+class TTextCellCache {
+public:
+  // Measured gives every width and the cell height; Render draws. A new
+  // measuring font forgets all; a new render font (another ratio) forgets
+  // the laid-out texts and the cells.
+  void SetMeasuredFont(const QFont& Measured);
+  void SetRenderFont(const QFont& Render);
+  const QFont& RenderFont() const { return FRender; }
+
+  const QStaticText& LaidOut(const QString& Text);
+  std::int32_t Width(const QString& Text);
+  // The finished cell in these colours, or none when it is too large to keep.
+  const QImage* OpaqueCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back);
+  // Bytes the kept cells hold now.
+  qsizetype CellBytes() const { return FCellBytes[0] + FCellBytes[1]; }
+
+private:
+  struct TTextCell {
+    QRgb Fore;
+    QRgb Back;
+    QImage Image;
+  };
+
+  QImage RenderCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back);
+  void ForgetLaidOut();
+  void ForgetCells();
+
+  QFont FMeasured;
+  QFont FRender;
+  QHash<QString, QStaticText> FTexts;
+  qsizetype FTextChars = 0;
+  QStaticText FUncachedText;
+  QHash<QString, TTextCell> FCells[2];  // upright, turned
+  qsizetype FCellBytes[2] = {0, 0};
+  QHash<QString, std::int32_t> FWidths;
+  qsizetype FWidthChars = 0;
+  QImage FCellScratch;  // where cells are painted before they are kept
+};

@@ -1,0 +1,284 @@
+// The window figures against published values of the textbook windows and
+// against a slow evaluation written out here: the DFT summed term by term
+// in double on a dense grid, extremes and crossings narrowed by repeated
+// finer scans.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Dsp.h"
+#include "WindowFigures.h"
+
+namespace {
+
+constexpr int N = 1024;
+constexpr double Pi = 3.141592653589793;
+constexpr const char* Names[] = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
+
+std::vector<float> Taper(int Window, int Kept) {
+  std::vector<float> t(N, 1.0f);
+  ApplyWindow(Window, N, t.data());
+  for (int i = Kept; i < N; ++i) t[i] = 0.0f;
+  return t;
+}
+
+// The slow evaluation: |T(f)| and L(f) term by term, and the figures from
+// their definitions.
+class TReference {
+public:
+  static constexpr int PerBin = 16;
+  static constexpr int Last = N / 2 * PerBin;  // grid index of N/2
+
+  explicit TReference(const std::vector<float>& t) : Values(t.begin(), t.end()) {
+    for (double v : Values) Sum += v;
+    // The grid by exact angles: (k i) mod (PerBin N) steps of 2 pi / (PerBin N).
+    std::vector<double> c(PerBin * N), s(PerBin * N);
+    for (int k = 0; k < PerBin * N; ++k) {
+      c[k] = std::cos(2.0 * Pi * k / (PerBin * N));
+      s[k] = std::sin(2.0 * Pi * k / (PerBin * N));
+    }
+    Grid.resize(Last + 1);
+    for (int k = 0; k <= Last; ++k) {
+      double re = 0, im = 0;
+      for (int i = 0; i < N; ++i) {
+        const int a = static_cast<int>((static_cast<long>(k) * i) % (PerBin * N));
+        re += Values[i] * c[a];
+        im -= Values[i] * s[a];
+      }
+      Grid[k] = Level(std::sqrt(re * re + im * im));
+    }
+  }
+
+  double Level(double Magnitude) const { return 20.0 * std::log10(Magnitude / std::abs(Sum)); }
+  double L(double f) const {
+    double re = 0, im = 0;
+    for (int i = 0; i < N; ++i) {
+      re += Values[i] * std::cos(2.0 * Pi * f * i / N);
+      im -= Values[i] * std::sin(2.0 * Pi * f * i / N);
+    }
+    return Level(std::sqrt(re * re + im * im));
+  }
+  double G(int k) const { return Grid[std::abs(k) > Last ? 2 * Last - k : std::abs(k)]; }
+
+  // Narrows down on the extreme of L near f by scans of 21 points, each
+  // ten times finer; Sign +1 finds a maximum, -1 a minimum.
+  double Extreme(double f, double Sign, double From = 0, double To = N / 2.0) const {
+    double Step = 1.0 / PerBin / 10;
+    for (; Step > 1e-9; Step /= 10) {
+      double Best = f, BestValue = Sign * L(f);
+      for (int j = -10; j <= 10; ++j) {
+        const double x = std::clamp(f + j * Step, From, To);
+        const double Value = Sign * L(x);
+        if (Value > BestValue) Best = x, BestValue = Value;
+      }
+      f = Best;
+    }
+    return f;
+  }
+
+  // The first f where L reaches Level, narrowed the same way.
+  std::optional<double> Crossing(double Target) const {
+    int k = 1;
+    while (k <= Last && G(k) > Target) ++k;
+    if (k > Last) return std::nullopt;
+    double Above = (k - 1.0) / PerBin;
+    for (double Step = 1.0 / PerBin / 10; Step > 1e-10; Step /= 10)
+      while (L(Above + Step) > Target) Above += Step;
+    return Above;
+  }
+
+  // The first minimum with both neighbouring maxima at least 0.01 dB above.
+  std::optional<double> FirstNull(int& GridIndex) const {
+    int LeftMax = 0;
+    for (int k = 1; k < Last; ++k) {
+      if (!(G(k) < G(k - 1) && G(k) <= G(k + 1))) continue;
+      int Right = k + 1;
+      while (Right <= Last && !(G(Right) > G(Right - 1) && G(Right) >= G(Right + 1))) ++Right;
+      if (Right > Last) return std::nullopt;
+      const double GridDepth = std::min(G(LeftMax), G(Right)) - G(k);
+      if (GridDepth > 0.008) {
+        const double f = Extreme(k / double(PerBin), -1);
+        const double Left = L(Extreme(LeftMax / double(PerBin), 1)), RightLevel = L(Extreme(Right / double(PerBin), 1));
+        if (std::min(Left, RightLevel) - L(f) >= 0.01) {
+          GridIndex = k;
+          return f;
+        }
+      }
+      LeftMax = Right;
+      k = Right;
+    }
+    return std::nullopt;
+  }
+
+  double HighestSideLobe(int NullIndex, double Null) const {
+    std::vector<int> Maxima;
+    for (int k = NullIndex + 1; k <= Last; ++k)
+      if (G(k) > G(k - 1) && G(k) >= G(k + 1)) Maxima.push_back(k);
+    std::sort(Maxima.begin(), Maxima.end(), [this](int a, int b) { return G(a) > G(b); });
+    double Highest = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < std::min<std::size_t>(4, Maxima.size()); ++i)
+      Highest = std::max(Highest, L(Extreme(Maxima[i] / double(PerBin), 1, Null)));
+    return Highest;
+  }
+
+  double FallOff() const {
+    std::vector<double> x, y;
+    for (int Band = 0; Band < 6; ++Band) {
+      const double From = 16 * std::pow(2.0, Band / 2.0), To = 16 * std::pow(2.0, (Band + 1) / 2.0);
+      double Top = L(From) > L(To) ? From : To;
+      for (int k = static_cast<int>(std::ceil(From * PerBin)); k <= To * PerBin; ++k)
+        if (G(k) > L(Top)) Top = k / double(PerBin);
+      Top = Extreme(Top, 1, From, To);
+      x.push_back(std::log2(Top));
+      y.push_back(L(Top));
+    }
+    double mx = 0, my = 0, sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) mx += x[i] / x.size(), my += y[i] / y.size();
+    for (std::size_t i = 0; i < x.size(); ++i) sxy += (x[i] - mx) * (y[i] - my), sxx += (x[i] - mx) * (x[i] - mx);
+    return sxy / sxx;
+  }
+
+  std::vector<double> Values;
+  double Sum = 0;
+  std::vector<double> Grid;
+};
+
+void ExpectFigure(const TFigure& Actual, const std::optional<double>& Expected, double Tolerance, const char* What) {
+  ASSERT_EQ(Actual.has_value(), Expected.has_value()) << What;
+  if (Expected) {
+    EXPECT_NEAR(*Actual, *Expected, Tolerance) << What;
+  }
+}
+
+class WindowFiguresReference : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
+  const auto [Window, Kept] = GetParam();
+  SCOPED_TRACE(std::string(Names[Window]) + " at Z " + std::to_string(Kept));
+  std::vector<float> t(N);
+  WindowTaper(Window, Kept, t.data());
+  ASSERT_EQ(t, Taper(Window, Kept));
+  const TWindowFigures F = TaperFigures(t.data());
+  const TReference R(t);
+
+  double SquareSum = 0;
+  for (double v : R.Values) SquareSum += v * v;
+  EXPECT_NEAR(F.CoherentGain, R.Sum / N, 1e-6 * std::abs(R.Sum / N));
+  EXPECT_NEAR(F.NoisePowerGain, SquareSum / N, 1e-6 * SquareSum / N);
+  const double Enbw = N * SquareSum / (R.Sum * R.Sum);
+  ExpectFigure(F.Enbw, Enbw, 1e-6 * Enbw, "ENBW");
+
+  const auto Width = [&R](double Level) -> std::optional<double> {
+    const auto f = R.Crossing(Level);
+    return f ? std::optional<double>(2 * *f) : std::nullopt;
+  };
+  const auto Width3 = Width(-3.0);
+  ExpectFigure(F.Width3dB, Width3, 0.001, "3 dB width");
+  ExpectFigure(F.Width6dB, Width(-6.0), 0.001, "6 dB width");
+  const double Scalloping = -R.L(0.5);
+  ExpectFigure(F.ScallopingLoss, Scalloping, 0.01, "scalloping loss");
+  ExpectFigure(F.WorstCaseLoss, Scalloping + 10 * std::log10(Enbw), 0.01, "worst-case processing loss");
+
+  int NullIndex = 0;
+  const auto Null = R.FirstNull(NullIndex);
+  ExpectFigure(F.FirstNull, Null, 0.001, "first null");
+  ExpectFigure(F.HighestSideLobe, Null ? std::optional<double>(R.HighestSideLobe(NullIndex, *Null)) : std::nullopt,
+               0.01, "highest side lobe");
+  ExpectFigure(F.FallOff, Width3 && *Width3 / 2 <= 16 ? std::optional<double>(R.FallOff()) : std::nullopt, 0.5,
+               "fall-off");
+
+  // The response as the dialog draws it.
+  double Levels[3];
+  TaperLevels(t.data(), 0.0, 0.5, 3, Levels);
+  EXPECT_NEAR(Levels[0], 0.0, 1e-9);
+  EXPECT_NEAR(Levels[1], R.L(0.5), 1e-6);
+  if (R.L(1.0) > -100) {
+    EXPECT_NEAR(Levels[2], R.L(1.0), 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenWindowsThreePaddings, WindowFiguresReference,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1024, 512, 100)));
+
+// Published figures of the textbook windows ours equal, to half a unit of
+// their last digit (Harris 1978; Heinzel, Rüdiger and Schilling 2002).
+TEST(WindowFigures, MatchPublishedValues) {
+  struct TPublished {
+    int Window;
+    double Enbw, EnbwTolerance;
+    std::optional<double> Scalloping, SideLobe, Null;
+  };
+  const TPublished Table[] = {
+      {wtRectangular, 1, 0.5, 3.92, -13.26, 1},
+      {wtHanning, 1.5, 0.05, 1.42, -31.47, 2},
+      {wtHamming, 1.363, 0.0005, std::nullopt, -42.67, std::nullopt},
+      {wtBlackmann, 1.727, 0.0005, std::nullopt, -58.11, 3},
+  };
+  for (const TPublished& Row : Table) {
+    SCOPED_TRACE(Names[Row.Window]);
+    std::vector<float> t = Taper(Row.Window, N);
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_NEAR(*F.Enbw, Row.Enbw, Row.EnbwTolerance);
+    if (Row.Scalloping) {
+      EXPECT_NEAR(*F.ScallopingLoss, *Row.Scalloping, 0.005);
+    }
+    if (Row.SideLobe) {
+      EXPECT_NEAR(*F.HighestSideLobe, *Row.SideLobe, 0.005);
+    }
+    if (Row.Null) {
+      EXPECT_NEAR(*F.FirstNull, *Row.Null, 0.5);
+    }
+  }
+}
+
+// Figures that do not exist: a half Hanning taper has no null (its ripples
+// are shallower than 0.01 dB), so no side lobe either; two samples, both
+// nearly 0, give no main lobe; a taper summing to 0 has no level reference.
+// Exponent down is not symmetric, so its response has no exact zero, yet
+// its first minimum counts as a null.
+TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
+  {
+    SCOPED_TRACE("Hanning at Z 512");
+    const std::vector<float> t = Taper(wtHanning, 512);
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_FALSE(F.FirstNull);
+    EXPECT_FALSE(F.HighestSideLobe);
+    EXPECT_TRUE(F.Width3dB && F.FallOff);
+  }
+  {
+    SCOPED_TRACE("Hanning at Z 2");
+    const std::vector<float> t = Taper(wtHanning, 2);
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_FALSE(F.Width3dB || F.Width6dB || F.FirstNull || F.HighestSideLobe || F.FallOff);
+    EXPECT_NEAR(*F.ScallopingLoss, 0.0, 1e-9);
+  }
+  {
+    SCOPED_TRACE("a taper that sums to 0");
+    std::vector<float> t(N, 0.0f);
+    t[0] = 1.0f;
+    t[1] = -1.0f;
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_EQ(F.CoherentGain, 0.0);
+    EXPECT_DOUBLE_EQ(F.NoisePowerGain, 2.0 / N);
+    EXPECT_FALSE(F.Enbw || F.Width3dB || F.ScallopingLoss || F.WorstCaseLoss || F.FirstNull || F.FallOff);
+  }
+  {
+    SCOPED_TRACE("Exponent down");
+    const std::vector<float> t = Taper(wtExponentDown, N);
+    const TWindowFigures F = TaperFigures(t.data());
+    ASSERT_TRUE(F.FirstNull && F.HighestSideLobe);
+    EXPECT_GT(std::abs(*F.FirstNull - std::round(*F.FirstNull)), 0.05);
+    double Level;
+    TaperLevels(t.data(), *F.FirstNull, 0, 1, &Level);
+    EXPECT_TRUE(std::isfinite(Level));
+  }
+}
+
+}  // namespace

@@ -1,5 +1,0 @@
-# Tests of the records, the numeric routines, the generator and the analysis.
-quenzel_test(dsp_test DspTest.cpp LIBS dsp)
-quenzel_test(generator_test GeneratorTest.cpp LIBS appcore)
-quenzel_test(analysis_test AnalysisTest.cpp LIBS appcore)
-quenzel_test(records_test RecordsTest.cpp LIBS signal)
