@@ -1,7 +1,7 @@
 #pragma once
 // The value-to-pixel mapping of one axis in double precision, for the
 // points where it is sure to give the pixel of the chart's extended
-// mapping (TAxisMap): the double offset and the extended one differ by a
+// mapping (TAxisMap, which asks it first): the double offset and the extended one differ by a
 // few units of the last place at most, so they truncate alike unless the
 // double offset lies within that distance of a whole number. For such a
 // point, and for any value or range that double arithmetic cannot carry

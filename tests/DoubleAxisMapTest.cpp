@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -46,23 +47,38 @@ struct TTally {
   long Values = 0;
 };
 
+// The pixel of the extended path alone, or INT64_MAX where it fails.
+std::int64_t ExtendedResult(const TAxisMap& Map, double Value) {
+  try {
+    return Map.ExtendedPixel(Value);
+  } catch (const EChartFault&) {
+    return INT64_MAX;
+  }
+}
+
+std::int64_t ChartResult(const TAxisMap& Map, double Value) {
+  try {
+    return Map.Pixel(Value);
+  } catch (const EChartFault&) {
+    return INT64_MAX;
+  }
+}
+
 // Each value the double mapping answers must have that pixel on the
-// extended mapping, which must not fail for it.
+// extended path, which must not fail for it; and the chart's mapping, which
+// takes one path or the other, must give the extended result for all.
 TTally Compare(const TAxis& A, const std::vector<double>& Values) {
-  const TAxisMap Extended(A.Min, A.Max, A.Log, A.Origin, A.Span, A.Direction);
+  const TAxisMap Chart(A.Min, A.Max, A.Log, A.Origin, A.Span, A.Direction);
   const TDoubleAxisMap Double(A.Min, A.Max, A.Log, A.Origin, A.Span, A.Direction);
   TTally Tally;
   for (const double Value : Values) {
     ++Tally.Values;
+    const std::int64_t Expected = ExtendedResult(Chart, Value);
+    if (ChartResult(Chart, Value) != Expected) ADD_FAILURE() << Describe(A, Value) << ": the chart's mapping differs";
     std::int32_t Pixel = 0;
     if (!Double.TryPixel(Value, Pixel)) continue;
     ++Tally.Answered;
-    try {
-      const std::int32_t Expected = Extended.Pixel(Value);
-      if (Pixel != Expected) ADD_FAILURE() << Describe(A, Value) << ": " << Pixel << " instead of " << Expected;
-    } catch (const EChartFault&) {
-      ADD_FAILURE() << Describe(A, Value) << ": " << Pixel << " where the extended mapping fails";
-    }
+    if (Pixel != Expected) ADD_FAILURE() << Describe(A, Value) << ": " << Pixel << " instead of " << Expected;
   }
   return Tally;
 }
