@@ -165,6 +165,7 @@ private:
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
+  void UseScreenPart(const QRect& Device);
   void ShowWarning(const QString& Text);
   void FlushWarnings();
   void EndPaintWarnings();
@@ -173,7 +174,7 @@ private:
   void Recycle(TValueNode* Head, TValueNode* Tail, bool Filled);
 
   // Fields in declaration order; the chart owns the bitmap, nodes and descriptors.
-  QImage FBitmap;
+  QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
   std::int32_t FPlotLeft = 0;
   std::int32_t FPlotTop = 0;
   std::int32_t FPlotRight = 0;
@@ -220,7 +221,6 @@ private:
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
   QSize FBitmapSize;   // size the last redraw gave its bitmap
-  QImage FPlotArea;    // the replot's bitmap: its part of the screen image's pixels
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
