@@ -94,6 +94,35 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
   }
 }
 
+// The walk of a segment that stays on the image, without a test per pixel:
+// Minor in 16.16 fixed point at step First, Thickness pixels across. Steep
+// walks go down the rows, Thickness pixels side by side; flat ones along a
+// row, Thickness pixels one above the other.
+void WalkSteep(const TPixelTarget& Target, std::int32_t First, std::int32_t Last, std::int64_t Minor,
+               std::int64_t Increment, std::int32_t Thickness) {
+  std::uint32_t* Row = Target.Bits + First * Target.Stride;
+  const std::uint32_t Color = Target.Color;
+  if (Thickness == 1) {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride) Row[Minor >> 16] = Color;
+  } else if (Thickness == 2) {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride)
+      Row[Minor >> 16] = Row[(Minor >> 16) + 1] = Color;
+  } else {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride)
+      std::fill_n(Row + (Minor >> 16), Thickness, Color);
+  }
+}
+
+void WalkFlat(const TPixelTarget& Target, std::int32_t First, std::int32_t Last, std::int64_t Minor,
+              std::int64_t Increment, std::int32_t Thickness) {
+  const std::uint32_t Color = Target.Color;
+  const std::int64_t Stride = Target.Stride;
+  for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
+    std::uint32_t* Pixel = Target.Bits + (Minor >> 16) * Stride + Major;
+    for (std::int32_t K = 0; K < Thickness; ++K, Pixel += Stride) *Pixel = Color;
+  }
+}
+
 // A slanted segment is walked like Qt's cosmetic stroker walks it: along its
 // longer side from the lower to the upper end, that end left out, the other
 // coordinate in 16.16 fixed point, sampled half a step in where it grows.
@@ -128,15 +157,8 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
   const std::int64_t Lowest = std::min(Minor, MinorLast) >> FixedShift;
   const std::int64_t Highest = (std::max(Minor, MinorLast) >> FixedShift) + Thickness;
   if (Lowest >= 0 && Highest <= Across) {
-    // Steep: along the rows, Thickness pixels side by side; flat: along a
-    // row, Thickness pixels one above the other.
-    const std::int64_t MajorStep = Steep ? Target.Stride : 1;
-    const std::int64_t MinorStep = Steep ? 1 : Target.Stride;
-    std::uint32_t* Line = Target.Bits + First * MajorStep;
-    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Line += MajorStep) {
-      std::uint32_t* Pixel = Line + (Minor >> FixedShift) * MinorStep;
-      for (std::int32_t K = 0; K < Thickness; ++K, Pixel += MinorStep) *Pixel = Target.Color;
-    }
+    if (Steep) WalkSteep(Target, First, Last, Minor, Increment, Thickness);
+    else WalkFlat(Target, First, Last, Minor, Increment, Thickness);
     return;
   }
   for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
