@@ -123,6 +123,8 @@ public:
     if (FDouble.TryPixel(Value, Result)) return Result;
     return ExtendedPixel(Value);
   }
+  // The double path alone: false where only the extended one can tell.
+  bool TryDoublePixel(double Value, std::int32_t& Pixel) const { return FDouble.TryPixel(Value, Pixel); }
   // The same pixel in extended precision throughout.
   std::int32_t ExtendedPixel(double Value) const {
     if (FLog && !(Value > 0)) return FOrigin;
