@@ -30,6 +30,7 @@ TAboutForm::TAboutForm(QWidget* Owner) : QDialog(Owner) {
   Image1->setGeometry(12, 16, 37, 37);
   Image1->setPixmap(QuenzelAboutPicture());
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setAccessibleName("Quenzel icon");
 
   Label1 = MakeLabel("Quenzel", 56, 16, this);
   QFont Bold = Label1->font();

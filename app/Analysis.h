@@ -16,3 +16,17 @@ extern int WindowType;
 // windowed twice. Allocates nothing. Needs Count / 2 a power of two with
 // Count <= 8200, and Duration > 0.
 void AnalyzeTimeSignal(TTImeSignal& Signal, TSpectrum& Spectrum, int Window);
+
+// The same with the window laid over the first WindowLength samples only,
+// its formula taken at that length (the kept samples of a zero-padded
+// signal); the samples after them stay as they are. The magnitudes are
+// corrected by AmplitudeCorrection, so a sine on a line reads its amplitude.
+// A WindowLength of Count or more is the analysis above, bit for bit; one
+// below 2 is taken as 2, as the generator keeps at least two samples.
+void AnalyzeTimeSignal(TTImeSignal& Signal, TSpectrum& Spectrum, int Window, int WindowLength);
+
+// The number of samples the window covers: WindowLength within 2..Count.
+int TaperedLength(int Count, int WindowLength);
+// The factor the magnitudes are multiplied by: the window's gain, times
+// Count / WindowLength where the window covers fewer than Count samples.
+float AmplitudeCorrection(int Window, int Count, int WindowLength);

@@ -1,6 +1,7 @@
 #include "ChartCsv.h"
 
 #include <charconv>
+#include <vector>
 
 namespace {
 // As printf's %.9g: nine significant digits tell every float apart.
@@ -25,14 +26,26 @@ std::string QuoteCsvField(const std::string& Field) {
   return Quoted + "\"";
 }
 
+std::string FormatChartCsv(const TChartModel& Model) {
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Model, Points);
+  return FormatChartCsv(Model.XName(), Model.YName(), Points.data(), Points.size());
+}
+
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
-                           std::size_t Count) {
-  std::string Text = QuoteCsvField(XName) + "," + QuoteCsvField(YName) + "\n";
-  Text.reserve(Text.size() + Count * 2 * (CsvDigits + 8));
+                           std::size_t Count, const std::vector<TCsvColumn>& Columns) {
+  std::string Text = QuoteCsvField(XName) + "," + QuoteCsvField(YName);
+  for (const TCsvColumn& Column : Columns) Text += "," + QuoteCsvField(Column.Header);
+  Text += '\n';
+  Text.reserve(Text.size() + Count * (2 + Columns.size()) * (CsvDigits + 8));
   for (std::size_t I = 0; I < Count; ++I) {
     AppendNumber(Text, Points[I].X);
     Text += ',';
     AppendNumber(Text, Points[I].Y);
+    for (const TCsvColumn& Column : Columns) {
+      Text += ',';
+      if (I < Column.Points.size()) AppendNumber(Text, Column.Points[I].Y);
+    }
     Text += '\n';
   }
   return Text;

@@ -5,14 +5,27 @@
 // significant digits, enough to read every 32-bit value back unchanged.
 // Plain C++.
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// Count points from Points, under the header XName,YName.
+// One more column: its header and the Y values of its own points, one per
+// line of the file; a column with fewer points leaves its last fields empty.
+struct TCsvColumn {
+  std::string Header;
+  std::vector<TDataPoint> Points;
+};
+
+// Count points from Points, under the header XName,YName, and after the Y
+// value of each line the value of every column, in order.
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
-                           std::size_t Count);
+                           std::size_t Count, const std::vector<TCsvColumn>& Columns = {});
+
+// The data file of a chart: its axis names and the points its series take.
+std::string FormatChartCsv(const TChartModel& Model);
 
 // A field quoted as RFC 4180 has it: in double quotes, inner quotes doubled.
 std::string QuoteCsvField(const std::string& Field);

@@ -38,10 +38,7 @@ bool BreaksAfter(QChar C) { return C.isSpace() || C == QLatin1Char('/') || C == 
 TChartSnapshot SnapshotOf(const TTechGraph& Chart) {
   TChartSnapshot Snapshot;
   Snapshot.Picture = Chart.ScreenImage();  // shared until the chart draws again
-  CollectChartPoints(Chart, Snapshot.Points);
-  Snapshot.XName = Chart.XName();
-  Snapshot.YName = Chart.YName();
-  Snapshot.Description = Chart.ReadoutDescription();
+  Snapshot.Data = Chart.Model().Snapshot();
   return Snapshot;
 }
 
@@ -61,8 +58,7 @@ QByteArray PngBytes(const QImage& Picture) {
 }
 
 QByteArray CsvBytes(const TChartSnapshot& Snapshot) {
-  const std::string Text = FormatChartCsv(Snapshot.XName.toStdString(), Snapshot.YName.toStdString(),
-                                          Snapshot.Points.data(), Snapshot.Points.size());
+  const std::string Text = FormatChartCsv(Snapshot.Data);
   return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 

@@ -5,6 +5,7 @@
 // destroys an existing one (QSaveFile: a temporary file in the target's
 // folder, renamed over the target once every byte is on the disk).
 
+#include "ChartModel.h"
 #include "Readout.h"
 
 #include <QByteArray>
@@ -20,10 +21,7 @@ class TTechGraph;
 // The chart as the menu found it when it opened.
 struct TChartSnapshot {
   QImage Picture;  // the chart's own picture at device resolution, no overlay
-  std::vector<TDataPoint> Points;
-  QString XName;
-  QString YName;
-  TReadoutDescription Description;
+  TChartModel Data;  // its state, without its handlers
 };
 TChartSnapshot SnapshotOf(const TTechGraph& Chart);
 

@@ -73,13 +73,22 @@ QPoint TChartMenu::KeyboardPopupPoint() const {
 void TChartMenu::Popup(const QPoint& Global) {
   TakeSnapshot();
   QMenu Menu(FChart);
+  Menu.setAccessibleName(FPane.left(1).toUpper() + FPane.mid(1) + QStringLiteral(" pane chart"));
+  if (FLeadingItems) {
+    FLeadingItems(Menu);
+    Menu.addSeparator();
+  }
   QAction* Copy = Menu.addAction(QStringLiteral("&Copy Image"));
   QAction* Image = Menu.addAction(QStringLiteral("Save &Image\u2026"));
   QAction* Data = Menu.addAction(QStringLiteral("Save &Data\u2026"));
+  Menu.addSeparator();
+  QAction* Reset = Menu.addAction(QStringLiteral("&Reset Zoom"));
+  Reset->setEnabled(FChart->Zoomed());
   QAction* Chosen = Menu.exec(Global);
   if (Chosen == Copy) CopyImage();
   if (Chosen == Image) SaveImage();
   if (Chosen == Data) SaveData();
+  if (Chosen == Reset) FChart->ResetZoom();
 }
 
 void TChartMenu::TakeSnapshot() { FSnapshot = SnapshotOf(*FChart); }
@@ -118,7 +127,7 @@ void TChartMenu::RememberFolder(const QString& Folder) { LastFolder() = Folder; 
 
 QString TChartMenu::AskPath(const QString& Caption, const QString& Extension, const QString& Filter) {
   const QString Suggested =
-      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Description, Extension));
+      QDir(StartFolder()).filePath(DefaultFileName(FPane, FSnapshot.Data.ReadoutDescription(), Extension));
   const QString Path = FPrompt(FChart->window(), Caption, Suggested, Filter);
   if (!Path.isEmpty()) RememberFolder(QFileInfo(Path).absolutePath());
   return Path;

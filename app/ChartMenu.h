@@ -1,8 +1,9 @@
 #pragma once
-// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…"
-// and "Save &Data…". It opens on a right click, and on the Menu key or
+// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…",
+// "Save &Data…" and "&Reset Zoom" (enabled while the chart is zoomed; the
+// data saved is always the whole series). It opens on a right click, and on the Menu key or
 // Shift+F10 while the chart has focus; the chart takes focus by a click
-// only, so the window's Tab order stays as it is. The items work on the
+// (the main window also puts it at the end of its Tab chain). The items work on the
 // picture and data of the moment the menu opened, also while Run goes on.
 //
 // The file-name prompt, the write target and the failure message are
@@ -18,6 +19,7 @@
 #include <QString>
 #include <functional>
 
+class QMenu;
 class QWidget;
 class TTechGraph;
 
@@ -36,6 +38,9 @@ public:
   void SetPrompt(TPrompt Prompt);
   void SetTarget(TTargetFactory Target) { FTarget = std::move(Target); }
   void SetMessageHandler(TMessageHandler Handler);
+  // Items of the window's own, put ahead of the chart's on every popup.
+  using TItemAdder = std::function<void(QMenu& Menu)>;
+  void SetLeadingItems(TItemAdder Add) { FLeadingItems = std::move(Add); }
 
   // Takes the snapshot and shows the menu at Global; runs the chosen item
   // once the menu has closed.
@@ -69,4 +74,5 @@ private:
   TTargetFactory FTarget;
   TMessageHandler FMessage;
   TChartSnapshot FSnapshot;
+  TItemAdder FLeadingItems;
 };

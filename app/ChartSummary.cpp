@@ -1,7 +1,9 @@
 #include "ChartSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "RoundTicks.h"
 #include "TickLabel.h"
 
 namespace {
@@ -29,17 +31,31 @@ const TViewWords* WordsOf(const std::string& View) {
   return nullptr;
 }
 
-// An axis label with the readout's minus sign in place of the hyphen.
-std::string AxisLabel(int Precision, double Value, const std::string& Separator) {
-  if (!std::isfinite(Value)) return FormatReadoutValue(Value, Separator);
-  std::string Label = FormatTickLabel(Precision, Value, Separator);
+// The readout's minus sign in place of the hyphen.
+std::string WithMinusSign(const std::string& Label) {
   std::string Result;
   for (char Character : Label) Result += Character == '-' ? Minus : std::string(1, Character);
   return Result;
 }
 
+// An axis label with the readout's minus sign.
+std::string AxisLabel(int Precision, double Value, const std::string& Separator) {
+  if (!std::isfinite(Value)) return FormatReadoutValue(Value, Separator);
+  return WithMinusSign(FormatTickLabel(Precision, Value, Separator));
+}
+
 std::string Range(int Precision, const TReadoutAxis& Axis, const std::string& Separator) {
   return AxisLabel(Precision, Axis.Min, Separator) + " to " + AxisLabel(Precision, Axis.Max, Separator);
+}
+
+// A zoomed axis gives its visible range in the decimals its labels have.
+std::string AxisRange(bool Zoomed, int Ticks, int Precision, const TReadoutAxis& Axis, const std::string& Before,
+                      const std::string& Separator) {
+  const double Span = Axis.Max - Axis.Min;
+  if (!Zoomed || !std::isfinite(Span) || Span == 0) return Before + Range(Precision, Axis, Separator);
+  const TRoundStep Step = RoundTickStep(Span, Ticks);
+  return "zoomed to " + Before + WithMinusSign(RoundTickLabel(Axis.Min, Step, Separator)) + " to " +
+         WithMinusSign(RoundTickLabel(Axis.Max, Step, Separator));
 }
 
 }  // namespace
@@ -49,9 +65,10 @@ bool TChartSummaryInput::operator==(const TChartSummaryInput& Other) const {
     return A.Min == B.Min && A.Max == B.Max && A.Log == B.Log;
   };
   return Description == Other.Description && SameAxis(X, Other.X) && SameAxis(Y, Other.Y) &&
-         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && HasHighest == Other.HasHighest &&
+         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && XZoomed == Other.XZoomed &&
+         YZoomed == Other.YZoomed && XTicks == Other.XTicks && YTicks == Other.YTicks && HasHighest == Other.HasHighest &&
          (!HasHighest || (Highest.X == Other.Highest.X && Highest.Y == Other.Highest.Y)) &&
-         DecimalSeparator == Other.DecimalSeparator;
+         DecimalSeparator == Other.DecimalSeparator && References == Other.References;
 }
 
 bool NamesHighestLine(const TReadoutDescription& Description) {
@@ -59,11 +76,33 @@ bool NamesHighestLine(const TReadoutDescription& Description) {
   return Words && Words->HighestLine;
 }
 
-const TDataPoint* HighestPoint(const TDataPoint* Points, std::size_t Count) {
-  const TDataPoint* Best = nullptr;
-  for (std::size_t Index = 0; Index < Count; ++Index)
-    if (std::isfinite(Points[Index].Y) && (!Best || Points[Index].Y > Best->Y)) Best = &Points[Index];
-  return Best;
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator) {
+  TChartSummaryInput Input;
+  Input.Description = Model.ReadoutDescription();
+  const TAxisRange X = Model.VisibleX(), Y = Model.VisibleY();
+  Input.X = {X.Min, X.Max, Model.XLog()};
+  Input.Y = {Y.Min, Y.Max, Model.YLog()};
+  Input.XPrecision = Model.XPrecision();
+  Input.YPrecision = Model.YPrecision();
+  // As the chart draws them: round-step labels on a zoomed linear axis.
+  Input.XZoomed = Model.XView() && !Model.XLog() && !Model.XDates();
+  Input.YZoomed = Model.YView() && !Model.YLog();
+  Input.XTicks = Model.XTicks();
+  Input.YTicks = Model.YTicks();
+  Input.DecimalSeparator = DecimalSeparator;
+  if (!NamesHighestLine(Input.Description)) return Input;
+  const std::vector<double>& Xs = Model.XValues();
+  const std::vector<double>& Ys = Model.YValues();
+  const std::size_t Count = std::min(Xs.size(), Ys.size());
+  // While zoomed, the highest of the lines shown.
+  const double Lo = std::min(X.Min, X.Max), Hi = std::max(X.Min, X.Max);
+  const auto Shown = [&](double Value) { return !Input.XZoomed || (Value >= Lo && Value <= Hi); };
+  for (std::size_t I = 0; I < Count; ++I)
+    if (std::isfinite(Ys[I]) && Shown(Xs[I]) && (!Input.HasHighest || Ys[I] > Input.Highest.Y)) {
+      Input.HasHighest = true;
+      Input.Highest = {Xs[I], Ys[I]};
+    }
+  return Input;
 }
 
 std::string SummarizeChart(const TChartSummaryInput& Input) {
@@ -73,10 +112,12 @@ std::string SummarizeChart(const TChartSummaryInput& Input) {
   const std::string& Separator = Input.DecimalSeparator;
   std::string Text = Words->Kind;
   Text += Units.Decibel ? ", logarithmic; " : ", linear; ";
-  Text += Words->XBefore + Range(Input.XPrecision, Input.X, Separator) + Units.XUnit + "; ";
-  Text += Range(Input.YPrecision, Input.Y, Separator) + Units.YUnit;
+  Text += AxisRange(Input.XZoomed, Input.XTicks, Input.XPrecision, Input.X, Words->XBefore, Separator) + Units.XUnit + "; ";
+  Text += AxisRange(Input.YZoomed, Input.YTicks, Input.YPrecision, Input.Y, "", Separator) + Units.YUnit;
   if (Words->HighestLine && Input.HasHighest)
     Text += "; highest line " + FormatReadoutValue(Input.Highest.Y, Separator) + Units.YUnit + " at " +
             AxisLabel(Input.XPrecision, Input.Highest.X, Separator) + Units.XUnit;
+  for (std::size_t Index = 0; Index < Input.References.size(); ++Index)
+    Text += "; reference " + std::to_string(Index + 1) + ": " + Input.References[Index];
   return Text;
 }

@@ -238,6 +238,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   Signal.Count = N;
   Signal.Duration = SignalSeconds;
   Signal.Rate = SampleRate;
+  int kept = N;
   try {
     const TSignalValues v = ConvertSettings(Settings);
     ValidateComponentOne(v.C[0].Amplitude, v.C[0].Frequency, v.C[0].DC);
@@ -247,6 +248,7 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
     const TSampleFrame frame{N, Signal.Duration, SampleOffset, static_cast<double>(N) * v.Divide};
     GenerateSamples(Settings, v, frame, Signal.Samples);
     ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
+    kept = KeptSamples(v.ZeroPadd, N);
     AdvanceOffset(Settings.TimerEnabled, N);
   } catch (const EEntryInvalid&) {
     return {false, StatusInvalid, StatusRed};
@@ -255,5 +257,5 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
   // samples of a failed run it would add up cycle after cycle.
   if (Settings.PhaseBox && N > 0)
     Signal.Samples[N - 1] = static_cast<float>(Signal.Samples[N - 1] + PhaseMark);
-  return {true, StatusOk, StatusBlack};
+  return {true, StatusOk, StatusBlack, kept};
 }

@@ -52,6 +52,7 @@ struct TGenerationOutcome {
   bool Ok;
   const char* StatusText;      // " Ok!" or " Invalid data entry!"
   std::uint32_t StatusColor;   // StatusBlack or StatusRed
+  int KeptSamples = 0;         // on success: the samples the zero padding kept, 2..N
 };
 
 // Strict whole-number conversion: optional sign, decimal digits, 32-bit range.

@@ -16,28 +16,33 @@
 #include <QWindow>
 
 #include "About.h"
+#include "AccessibleControls.h"
 #include "Analysis.h"
+#include "QtCodes.h"
 #include "TechGraph.h"
+#include "WindowFiguresDialog.h"
+
+#include <chrono>
 
 namespace {
 
 constexpr std::int32_t StartSampleRate = 1024;
 constexpr std::int32_t StartSignalSeconds = 1;
 
-// Colours are stored with red in the low byte.
-QColor ToQColor(std::uint32_t Color) {
-  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-}
-
 }  // namespace
 
 TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
   ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  Clock = [] {
+    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
+  };
+  InstallAccessibleControls();
   BuildWindow();
   WireControls();
   WireShortcuts();
+  WireFocusChain();
   SetAccessibleNames();
-  FSummaryPoints.reserve(SignalCapacity);  // the longest series a view draws
   AboutForm = new TAboutForm(this);
   FormCreate();
 }
@@ -51,6 +56,7 @@ void TTestForm::showEvent(QShowEvent* Event) {
   ApplyWindowLimits();
   if (windowHandle() && !FWatchingScreen) {
     connect(windowHandle(), &QWindow::screenChanged, this, &TTestForm::ApplyWindowLimits);
+    WatchFrame();
     FWatchingScreen = true;
   }
 }
@@ -83,6 +89,7 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
+  if (FiguresDialog) FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());  // computes only on a change
 }
 
 void TTestForm::Recompute() {
@@ -95,10 +102,16 @@ void TTestForm::Recompute() {
 bool TTestForm::CreateSignal() {
   const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
   ShowOutcome(Outcome);
+  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
   return Outcome.Ok;
 }
 
-void TTestForm::AnalyzeSignal() { AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType); }
+// With "Window the kept samples" the window covers only what the zero
+// padding kept, so the padding is padding with zeros.
+void TTestForm::AnalyzeSignal() {
+  const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+}
 
 TSignalSettings TTestForm::ReadSettings() const {
   TSignalSettings Settings;
@@ -125,9 +138,10 @@ TSignalSettings TTestForm::ReadSettings() const {
 
 void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
   QPalette Palette = StatusPanel->palette();
-  Palette.setColor(QPalette::WindowText, ToQColor(Outcome.StatusColor));
+  Palette.setColor(QPalette::WindowText, QtColor(Outcome.StatusColor));
   StatusPanel->setPalette(Palette);
   StatusPanel->setText(Outcome.StatusText);
+  MarkInvalidEntry(Outcome.Ok);
 }
 
 void TTestForm::UpdateGraph1() {
@@ -200,3 +214,17 @@ void TTestForm::SpeedButton1Click() {
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }
+
+void TTestForm::FiguresButtonClick() {
+  if (!FiguresDialog) {
+    FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
+    connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
+  }
+  FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());
+  FiguresDialog->Open();
+}
+
+void TTestForm::FiguresWindowChosen(int Window) {
+  WindowBox->setCurrentIndex(Window);
+  WindowBoxChange();
+}

@@ -6,18 +6,22 @@
 
 #include <QAccessible>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Generator.h"
 #include "Graphs.h"
+#include "AnnouncePace.h"
 #include "ChartSummary.h"
 #include "Readout.h"
 #include "WarningGuard.h"
+#include "WindowPlacement.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -33,8 +37,11 @@ class QScreen;
 class QTimer;
 class QToolButton;
 class TAboutForm;
+class TReadoutOverlay;
+struct TPaneButtons;
 class TTechGraph;
 class TUpDown;
+class TWindowFiguresDialog;
 
 // The settings column's scroller: as wide as the column, and by the scroll
 // bar wider while the column does not fit in height.
@@ -79,6 +86,7 @@ public:
   void UpDown1Click() { FullCycle(); }
   void TiedFrequencyClick() { FullCycle(); }
   void PhaseBoxClick() { FullCycle(); }
+  void KeptSamplesBoxClick() { FullCycle(); }
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
@@ -100,6 +108,10 @@ public:
   void SpeedButtonDisplayClick();
   void SpeedButton1Click();
   void Button1Click();
+  // Opens the "Window Figures" dialog (made on first use), and selects the
+  // window a row of it chose, as choosing it in the Window box does.
+  void FiguresButtonClick();
+  void FiguresWindowChosen(int Window);
 
   // Shows a one-line warning; the default is the modal box. While it is
   // open no cycle starts, since the box runs its own event loop in which
@@ -111,6 +123,9 @@ public:
   // Told of every change a screen reader hears about a chart: its name
   // (the title) or its description. For tests; none by default.
   std::function<void(TTechGraph* Chart, QAccessible::Event Change)> ChartAnnounced;
+  // The steady milliseconds that pace the charts' descriptions during Run;
+  // tests replace it.
+  std::function<std::int64_t()> Clock;
   bool WarningOpen() const { return FWarnings.Open(); }
 
   // The chart area.
@@ -180,18 +195,21 @@ public:
   QPushButton* Button1;
   QLabel* Label1;
   QComboBox* WindowBox;
+  QPushButton* FiguresButton;
   QLineEdit* FreqDivide;
   TUpDown* UpDown1;
   QLabel* Label2;
   QLineEdit* ZeroPadd;
   TUpDown* UpDown5;
   QLabel* Label15;
+  QCheckBox* KeptSamplesBox;  // "Window the kept samples"
 
   // The rest.
   QStatusBar* StatusBar;
   QLabel* StatusPanel;  // the bar's only panel
   QTimer* Timer;
   TAboutForm* AboutForm;
+  TWindowFiguresDialog* FiguresDialog = nullptr;
 
   // The program's state.
   std::unique_ptr<TAmpltGraph> AmpltGraph;
@@ -245,6 +263,8 @@ public:
   // window gets: that size, or the screen's available area if smaller.
   QSize WholeMinimumSize() const;
   void ApplyWindowLimits();
+  TFrameMargins FrameMargins() const;
+  void WatchFrame();
   // The design size, bounded by the screen's available area, centred on it.
   void PlaceWindowOn(const QScreen* Screen);
 
@@ -253,14 +273,26 @@ private:
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
   void WirePaneButtons();
+  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons);
   void WireSpinners();
 
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
+  // The charts at the end of the Tab chain, and F6's round of the window's
+  // parts: the settings column, the upper chart, the lower chart.
+  void WireFocusChain();
+  void MoveFocusToNextPart(bool Forward);
+  QWidget* FirstSettingInTabOrder() const;
   void SetAccessibleNames();
   // After a Draw: the chart's title as its accessible name and what it shows
   // as its description, each changed (and so announced) only when new.
   void UpdateChartAccessibility(TTechGraph* Chart);
+  // On Stop: the descriptions held back during Run, with the final state.
+  void TellOwedDescriptions();
+  // The edit whose text failed the last generation's conversion shows it
+  // in red and says so, until a generation succeeds.
+  void MarkInvalidEntry(bool Ok);
+  QLineEdit* FirstUnconvertibleEdit() const;
 
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
@@ -269,8 +301,12 @@ private:
 
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
+  int FKeptSamples = 0;  // the samples the last good generation kept
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
-  std::vector<TDataPoint> FSummaryPoints;  // room for a spectrum's lines, kept between Draws
+  TFrameMargins FPlacedMargins{0, 0, 0, 0};  // the frame the last fit allowed for
+  QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
   std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
+  std::array<TAnnouncePace, 2> FDescriptionPace;     // each chart's, during Run
+  QLineEdit* FInvalidEdit = nullptr;
 };

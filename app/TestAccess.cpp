@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -11,19 +12,26 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFrame>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
+#include <utility>
 
+#include "AccessibleControls.h"
 #include "ChartSummary.h"
 #include "TechGraph.h"
 #include "Test.h"
+#include "Generator.h"
 #include "UpDown.h"
 
 namespace {
 
-// An edit, its spinner and the spinner's arrows, all named after the quantity.
+// An edit, its spinner and the spinner's arrows, all named after the
+// quantity; the edit is the spin button a screen reader steps.
 void NameValue(QLineEdit* Edit, TUpDown* Spinner, const QString& Quantity) {
   Edit->setAccessibleName(Quantity);
+  MarkSpinEdit(Edit, Spinner);
   Spinner->setAccessibleName(Quantity + QStringLiteral(" spinner"));
   Spinner->UpButton()->setAccessibleName(Quantity + QStringLiteral(" up"));
   Spinner->DownButton()->setAccessibleName(Quantity + QStringLiteral(" down"));
@@ -64,6 +72,61 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
+  // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
+  for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
+                             std::pair{Qt::Key_3, Signal3Frequency}}) {
+    auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Digit), this);
+    connect(Shortcut, &QShortcut::activated, Edit, [this, Edit = Edit] {
+      SettingsScroll->ensureWidgetVisible(Edit);
+      Edit->setFocus(Qt::ShortcutFocusReason);  // selects the text, as Tab does
+    });
+  }
+  auto* NextPart = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(NextPart, &QShortcut::activated, this, [this] { MoveFocusToNextPart(true); });
+  auto* PreviousPart = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+  connect(PreviousPart, &QShortcut::activated, this, [this] { MoveFocusToNextPart(false); });
+}
+
+// The charts come after the last control; from the lower chart Tab wraps
+// to the first setting again.
+void TTestForm::WireFocusChain() {
+  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) Chart->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(ZeroPadd, KeptSamplesBox);
+  setTabOrder(KeptSamplesBox, TechGraph1);
+  setTabOrder(TechGraph1, TechGraph2);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+    if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
+  });
+  // The window opens with the focus on its first setting, not on a chart.
+  if (QWidget* First = FirstSettingInTabOrder()) First->setFocus();
+}
+
+QWidget* TTestForm::FirstSettingInTabOrder() const {
+  for (QWidget* Next = Panel3->nextInFocusChain(); Next != Panel3; Next = Next->nextInFocusChain())
+    if (Panel3->isAncestorOf(Next) && (Next->focusPolicy() & Qt::TabFocus) && Next->isVisibleTo(Panel3) &&
+        Next->isEnabled())
+      return Next;
+  return nullptr;
+}
+
+// Settings, upper chart, lower chart and round again; a hidden pane is
+// passed by. The settings get back the control that last had focus there.
+void TTestForm::MoveFocusToNextPart(bool Forward) {
+  const QWidget* Focus = QApplication::focusWidget();
+  int Part = Focus == TechGraph1 ? 1 : Focus == TechGraph2 ? 2 : Focus && Panel3->isAncestorOf(Focus) ? 0 : -1;
+  if (Part < 0) Part = Forward ? 2 : 1;  // from anywhere else, the settings come first
+  do {
+    Part = (Part + (Forward ? 1 : 2)) % 3;
+  } while (Part == 1 && !TechGraph1->isVisibleTo(this));
+  if (Part == 1) return TechGraph1->setFocus(Qt::ShortcutFocusReason);
+  if (Part == 2) return TechGraph2->setFocus(Qt::ShortcutFocusReason);
+  QWidget* Setting = FSettingsFocus && FSettingsFocus->isVisibleTo(this) && FSettingsFocus->isEnabled()
+                         ? FSettingsFocus.data()
+                         : FirstSettingInTabOrder();
+  if (!Setting) return;
+  SettingsScroll->ensureWidgetVisible(Setting);
+  Setting->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TTestForm::SetAccessibleNames() {
@@ -78,27 +141,38 @@ void TTestForm::SetAccessibleNames() {
   };
   for (const auto& Signal : Signals) {
     const QString Name = QStringLiteral("Signal %1 ").arg(Signal.Number);
-    NameValue(Signal.Frequency, Signal.FrequencySpinner, Name + QStringLiteral("frequency"));
+    NameValue(Signal.Frequency, Signal.FrequencySpinner, Name + QStringLiteral("frequency [Hz]"));
     NameValue(Signal.Amplitude, Signal.AmplitudeSpinner, Name + QStringLiteral("amplitude"));
-    NameValue(Signal.PhaseShift, Signal.PhaseSpinner, Name + QStringLiteral("phase shift"));
-    NameValue(Signal.DC, Signal.DCSpinner, Name + QStringLiteral("DC offset"));
+    NameValue(Signal.PhaseShift, Signal.PhaseSpinner, Name + QStringLiteral("phase [\u00B0]"));
+    NameValue(Signal.DC, Signal.DCSpinner, Name + QStringLiteral("DC"));
   }
-  NameValue(FreqDivide, UpDown1, QStringLiteral("Frequency divider"));
+  NameValue(FreqDivide, UpDown1, QStringLiteral("Divide frequency"));
+  FreqDivide->setAccessibleDescription(QStringLiteral("Divides every sine frequency"));
   NameValue(ZeroPadd, UpDown5, QStringLiteral("Zero padding"));
-  // On Linux a screen reader names a field by the label beside it, not by
-  // its own name, so the labels point at their fields.
-  WindowBox->setAccessibleName(QStringLiteral("Window function"));
+  ZeroPadd->setAccessibleDescription(QStringLiteral("Samples kept before the rest is set to zero"));
+  // On Linux a screen reader names a field by the label beside it, and a
+  // combo box by its current item, so the labels point at their fields.
+  WindowBox->setAccessibleName(QStringLiteral("Window"));
   Label1->setBuddy(WindowBox);
   Label2->setBuddy(FreqDivide);
   Label15->setBuddy(ZeroPadd);
-  TiedFrequency->setAccessibleName(QStringLiteral("Harmonic: signals 2 and 3 at twice and three times frequency 1"));
-  PhaseBox->setAccessibleName(QStringLiteral("Phase: the last sample raised by 0.001"));
+  TiedFrequency->setAccessibleDescription(QStringLiteral("Signals 2 and 3 at twice and three times frequency 1"));
+  PhaseBox->setAccessibleDescription(QStringLiteral("Raises the last sample by 0.001"));
+  KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
 
-  SpeedButtonDisplay->setAccessibleName(QStringLiteral("Display: hide or show the upper pane"));
-  SpeedButtonDisplay->setAccessibleDescription(QStringLiteral("Toggle double display (Ctrl+D)"));
-  SpeedButton1->setAccessibleDescription(QStringLiteral("Run or stop the animation (Ctrl+R)"));
-  Button1->setAccessibleName(QStringLiteral("About Quenzel"));
-  Button1->setAccessibleDescription(QStringLiteral("F1"));
+  // Named by their captions, "Run" following its caption to "Stop".
+  MarkStateButton(SpeedButtonDisplay, [this] { return Panel1->isHidden(); });
+  SpeedButtonDisplay->setAccessibleDescription(QStringLiteral("Hides or shows the upper pane (Ctrl+D)"));
+  MarkStateButton(SpeedButton1, [this] { return Timer->isActive(); });
+  SpeedButton1->setAccessibleDescription(QStringLiteral("Runs or stops the animation (Ctrl+R)"));
+  for (QToolButton* Button : {SpeedButtonDisplay, SpeedButton1})
+    connect(Button, &QToolButton::clicked, this, [Button] { AnnounceState(Button); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+    if (!Timer->isActive()) TellOwedDescriptions();
+  });
+  Button1->setAccessibleName(QStringLiteral("About"));
+  Button1->setAccessibleDescription(QStringLiteral("About Quenzel (F1)"));
+  FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},
@@ -108,36 +182,68 @@ void TTestForm::SetAccessibleNames() {
            {{SBlinGraph2, "linear scale"}, {SBlogGraph2, "logarithmic scale"}, {SBPeakScaleGraph2, "peak scale"},
             {SBtimeGraph2, "time signal"}, {SBampltGraph2, "amplitude spectrum"}, {SBphaseGraph2, "phase spectrum"},
             {RmsButtonGraph2, "RMS spectrum"}, {PowerButtonGraph2, "power spectrum"}});
+  MarkGroup(Panel1, QStringLiteral("Upper pane"));
+  MarkGroup(Panel2, QStringLiteral("Lower pane"));
+  MarkGroup(Panel3, QStringLiteral("Settings"));
+}
+
+// The pane's name first: both panes may show the same view.
+static QString PaneName(const TTechGraph* Chart, const TTechGraph* Upper) {
+  return Chart == Upper ? QStringLiteral("Upper pane: ") : QStringLiteral("Lower pane: ");
 }
 
 void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   // Qt's setters announce every call, so each is called only for a new text.
-  if (Chart->accessibleName() != Chart->Title()) {
-    Chart->setAccessibleName(Chart->Title());
+  const QString Name = PaneName(Chart, TechGraph1) + Chart->Title();
+  if (Chart->accessibleName() != Name) {
+    Chart->setAccessibleName(Name);
     if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::NameChanged);
   }
-  TChartSummaryInput Input;
-  Input.Description = Chart->ReadoutDescription();
-  Input.X = {Chart->XMin(), Chart->XMax(), Chart->XLog()};
-  Input.Y = {Chart->YMin(), Chart->YMax(), Chart->YLog()};
-  Input.XPrecision = Chart->XPrecision();
-  Input.YPrecision = Chart->YPrecision();
-  if (NamesHighestLine(Input.Description)) {
-    FSummaryPoints.clear();
-    for (const TValueNode *X = Chart->XHead(), *Y = Chart->YHead(); X && Y; X = X->Next, Y = Y->Next)
-      FSummaryPoints.push_back({X->Value, Y->Value});
-    if (const TDataPoint* Highest = HighestPoint(FSummaryPoints.data(), FSummaryPoints.size())) {
-      Input.HasHighest = true;
-      Input.Highest = *Highest;
-    }
-  }
-  Input.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  const int Pane = Chart == TechGraph1 ? 0 : 1;
+  const std::int64_t Now = Clock();
+  if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
+  const TChartSummaryInput Input =
+      ChartSummaryInputOf(Chart->Model(), QLocale::system().decimalPoint().toStdString());
   // During "Run" most Draws change nothing the text says: skip writing it.
-  TChartSummaryInput& Last = Chart == TechGraph1 ? FSummaryInputs[0] : FSummaryInputs[1];
+  TChartSummaryInput& Last = FSummaryInputs[Pane];
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;
   Last = Input;
   const QString Text = QString::fromStdString(SummarizeChart(Input));
   if (Chart->accessibleDescription() == Text) return;
   Chart->setAccessibleDescription(Text);
+  FDescriptionPace[Pane].Told(Now);
   if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::DescriptionChanged);
+}
+
+void TTestForm::TellOwedDescriptions() {
+  for (TTechGraph* Chart : {TechGraph1, TechGraph2})
+    if (FDescriptionPace[Chart == TechGraph1 ? 0 : 1].Owed()) UpdateChartAccessibility(Chart);
+}
+
+// In the order the generator converts the texts: the first one that is no
+// whole number is the one that failed.
+QLineEdit* TTestForm::FirstUnconvertibleEdit() const {
+  for (QLineEdit* Edit : {FreqDivide, Signal1Frequency, Signal1PhaseShift, Signal1Amplitude, Signal1DC,
+                          Signal2Frequency, Signal2PhaseShift, Signal2Amplitude, Signal2DC, Signal3Frequency,
+                          Signal3PhaseShift, Signal3Amplitude, Signal3DC, ZeroPadd}) {
+    std::int32_t Value = 0;
+    if (!TryStrToInt(Edit->text().toStdString(), Value)) return Edit;
+  }
+  return nullptr;
+}
+
+void TTestForm::MarkInvalidEntry(bool Ok) {
+  // The status label's new text reaches a screen reader as its new name:
+  // QLabel sends that event itself (Qt 6.4 has no announcement event).
+  QLineEdit* Invalid = Ok ? nullptr : FirstUnconvertibleEdit();
+  if (Invalid == FInvalidEdit) return;
+  for (QLineEdit* Edit : {FInvalidEdit, Invalid}) {
+    if (!Edit) continue;
+    const bool Marked = Edit == Invalid;
+    QPalette Palette = Edit->palette();
+    Palette.setColor(QPalette::Text, Marked ? QColor(Qt::red) : Panel3->palette().color(QPalette::Text));
+    Edit->setPalette(Palette);
+    Edit->setAccessibleDescription(Marked ? QStringLiteral("not a whole number") : QString());
+  }
+  FInvalidEdit = Invalid;
 }

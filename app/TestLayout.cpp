@@ -21,12 +21,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
 
 #include "Icons.h"
 #include "LengthLimit.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "WindowPlacement.h"
+#include "WindowFigureTable.h"
 
 namespace {
 
@@ -184,6 +188,7 @@ QWidget* TTestForm::BuildChartArea() {
   Panel5->setContentsMargins(1, 1, 1, 1);  // its border inside the bevel
   Splitter1->addWidget(Panel1);
   Splitter1->addWidget(Panel2);
+  Panel1->stackUnder(Panel2);  // the splitter raised it; a screen reader reads the upper pane first
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({UpperPaneHeight, LowerPaneHeight});
   SetChartDesignValues(*TechGraph1, -10, -5, -10, 10);
@@ -295,15 +300,18 @@ void TTestForm::BuildSettingsColumn() {
   BuildWindowAndPadding();
 }
 
-// The four captions of a signal group box, each left of its edit.
-static void LabelSignalGroup(QGroupBox* Box, int FreqTop, int AmplTop, int PhaseTop, int DCTop, int RightLeft) {
+// The four captions of a signal group box, each left of its edit and its
+// buddy, which a screen reader names the edit after.
+static void LabelSignalGroup(QGroupBox* Box, QLineEdit* Frequency, QLineEdit* Amplitude, QLineEdit* Phase,
+                             QLineEdit* DC) {
   constexpr int LeftColumn = 8;
   constexpr int TextDrop = 4;  // centres the caption on its 24-pixel edit
   constexpr int RightGap = 40;  // "Phase" and "DC" end a few pixels before their edits
-  MakeLabel("Freq [Hz]", LeftColumn, FreqTop + TextDrop, Box);
-  MakeLabel("Amplitude", LeftColumn, AmplTop + TextDrop, Box);
-  MakeLabel("Phase", RightLeft - RightGap, PhaseTop + TextDrop, Box);
-  MakeLabel("DC", RightLeft - RightGap, DCTop + TextDrop, Box);
+  const int RightLeft = Phase->x();
+  MakeLabel("Freq [Hz]", LeftColumn, Frequency->y() + TextDrop, Box)->setBuddy(Frequency);
+  MakeLabel("Amplitude", LeftColumn, Amplitude->y() + TextDrop, Box)->setBuddy(Amplitude);
+  MakeLabel("Phase", RightLeft - RightGap, Phase->y() + TextDrop, Box)->setBuddy(Phase);
+  MakeLabel("DC", RightLeft - RightGap, DC->y() + TextDrop, Box)->setBuddy(DC);
 }
 
 void TTestForm::BuildSignal1Group() {
@@ -320,7 +328,7 @@ void TTestForm::BuildSignal1Group() {
   UpDownSA1 = Attach(Signal1Amplitude, 0, AmplitudeMax, 1);
   UpDownSP1 = Attach(Signal1PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown2 = Attach(Signal1DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 15, 45, 19, 47, 184);
+  LabelSignalGroup(Box, Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC);
 }
 
 void TTestForm::BuildSignal2Group() {
@@ -335,7 +343,7 @@ void TTestForm::BuildSignal2Group() {
   UpDownSA2 = Attach(Signal2Amplitude, 0, AmplitudeMax, 0);
   UpDownSP2 = Attach(Signal2PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown3 = Attach(Signal2DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 17, 45, 17, 45, 180);
+  LabelSignalGroup(Box, Signal2Frequency, Signal2Amplitude, Signal2PhaseShift, Signal2DC);
 }
 
 void TTestForm::BuildSignal3Group() {
@@ -350,7 +358,7 @@ void TTestForm::BuildSignal3Group() {
   UpDownSA3 = Attach(Signal3Amplitude, 0, AmplitudeMax, 0);
   UpDownSP3 = Attach(Signal3PhaseShift, -PhaseLimit, PhaseLimit, 0);
   UpDown4 = Attach(Signal3DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, 23, 51, 23, 51, 180);
+  LabelSignalGroup(Box, Signal3Frequency, Signal3Amplitude, Signal3PhaseShift, Signal3DC);
 }
 
 void TTestForm::BuildSignalTypeGroup() {
@@ -372,7 +380,10 @@ void TTestForm::BuildWindowAndPadding() {
   Label1 = MakeLabel("Window:", 16, 472, Panel3);
   WindowBox = new QComboBox(Panel3);
   WindowBox->setGeometry(16, 492, 137, 24);
-  WindowBox->addItems({"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"});
+  for (const char* Caption : WindowCaptions) WindowBox->addItem(Caption);
+  // Created right after the Window box, so that Tab goes from the one to the other.
+  FiguresButton = new QPushButton("Figures\u2026", Panel3);
+  FiguresButton->setGeometry(170, 492, 93, 24);
 
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
   ShowReadOnly(FreqDivide);
@@ -381,6 +392,8 @@ void TTestForm::BuildWindowAndPadding() {
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
   UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
   Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
+  KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
+  KeptSamplesBox->setGeometry(20, 589, 240, 17);
 }
 
 void TTestForm::BuildStatusBar() {
@@ -428,18 +441,64 @@ QSize TTestForm::WholeMinimumSize() const {
   return {ChartAreaWidth + SettingsWidth, ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
 }
 
+namespace {
+TPlaceRect ToPlace(const QRect& Rect) { return {Rect.x(), Rect.y(), Rect.width(), Rect.height()}; }
+QRect ToRect(const TPlaceRect& Place) { return {Place.Left, Place.Top, Place.Width, Place.Height}; }
+}  // namespace
+
+// The frame around the client area as far as the window manager has told
+// it: none before the window is framed.
+TFrameMargins TTestForm::FrameMargins() const {
+  const QRect Frame = frameGeometry();
+  const QRect Client = geometry();
+  return {Client.left() - Frame.left(), Client.top() - Frame.top(), Frame.right() - Client.right(),
+          Frame.bottom() - Client.bottom()};
+}
+
 // The window may not get smaller than its whole minimum, unless the screen
 // is smaller still: then it fits the screen and the settings column scrolls.
-// A shown window larger than its new screen shrinks to fit it.
+// A shown window comes inside its screen, frame and all.
 void TTestForm::ApplyWindowLimits() {
   const QScreen* Shown = screen();
   if (!Shown) {
     setMinimumSize(WholeMinimumSize());
     return;
   }
-  const QSize Room = Shown->availableGeometry().size() - (frameGeometry().size() - geometry().size());
-  setMinimumSize(WholeMinimumSize().boundedTo(Room));
-  if (isVisible() && (width() > Room.width() || height() > Room.height())) resize(size().boundedTo(Room));
+  const TPlaceRect Available = ToPlace(Shown->availableGeometry());
+  FPlacedMargins = FrameMargins();
+  const TPlaceSize Room = ClientRoom(Available, FPlacedMargins);
+  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
+  setMinimumSize(Minimum);
+  if (!isVisible()) return;
+  const QRect Fitted = ToRect(FittedClient(Available, FPlacedMargins, ToPlace(geometry()), {Minimum.width(), Minimum.height()}));
+  if (Fitted != geometry()) setGeometry(Fitted);
+}
+
+namespace {
+// Tells when the window manager may have framed or moved a window: it does
+// so after the window is shown, and says nothing to the widget.
+class TFrameWatch : public QObject {
+public:
+  TFrameWatch(QWindow* Window, std::function<void()> Changed) : QObject(Window), FChanged(std::move(Changed)) {
+    Window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Expose || Event->type() == QEvent::Move) FChanged();
+    return QObject::eventFilter(Watched, Event);
+  }
+
+private:
+  std::function<void()> FChanged;
+};
+}  // namespace
+
+// The limits and the place follow the frame once it is known.
+void TTestForm::WatchFrame() {
+  new TFrameWatch(windowHandle(), [this] {
+    if (isVisible() && FrameMargins() != FPlacedMargins) ApplyWindowLimits();
+  });
 }
 
 void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
@@ -450,18 +509,18 @@ void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
 }
 
 // The client area at its design size, or as much of it as the screen
-// offers, in the centre of the screen.
+// offers with room for the frame, in the centre of the screen.
 void TTestForm::PlaceWindow() { PlaceWindowOn(QGuiApplication::primaryScreen()); }
 
 void TTestForm::PlaceWindowOn(const QScreen* Screen) {
-  QSize Size(ClientWidth, ClientHeight);
   if (!Screen) {
-    resize(Size);
+    resize(ClientWidth, ClientHeight);
     return;
   }
-  const QRect Available = Screen->availableGeometry();
-  Size = Size.boundedTo(Available.size());
-  setMinimumSize(WholeMinimumSize().boundedTo(Available.size()));
-  resize(Size);
-  move(Available.topLeft() + QPoint((Available.width() - Size.width()) / 2, (Available.height() - Size.height()) / 2));
+  const TPlaceRect Available = ToPlace(Screen->availableGeometry());
+  const TFrameMargins Frame = FrameMargins();
+  const TPlaceSize Room = ClientRoom(Available, Frame);
+  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
+  setMinimumSize(Minimum);
+  setGeometry(ToRect(CentredClient(Available, Frame, {ClientWidth, ClientHeight}, {Minimum.width(), Minimum.height()})));
 }

@@ -5,16 +5,20 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <tuple>
 
 #include "ChartMenu.h"
 #include "CheckableHandler.h"
+#include "PaneKeys.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "ZoomController.h"
 
 std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
   return {Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC,
@@ -28,15 +32,36 @@ void TTestForm::WireControls() {
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
+  ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
   for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
-  for (TTechGraph* Chart : {TechGraph1, TechGraph2}) new TReadoutOverlay(Chart);  // owned by the chart
-  for (auto* Menu : {new TChartMenu(TechGraph1, "upper"), new TChartMenu(TechGraph2, "lower")})
+  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
+  const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
+                           SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
+  const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,
+                           SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2};
+  for (auto [Chart, Pane, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
+    WireChartZoom(Chart, new TReadoutOverlay(Chart), Buttons);
+    auto* Menu = new TChartMenu(Chart, Pane);
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
+    Menu->SetLeadingItems([Buttons = Buttons](QMenu& Items) { AddViewMenu(Items, Buttons); });
+    new TPaneKeys(Chart, Buttons);  // owned by the chart
+  }
+}
+
+// The readout hides while a drag or a band zooms the chart. A view or
+// scale button of the pane that changes state clears the pane's zoom.
+void TTestForm::WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons) {
+  auto* Zoom = new TZoomController(Chart);  // owned by the chart
+  connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
+  connect(Chart, &TTechGraph::ViewportChanged, this, [this, Chart] { UpdateChartAccessibility(Chart); });
+  for (QAbstractButton* Button : {Buttons.Time, Buttons.Amplt, Buttons.Phase, Buttons.Rms, Buttons.Power, Buttons.Lin,
+                                  Buttons.Log, Buttons.Peak})
+    connect(Button, &QAbstractButton::toggled, Chart, &TTechGraph::ResetZoom);
 }
 
 // Each checkable control runs its handler on a click and on a change of

@@ -41,6 +41,15 @@ void TUpDown::Step(TDirection Direction) {
   emit Click(Direction);
 }
 
+void TUpDown::StepTo(int Position) {
+  const int From = StartOfStep();
+  const int To = std::clamp(Position, FMin, FMax);
+  if (To == From && FAssociate->text() == QString::number(To)) return;
+  FPosition = To;
+  WritePosition();
+  emit Click(To < From ? btPrev : btNext);
+}
+
 int TUpDown::StartOfStep() const {
   // What the user typed counts as the generator reads it: a whole number or nothing.
   std::int32_t Typed = 0;

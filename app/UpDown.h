@@ -29,6 +29,9 @@ public:
 
   // One step up (btNext) or down (btPrev), as a click on an arrow.
   void Step(TDirection Direction);
+  // Straight to Position (brought into range), with one Click toward it, as
+  // a screen reader sets a spin button's value; no Click if it is there.
+  void StepTo(int Position);
 
 signals:
   void Click(TUpDown::TDirection Direction);

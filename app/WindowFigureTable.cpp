@@ -92,11 +92,15 @@ std::optional<double> FigureValue(const TWindowRow& Row, int Column) {
   }
 }
 
-void AnalysisTaper(int Window, std::int32_t ZeroPadd, float Taper[]) {
-  WindowTaper(Window, KeptSamples(ZeroPadd, TaperLength), Taper);
+void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper[]) {
+  const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  if (KeptOnly)
+    KeptSamplesTaper(Window, Kept, Taper);
+  else
+    WindowTaper(Window, Kept, Taper);
 }
 
-double SpectrumReading(int Window, std::int32_t ZeroPadd, int Frequency, int Divider) {
+double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider) {
   const TReadingGlobals Globals;
   TSignalSettings Settings;
   Settings.Signal1Frequency = std::to_string(Frequency);
@@ -105,42 +109,45 @@ double SpectrumReading(int Window, std::int32_t ZeroPadd, int Frequency, int Div
   const auto Signal = std::make_unique<TTImeSignal>();
   const auto Spectrum = std::make_unique<TSpectrum>();
   GenerateSignal(Settings, *Signal);
-  AnalyzeTimeSignal(*Signal, *Spectrum, Window);
+  AnalyzeTimeSignal(*Signal, *Spectrum, Window, KeptOnly ? KeptSamples(ZeroPadd, Signal->Count) : Signal->Count);
   return Spectrum->Magnitude[ReadingLine];
 }
 
-TWindowRows ComputeWindowRows(std::int32_t ZeroPadd) {
+TWindowRows ComputeWindowRows(std::int32_t ZeroPadd, bool KeptOnly) {
   TWindowRows Rows;
   float Taper[TaperLength];
   for (int Window = 0; Window < WindowCount; ++Window) {
-    AnalysisTaper(Window, ZeroPadd, Taper);
+    AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
     Rows[Window].Figures = TaperFigures(Taper);
-    Rows[Window].ReadingOnLine = SpectrumReading(Window, ZeroPadd, LineFrequency, 1);
-    Rows[Window].ReadingHalfWay = SpectrumReading(Window, ZeroPadd, HalfWayFrequency, HalfWayDivider);
+    Rows[Window].ReadingOnLine = SpectrumReading(Window, ZeroPadd, KeptOnly, LineFrequency, 1);
+    Rows[Window].ReadingHalfWay = SpectrumReading(Window, ZeroPadd, KeptOnly, HalfWayFrequency, HalfWayDivider);
   }
   return Rows;
 }
 
-TWindowFigureCache::TEntry& TWindowFigureCache::EntryFor(std::int32_t ZeroPadd) {
+TWindowFigureCache::TEntry& TWindowFigureCache::EntryFor(std::int32_t ZeroPadd, bool KeptOnly) {
   const int Kept = KeptSamples(ZeroPadd, TaperLength);
-  const auto Found = std::find_if(FEntries.begin(), FEntries.end(), [Kept](const TEntry& E) { return E.Kept == Kept; });
+  const auto Found = std::find_if(FEntries.begin(), FEntries.end(),
+                                  [=](const TEntry& E) { return E.Kept == Kept && E.KeptOnly == KeptOnly; });
   if (Found != FEntries.end()) {
     FEntries.splice(FEntries.end(), FEntries, Found);  // now the most recent
     return FEntries.back();
   }
   if (FEntries.size() == Capacity) FEntries.pop_front();
-  FEntries.push_back({Kept, ComputeWindowRows(Kept), {}});
+  FEntries.push_back({Kept, KeptOnly, ComputeWindowRows(Kept, KeptOnly), {}});
   return FEntries.back();
 }
 
-const TWindowRows& TWindowFigureCache::Rows(std::int32_t ZeroPadd) { return EntryFor(ZeroPadd).Rows; }
+const TWindowRows& TWindowFigureCache::Rows(std::int32_t ZeroPadd, bool KeptOnly) {
+  return EntryFor(ZeroPadd, KeptOnly).Rows;
+}
 
-const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t ZeroPadd) {
-  TEntry& Entry = EntryFor(ZeroPadd);
+const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
+  TEntry& Entry = EntryFor(ZeroPadd, KeptOnly);
   std::vector<double>& Levels = Entry.Responses[std::clamp(Window, 0, WindowCount - 1)];
   if (!Levels.empty()) return Levels;
   float Taper[TaperLength];
-  AnalysisTaper(Window, ZeroPadd, Taper);
+  AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
   // |T(-f)| = |T(f)| for a real taper: the positive half, mirrored.
   constexpr int Half = ResponseBins * ResponsePerBin;
   std::vector<double> Positive(Half + 1);

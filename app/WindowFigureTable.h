@@ -37,26 +37,27 @@ std::optional<double> FigureValue(const TWindowRow& Row, int Column);
 
 // The taper the analysis applies with window Window and zero padding
 // ZeroPadd (raised and limited as the generator does): TaperLength values.
-void AnalysisTaper(int Window, std::int32_t ZeroPadd, float Taper[]);
+// KeptOnly: with "Window the kept samples", the window over the kept samples.
+void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper[]);
 
 // What the amplitude spectrum reads on line 100 after generating Signal 1
 // with Frequency and divider Divider (amplitude 1, phase 0) and analysing it
-// with Window and ZeroPadd. Runs the generator and the analysis on records
-// of its own; SampleRate, SignalSeconds and SampleOffset are as before.
-double SpectrumReading(int Window, std::int32_t ZeroPadd, int Frequency, int Divider);
+// with Window, ZeroPadd and KeptOnly. Runs the generator and the analysis on
+// records of its own; SampleRate, SignalSeconds and SampleOffset are as before.
+double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider);
 
 // The whole table at one zero padding.
-TWindowRows ComputeWindowRows(std::int32_t ZeroPadd);
+TWindowRows ComputeWindowRows(std::int32_t ZeroPadd, bool KeptOnly = false);
 
 // The table per zero padding, kept for the paddings last asked for, so
 // that choosing another window or coming back to a padding computes nothing.
 // A returned reference stays valid until Capacity other paddings were asked for.
 class TWindowFigureCache {
 public:
-  const TWindowRows& Rows(std::int32_t ZeroPadd);
+  const TWindowRows& Rows(std::int32_t ZeroPadd, bool KeptOnly = false);
   // L(f) of a window's taper from -ResponseBins to +ResponseBins bins at
   // ResponsePerBin points per bin (ResponsePoints levels, -inf for exact 0).
-  const std::vector<double>& Response(int Window, std::int32_t ZeroPadd);
+  const std::vector<double>& Response(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
 
   static constexpr int ResponseBins = 16;
   static constexpr int ResponsePerBin = 32;
@@ -65,10 +66,11 @@ public:
 private:
   struct TEntry {
     int Kept;
+    bool KeptOnly;
     TWindowRows Rows;
     std::array<std::vector<double>, WindowCount> Responses;
   };
-  TEntry& EntryFor(std::int32_t ZeroPadd);
+  TEntry& EntryFor(std::int32_t ZeroPadd, bool KeptOnly);
 
   static constexpr std::size_t Capacity = 8;
   std::list<TEntry> FEntries;  // the most recent last

@@ -12,21 +12,16 @@ namespace {
 
 void BM_ChartSummary(benchmark::State& State) {
   const bool Spectrum = State.range(0) == 512;
-  std::vector<TDataPoint> Points;
-  for (int i = 0; i < State.range(0); ++i) Points.push_back({double(i), std::fabs(std::sin(0.1 * i))});
-  TChartSummaryInput Input;
-  Input.Description = Spectrum ? TReadoutDescription{"amplitude", false, "", " Hz", " mm/s"}
-                               : TReadoutDescription{"time", false, "sample ", "", " mm/s"};
-  Input.X = {0, double(State.range(0)), false};
-  Input.Y = {0, 1.2, false};
-  for (auto _ : State) {
-    if (NamesHighestLine(Input.Description)) {
-      const TDataPoint* Highest = HighestPoint(Points.data(), Points.size());
-      Input.HasHighest = Highest != nullptr;
-      if (Highest) Input.Highest = *Highest;
-    }
-    benchmark::DoNotOptimize(SummarizeChart(Input));
-  }
+  TChartModel Model;
+  Model.ClearXY();
+  for (int i = 0; i < State.range(0); ++i) Model.AddX(double(i)), Model.AddY(std::fabs(std::sin(0.1 * i)));
+  Model.SetReadoutDescription(Spectrum ? TReadoutDescription{"amplitude", false, "", " Hz", " mm/s"}
+                                       : TReadoutDescription{"time", false, "sample ", "", " mm/s"});
+  Model.SetXMin(0);
+  Model.SetXMax(double(State.range(0)));
+  Model.SetYMin(0);
+  Model.SetYMax(1.2);
+  for (auto _ : State) benchmark::DoNotOptimize(SummarizeChart(ChartSummaryInputOf(Model, ".")));
 }
 BENCHMARK(BM_ChartSummary)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
 

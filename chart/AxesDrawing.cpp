@@ -3,31 +3,16 @@
 #include "Arrowhead.h"
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
-#include "LabelThinning.h"
-#include "TimeLabel.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 constexpr long double Half = 0.5L;
 
-// One axis of the chart as the tick loop needs it.
-struct TAxisLayout {
-  std::int32_t Span;   // W or V
-  std::int32_t Ticks;  // intervals drawn (ChartLimits.h)
-  bool Log;
-  long double Min;
-  long double Max;
-  std::int32_t Precision;
-  bool Dates;
-  bool Vertical;  // the Y axis: offsets run upward from B
-};
-
 struct TAxesContext {
   TDrawSurface& Surface;
   const TChartDescription& Chart;
-  const TTickLabelText& LabelText;
+  const TChartTicks& Ticks;
   TPlotRect Plot;
   std::int64_t t;  // text height
   std::int64_t g;  // gap
@@ -71,95 +56,29 @@ void DrawTitle(const TAxesContext& C, const QString& Title) {
   C.Surface.TextOut(CheckedTrunc(Centre), Px(C.Plot.Top - C.t - C.g), Title);
 }
 
-// A logarithmic axis with a non-positive end labels every tick "0".
-QString LabelText(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
-  if (Axis.Log) {
-    if (!(Axis.Min > 0 && Axis.Max > 0)) return QStringLiteral("0");
-    return C.LabelText(Axis.Precision, LogTickValue(Axis.Min, Axis.Max, Axis.Ticks, I));
-  }
-  const long double Value = LinearTickValue(Axis.Min, Axis.Max, Axis.Ticks, I);
-  if (Axis.Dates) return TimeOfDayLabel(Value);
-  return C.LabelText(Axis.Precision, Value);
-}
-
-// A point on the axis, Offset from its origin (L for X, B for Y).
-std::int32_t AlongAxis(const TAxesContext& C, const TAxisLayout& Axis, long double Offset) {
-  return Axis.Vertical ? CheckedOffset(C.Plot.Bottom, -Offset) : CheckedOffset(C.Plot.Left, Offset);
-}
-
 // A mark from the axis line outward, Length pixels long.
-void DrawMark(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t At, std::int64_t Length) {
-  if (Axis.Vertical) Line(C.Surface, C.Plot.Left, At, C.Plot.Left - Length, At);
+void DrawMark(const TAxesContext& C, bool Vertical, std::int32_t At, std::int64_t Length) {
+  if (Vertical) Line(C.Surface, C.Plot.Left, At, C.Plot.Left - Length, At);
   else Line(C.Surface, At, C.Plot.Bottom, At, C.Plot.Bottom + Length);
-}
-
-// Where ticks crowd (more than one a pixel), a minor mark on the pixel of
-// the mark before it adds nothing: that pixel is drawn once, at the longest
-// length it gets.
-struct TMarkTrack {
-  std::int32_t Major = INT32_MIN;
-  std::int32_t Minor = INT32_MIN;
-};
-
-void DrawTickMarks(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I, TMarkTrack& Track) {
-  Track.Major = AlongAxis(C, Axis, MajorOffset(Axis.Span, Axis.Ticks, I));
-  DrawMark(C, Axis, Track.Major, 2 * C.g);
-  if (I >= Axis.Ticks) return;
-  const std::int32_t First = Axis.Log ? 2 : 1;
-  for (std::int32_t J = First; J < First + 9; ++J) {
-    const std::int32_t At = AlongAxis(C, Axis, MinorOffset(Axis.Span, Axis.Ticks, I, J, Axis.Log));
-    if (At == Track.Minor || At == Track.Major) continue;
-    Track.Minor = At;
-    DrawMark(C, Axis, At, C.g);
-  }
-}
-
-struct TTickLabel {
-  QString Text;
-  TLabelExtent Extent;  // along the axis, from its origin
-};
-
-TTickLabel MakeLabel(const TAxesContext& C, const TAxisLayout& Axis, std::int32_t I) {
-  TTickLabel Label{LabelText(C, Axis, I), {0, 0}};
-  const std::int32_t w = C.Surface.TextWidth(Label.Text);
-  Label.Extent = {CheckedTrunc(LabelOffset(Axis.Span, Axis.Ticks, I, w, Axis.Log)), w};
-  return Label;
 }
 
 // X labels hang below the major ticks; Y labels read upward from their
 // place, t + 2g left of the axis.
-void DrawLabel(const TAxesContext& C, const TAxisLayout& Axis, const TTickLabel& Label) {
+void DrawLabel(const TAxesContext& C, bool Vertical, const TPlacedLabel& Label) {
   const std::int64_t Start = Label.Extent.Start;
-  if (Axis.Vertical) C.Surface.TextOut(Px(C.Plot.Left - C.t - 2 * C.g), Px(C.Plot.Bottom - Start), Label.Text);
+  if (Vertical) C.Surface.TextOut(Px(C.Plot.Left - C.t - 2 * C.g), Px(C.Plot.Bottom - Start), Label.Text);
   else C.Surface.TextOut(Px(C.Plot.Left + Start), Px(C.Plot.Bottom + 2 * C.g), Label.Text);
 }
 
-// Tick by tick: marks, then the label unless it would come too close to
-// another. The maximum label is worked out first, to keep others off it;
-// where that faults, the loop faults at the same tick as it always did.
-void DrawTicks(const TAxesContext& C, const TAxisLayout& Axis) {
-  TLabelThinning Thinning;
-  std::optional<TTickLabel> Maximum;
-  try {
-    Maximum = MakeLabel(C, Axis, Axis.Ticks);
-    Thinning.SetMaximum(Maximum->Extent);
-  } catch (const EChartFault&) {
+// Marks and labels in the layout's order; a layout that a fault ended
+// faults here after its last step.
+void DrawTicks(const TAxesContext& C, const TAxisTicks& Ticks, bool Vertical) {
+  std::size_t Label = 0;
+  for (const TTickStep& Step : Ticks.Steps) {
+    if (Step.Kind == TTickStep::Label) DrawLabel(C, Vertical, Ticks.Labels[Label++]);
+    else DrawMark(C, Vertical, Step.At, Step.Kind == TTickStep::MajorMark ? 2 * C.g : C.g);
   }
-  TMarkTrack Track;
-  for (std::int32_t I = 0; I <= Axis.Ticks; ++I) {
-    DrawTickMarks(C, Axis, I, Track);
-    if (I == 0) {
-      const TTickLabel Minimum = MakeLabel(C, Axis, I);
-      Thinning.KeepMinimum(Minimum.Extent);
-      DrawLabel(C, Axis, Minimum);
-    } else if (I == Axis.Ticks) {
-      if (!Maximum) Maximum = MakeLabel(C, Axis, I);
-      if (Thinning.KeepsMaximum()) DrawLabel(C, Axis, *Maximum);
-    } else if (Thinning.MayKeep(CheckedTrunc(MajorOffset(Axis.Span, Axis.Ticks, I)))) {
-      const TTickLabel Label = MakeLabel(C, Axis, I);
-      if (Thinning.Keep(Label.Extent)) DrawLabel(C, Axis, Label);
-    }
-  }
+  if (!Ticks.Complete) throw EChartFault();
 }
 
 void DrawXCaption(const TAxesContext& C, const QString& Name) {
@@ -175,28 +94,28 @@ void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
                     Name);
 }
 
-TAxisLayout Layout(const TAxisDescription& Axis, std::int64_t Span, bool Vertical) {
-  const std::int32_t Pixels = CheckedPixel(Span);
-  return {Pixels, DrawnIntervals(Axis.Ticks, Pixels), Axis.Log, Axis.Min, Axis.Max, Axis.Precision,
-          Axis.Dates && !Vertical, Vertical};
-}
-
 void DrawAllAxes(const TAxesContext& C) {
   const TChartDescription& G = C.Chart;
   TDrawSurface& S = C.Surface;
   DrawAxisLines(C);
   S.SetBrushColor(G.Color);
   DrawTitle(C, G.Title);
-  DrawTicks(C, Layout(G.X, std::int64_t{C.Plot.Right} - C.Plot.Left, false));
+  DrawTicks(C, C.Ticks.X, false);
   DrawXCaption(C, G.X.Name);
   const std::int32_t Wy = S.TextWidth(G.Y.Name);
   S.SetFontRotated(true);
-  DrawTicks(C, Layout(G.Y, std::int64_t{C.Plot.Bottom} - C.Plot.Top, true));
+  DrawTicks(C, C.Ticks.Y, true);
   DrawYCaption(C, G.Y.Name, Wy);
 }
 }  // namespace
 
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText) {
+  TChartTicks Ticks;
+  LayOutChartTicks(Chart, Surface, &LabelText, Ticks);
+  return DrawAxesOn(Surface, Chart, Ticks);
+}
+
+bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks) {
   const QString Face = Surface.FontFace();
   const std::int32_t H = Surface.FontHeight();
   Surface.SetPenColor(Chart.ColorAxis);
@@ -205,7 +124,7 @@ bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTi
   Surface.SetBrushColor(Chart.ColorAxis);
   Surface.SetFontColor(Chart.ColorAxis);
   try {
-    const TAxesContext Context{Surface, Chart, LabelText, BoundedPlotRect(Chart.Plot), TextHeightOf(H), GapOf(H)};
+    const TAxesContext Context{Surface, Chart, Ticks, BoundedPlotRect(Chart.Plot), TextHeightOf(H), GapOf(H)};
     DrawAllAxes(Context);
   } catch (const EChartFault&) {
     return false;  // the rotated font stays until the next redraw sets the font

@@ -4,13 +4,11 @@
 
 #include "ChartDescription.h"
 #include "DrawSurface.h"
+#include "TickLayout.h"
 
-#include <QString>
-#include <functional>
-
-// The text of a numeric tick label; the control remembers them across repaints.
-using TTickLabelText = std::function<const QString&(std::int32_t Precision, long double Value)>;
-
-// Draws the axes of Chart on Surface within Chart's plot rectangle. Returns
-// false when an arithmetic fault stopped it; what was drawn before stays.
+// Draws the axes of Chart on Surface within Chart's plot rectangle, with
+// the marks and labels of Ticks. Returns false when an arithmetic fault
+// stopped it; what was drawn before stays.
+bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks);
+// The same with the chart's own ticks, laid out here.
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText);

@@ -67,15 +67,6 @@ long double MinorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, s
   return (MinorPerInterval * std::log10(static_cast<long double>(J)) + MinorPerInterval * I) * (Interval * Tenth);
 }
 
-long double GridOffsetLinear(std::int32_t Span, std::int32_t Ticks, std::int32_t B) {
-  return static_cast<long double>(Span) / Ticks * B;
-}
-
-long double GridOffsetLog(std::int32_t Span, std::int32_t Ticks, std::int32_t D, std::int32_t E) {
-  const long double Interval = static_cast<long double>(Span) / Ticks;
-  return (std::log10(static_cast<long double>(E)) * MinorPerInterval + D * MinorPerInterval) * (Interval * Tenth);
-}
-
 long double LinearTickValue(long double Min, long double Max, std::int32_t Ticks, std::int32_t I) {
   const long double Step = CheckedDivide(Finite(Max - Min), Ticks);
   return Finite(Finite(Step * I) + Min);

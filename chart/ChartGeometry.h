@@ -16,8 +16,6 @@ public:
   const char* what() const noexcept override { return "chart arithmetic fault"; }
 };
 
-// Truncation toward zero into a 32-bit pixel; throws on a non-finite or
-// out-of-range value (NaN fails both comparisons).
 // Truncation toward zero of a value within the 32-bit range, without the x87
 // control-word switch that a plain conversion of a long double needs: on
 // some processors that switch stalls every point of a series. The value is
@@ -32,6 +30,8 @@ inline std::int32_t TruncWithin32(long double Value) {
   }
   return static_cast<std::int32_t>(Whole);
 }
+// Truncation toward zero into a 32-bit pixel; throws on a non-finite or
+// out-of-range value (NaN fails both comparisons).
 inline std::int32_t CheckedTrunc(long double Value) {
   if (!(Value > -2147483649.0L && Value < 2147483648.0L)) throw EChartFault();
   return TruncWithin32(Value);
@@ -91,10 +91,6 @@ std::int32_t GapOf(std::int32_t FontHeight);
 long double MajorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I);
 // Minor tick J (1..9 linear, 2..10 logarithmic) of interval I.
 long double MinorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t J, bool Log);
-// Grid line B (1..Ticks) of a linear axis.
-long double GridOffsetLinear(std::int32_t Span, std::int32_t Ticks, std::int32_t B);
-// Grid line E (2, 4, 6, 8, 10) of division D of a logarithmic axis.
-long double GridOffsetLog(std::int32_t Span, std::int32_t Ticks, std::int32_t D, std::int32_t E);
 
 // Value under tick I: linear steps, or geometric steps of a logarithmic axis
 // (which needs both ends positive).
@@ -105,12 +101,13 @@ long double LogTickValue(long double Min, long double Max, std::int32_t Ticks, s
 // tick (linear tick 0), ending at the tick (last tick) or centred on it.
 long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t TextWidth, bool Log);
 
-// The value-to-pixel mapping of one axis for a whole pass: its scale is
-// worked out once, each value costs a subtraction, a product and checks.
-// A scale without a sound result (zero span, non-finite) fails every value
-// that needs it, and so does a NaN. A pixel beyond the 32-bit range (an
-// infinite value included) saturates, so the clamps put it just inside the
-// end it lies beyond.
+// The value-to-pixel mapping of one axis for a whole pass, the one the
+// series, the readout and the tick layout share: its scale is worked out
+// once, each value costs a subtraction, a product and checks. A scale
+// without a sound result (zero span, non-finite) fails every value that
+// needs it, and so does a NaN. A pixel beyond the 32-bit range (an infinite
+// value included) saturates, so the clamps put it just inside the end it
+// lies beyond. A non-positive value on a logarithmic axis sits at the origin.
 class TAxisMap {
 public:
   // Origin is L for X (Direction +1) or B for Y (Direction -1); Span is
@@ -133,6 +130,15 @@ public:
     const long double Offset = (Position - FMin) * FScale;
     if (std::isnan(Offset)) throw EChartFault();
     return SaturatedOffset(FOrigin, FDirection < 0 ? -Offset : Offset);
+  }
+  // Whether the scale has a sound result.
+  bool Valid() const { return FValid; }
+  // The unclamped, untruncated distance of Value from the origin along the
+  // axis, in pixels; needs Valid().
+  long double Offset(double Value) const {
+    if (FLog && !(Value > 0)) return 0.0L;
+    const long double Position = FLog ? std::log10(static_cast<long double>(Value)) : static_cast<long double>(Value);
+    return (Position - FMin) * FScale;
   }
 
 private:

@@ -4,13 +4,11 @@
 // top-left point). The Qt implementation paints a QImage; tests record.
 // Coordinates are bitmap pixels, x to the right, y downwards.
 
+#include "ChartTypes.h"
 #include "Pixel.h"
 
 #include <QString>
 #include <cstdint>
-
-// 24-bit RGB colour with red in the low byte ($00BBGGRR).
-using TColor = std::uint32_t;
 
 class TDrawSurface {
 public:

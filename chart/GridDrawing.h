@@ -5,8 +5,11 @@
 
 #include "ChartDescription.h"
 #include "DrawSurface.h"
+#include "TickLayout.h"
 
-// Draws the grid of Chart in its plot rectangle and colour ColorTicks.
-// Returns false when an arithmetic fault stopped it; the lines drawn so far
-// stay and the pen keeps its dotted style.
+// Draws the grid lines of Ticks in Chart's plot rectangle and colour
+// ColorTicks. Returns false when an arithmetic fault stopped it; the lines
+// drawn so far stay and the pen keeps its dotted style.
+bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks);
+// The same with the chart's own ticks, laid out here.
 bool DrawGridOn(TDrawSurface& Surface, const TChartDescription& Chart);

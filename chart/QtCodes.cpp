@@ -81,3 +81,11 @@ QFont QtRenderFont(const QFont& Measured, double Ratio) {
   if (Pixels > 0) Font.setPixelSize(std::max(1, static_cast<int>(std::lround(Pixels * Ratio))));
   return Font;
 }
+
+TChartFont ChartFontOf(const QFont& Font) {
+  constexpr double PointsPerInch = 72;
+  constexpr double ScreenDpi = 96;
+  const int Height = Font.pixelSize() > 0 ? -Font.pixelSize()
+                                          : -static_cast<int>(Font.pointSizeF() * ScreenDpi / PointsPerInch + 0.5);
+  return {Font.family().toStdString(), Height, false, false};
+}

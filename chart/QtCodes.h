@@ -18,6 +18,9 @@ QColor QtColor(TColor Color);
 // A QFont for a classic face and height (negative: character height in
 // pixels); aliased and hinted, the font the chart's texts are measured in.
 QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic);
+// A QFont as the chart's font: its face and its height in the
+// negative-is-pixels convention (a point size counts at 96 dots per inch).
+TChartFont ChartFontOf(const QFont& Font);
 // The font the texts are rendered in at Ratio: antialiased in gray levels,
 // unhinted so that letters keep their even spacing, Ratio times as large.
 QFont QtRenderFont(const QFont& Measured, double Ratio);

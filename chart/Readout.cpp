@@ -2,6 +2,7 @@
 
 #include "TickLabel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,33 +19,6 @@ constexpr std::int32_t LabelGap = 4;
 
 const std::string Minus = "\xE2\x88\x92";     // U+2212, the typographic minus
 const std::string Infinity = "\xE2\x88\x9E";  // U+221E
-
-// The pixel offset from the plot's left edge at which the chart draws an X
-// value, unclamped: linear in the value or in its decade. A non-positive
-// value on a logarithmic axis sits at the origin, as the series has it.
-class TOffsetMap {
-public:
-  TOffsetMap(const TReadoutAxis& Axis, std::int64_t Span) : FLog(Axis.Log) {
-    if (FLog && !(Axis.Min > 0 && Axis.Max > 0)) return;
-    FMin = FLog ? std::log10(static_cast<long double>(Axis.Min)) : static_cast<long double>(Axis.Min);
-    const long double End = FLog ? std::log10(static_cast<long double>(Axis.Max)) : static_cast<long double>(Axis.Max);
-    const long double Width = End - FMin;
-    if (!(Width != 0) || !std::isfinite(Width)) return;
-    FScale = static_cast<long double>(Span) / Width;
-    FValid = std::isfinite(FScale);
-  }
-  bool Valid() const { return FValid; }
-  long double Offset(double Value) const {
-    if (!FLog) return (Value - FMin) * FScale;
-    return Value > 0 ? (std::log10(static_cast<long double>(Value)) - FMin) * FScale : 0.0L;
-  }
-
-private:
-  long double FMin = 0;
-  long double FScale = 0;
-  bool FLog;
-  bool FValid = false;
-};
 
 bool InsidePlot(const TPlotRect& Plot, double MouseX, double MouseY) {
   return MouseX >= Plot.Left && MouseX <= Plot.Right && MouseY >= Plot.Top && MouseY <= Plot.Bottom;
@@ -73,6 +47,33 @@ std::string XLabel(const TReadoutInput& Input, double X) {
 }
 }  // namespace
 
+void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points) {
+  Points.clear();
+  std::int64_t Wanted = 0;
+  for (const TSeriesInfo& Info : Model.Series()) Wanted += Info.PointCount;
+  const std::vector<double>& X = Model.XValues();
+  const std::vector<double>& Y = Model.YValues();
+  const auto Count = static_cast<std::size_t>(
+      std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(std::min(X.size(), Y.size()))));
+  Points.resize(Count);
+  for (std::size_t I = 0; I < Count; ++I) Points[I] = {X[I], Y[I]};
+}
+
+TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
+                                const TPlotRect& PaintPlot, bool Replotted) {
+  TReadoutInput Input;
+  Input.Plot = PaintPlot;
+  Input.Replotted = Replotted;
+  const TAxisRange X = Model.VisibleX(), Y = Model.VisibleY();
+  Input.X = {X.Min, X.Max, Model.XLog()};
+  Input.Y = {Y.Min, Y.Max, Model.YLog()};
+  Input.XPrecision = Model.XPrecision();
+  Input.Points = Points.data();
+  Input.Count = Points.size();
+  Input.Description = Model.ReadoutDescription();
+  return Input;
+}
+
 std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator) {
   if (std::isnan(Value)) return "NaN";
   if (std::isinf(Value)) return Value < 0 ? Minus + Infinity : Infinity;
@@ -99,7 +100,9 @@ std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator
 
 long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   if (!InsidePlot(Input.Plot, MouseX, MouseY)) return -1;
-  const TOffsetMap Map(Input.X, static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left);
+  // Unclamped offsets from the plot's left edge, linear in the value or in its decade.
+  const TAxisMap Map(Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot.Left,
+                     static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left, +1);
   if (!Map.Valid()) return -1;
   const long double Mouse = MouseX - Input.Plot.Left;
   long Best = -1;

@@ -5,27 +5,13 @@
 // plot rectangle and the locale's decimal separator.
 
 #include "ChartGeometry.h"
+#include "ChartModel.h"
+#include "ReadoutDescription.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
-
-// What a pane shows, as its readout and its exported files name it. The
-// view hands it to its chart; the axis names cannot tell these ("Power" has
-// no unit, the time axis shows sample indices).
-struct TReadoutDescription {
-  std::string View;     // "time", "amplitude", "rms", "power" or "phase"; empty: unnamed
-  bool Decibel = false;  // the values are decibels
-  std::string XPrefix;  // written before the X label ("sample ")
-  std::string XUnit;    // written after it (" Hz")
-  std::string YUnit;    // written after the Y value (" mm/s", " dB", "°")
-
-  bool operator==(const TReadoutDescription& Other) const {
-    return View == Other.View && Decibel == Other.Decibel && XPrefix == Other.XPrefix && XUnit == Other.XUnit &&
-           YUnit == Other.YUnit;
-  }
-  bool operator!=(const TReadoutDescription& Other) const { return !(*this == Other); }
-};
+#include <vector>
 
 // One (X, Y) pair as the chart holds it.
 struct TDataPoint {
@@ -63,6 +49,15 @@ struct TReadoutInput {
   std::string DecimalSeparator = ".";
   std::function<std::string(double Days)> TimeOfDay;
 };
+
+// The chart's points in list order, as many as its series take.
+void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points);
+// What the readout reads of a chart: its axes as they are drawn (the
+// viewport's ranges where set), its X label precision and description, with
+// Points and the plot rectangle of its last full paint. The decimal
+// separator is '.', and no time-of-day writer is set.
+TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
+                                const TPlotRect& PaintPlot, bool Replotted);
 
 // Index of the point whose X lies nearest the mouse's x (plot pixels, as
 // the mouse gives it), compared along the axis as the chart maps it (in

@@ -19,29 +19,11 @@ constexpr int LabelPaddingY = 1;
 constexpr int LabelFrame = 1;
 }  // namespace
 
-void CollectChartPoints(const TTechGraph& Chart, std::vector<TDataPoint>& Points) {
-  Points.clear();
-  std::int64_t Wanted = 0;
-  for (const TSeriesInfo* Info = Chart.SeriesHead(); Info; Info = Info->Next) Wanted += Info->PointCount;
-  const TValueNode* X = Chart.XHead();
-  const TValueNode* Y = Chart.YHead();
-  for (; X && Y && static_cast<std::int64_t>(Points.size()) < Wanted; X = X->Next, Y = Y->Next)
-    Points.push_back({X->Value, Y->Value});
-}
-
-TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TDataPoint>& Points,
+TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
                                 const TPlotRect& PaintPlot, bool Replotted) {
-  TReadoutInput Input;
-  Input.Plot = PaintPlot;
-  Input.Replotted = Replotted;
-  Input.X = {Chart.XMin(), Chart.XMax(), Chart.XLog()};
-  Input.Y = {Chart.YMin(), Chart.YMax(), Chart.YLog()};
-  Input.XPrecision = Chart.XPrecision();
-  Input.Points = Points.data();
-  Input.Count = Points.size();
-  Input.Description = Chart.ReadoutDescription();
+  TReadoutInput Input = ModelReadoutInput(Model, Points, PaintPlot, Replotted);
   Input.DecimalSeparator = QString(QLocale::system().decimalPoint()).toStdString();
-  if (Chart.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days).toStdString(); };
+  if (Model.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days).toStdString(); };
   return Input;
 }
 
@@ -76,7 +58,13 @@ bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
   return QObject::eventFilter(Watched, Event);
 }
 
+void TReadoutOverlay::SetSuspended(bool Suspended) {
+  FSuspended = Suspended;
+  if (Suspended) Forget();
+}
+
 void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
+  if (FSuspended) return;
   FMouse = Mouse;
   FTracking = true;
   FTrackedDescription = FChart->ReadoutDescription();
@@ -104,8 +92,8 @@ void TReadoutOverlay::Refresh() {
   TReadout Next;
   if (FTracking) {
     if (FInputStale) {
-      CollectChartPoints(*FChart, FPoints);
-      FInput = ChartReadoutInput(*FChart, FPoints, FPaintPlot, FReplotted);
+      CollectChartPoints(FChart->Model(), FPoints);
+      FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
     }
     FInputStale = false;
     Next = ReadoutAt(FInput, FMouse.x(), FMouse.y());

@@ -23,12 +23,9 @@
 class QPainter;
 class TTechGraph;
 
-// The chart's points in list order, as many as its series take.
-void CollectChartPoints(const TTechGraph& Chart, std::vector<TDataPoint>& Points);
-// What the readout reads of Chart: its axes, Points, its description and
-// the locale's decimal separator, with the plot rectangle of its last full
-// paint.
-TReadoutInput ChartReadoutInput(const TTechGraph& Chart, const std::vector<TDataPoint>& Points,
+// What the readout reads of a chart (ModelReadoutInput), with the locale's
+// decimal separator and, on a time-of-day X axis, its labels.
+TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
                                 const TPlotRect& PaintPlot, bool Replotted);
 
 class TReadoutOverlay : public QObject {
@@ -40,6 +37,9 @@ public:
   explicit TReadoutOverlay(TTechGraph* Chart);
 
   bool Shown() const { return FReadout.Shown; }
+  // While suspended (a drag or a band on the chart) nothing is shown; the
+  // readout comes back with the next mouse move.
+  void SetSuspended(bool Suspended);
   const TReadout& Readout() const { return FReadout; }
   // The chart pixels the overlay covers: crosshair column and row, label.
   const QRegion& Region() const { return FRegion; }
@@ -65,6 +65,7 @@ private:
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
   bool FReplotted = false;
   bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
+  bool FSuspended = false;
   QPointF FMouse;
   TReadoutDescription FTrackedDescription;
   TReadout FReadout;

@@ -1,21 +1,24 @@
 #include "SeriesDrawing.h"
 
 #include "ChartGeometry.h"
+#include "WindowClip.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 // Walks the X and Y lists together; at the end of the shorter one it keeps
 // returning the last pair.
 struct TPairCursor {
-  const TValueNode* X;
-  const TValueNode* Y;
-  bool AtLastPair() const { return !X->Next || !Y->Next; }
+  const double* X;
+  const double* Y;
+  std::size_t Count;  // pairs: the shorter list's length, at least 1
+  std::size_t At = 0;
+  bool AtLastPair() const { return At + 1 >= Count; }
   void Take(double& XValue, double& YValue) {
-    XValue = X->Value;
-    YValue = Y->Value;
-    if (!AtLastPair()) {
-      X = X->Next;
-      Y = Y->Next;
-    }
+    XValue = X[At];
+    YValue = Y[At];
+    if (!AtLastPair()) ++At;
   }
 };
 
@@ -58,21 +61,39 @@ struct TPlotMap {
 // them mapped; at the end of the shorter list the last pair stands for the
 // rest of the count, as far as the cap. The work is bounded by the lists'
 // length and the cap, whatever the count.
-std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer) {
+// On a zoomed X axis the line is cut to the visible range first (Clip).
+std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCursor& Pairs, TPixel* Buffer,
+                           std::optional<TWindowClip> Clip) {
   std::int32_t n = 0;
+  const auto Put = [&](double X, double Y) {
+    if (n < MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
+  };
+  const auto Feed = [&](double X, double Y) {
+    if (Clip) Clip->Add(X, Y, Put);
+    else Put(X, Y);
+  };
   std::int64_t Left = Info.PointCount;
   double X = 0;
   double Y = 0;
   for (; Left > 0 && !Pairs.AtLastPair(); --Left) {
     Pairs.Take(X, Y);
-    if (n < MaxSeriesPoints) Buffer[n++] = Map.Point(X, Y);
+    Feed(X, Y);
   }
   if (Left <= 0 || n >= MaxSeriesPoints) return n;
   Pairs.Take(X, Y);
-  const TPixel Last = Map.Point(X, Y);
   const std::int64_t Copies = std::min<std::int64_t>(Left, MaxSeriesPoints - n);
+  if (Clip) {
+    for (std::int64_t K = 0; K < Copies; ++K) Feed(X, Y);
+    return n;
+  }
+  const TPixel Last = Map.Point(X, Y);
   for (std::int64_t K = 0; K < Copies; ++K) Buffer[n++] = Last;
   return n;
+}
+
+std::optional<TWindowClip> ClipOf(const TAxisDescription& X) {
+  if (!X.Zoomed) return std::nullopt;
+  return TWindowClip(std::min(X.Min, X.Max), std::max(X.Min, X.Max));
 }
 
 // The area between the curve and the plot's bottom edge, without outline.
@@ -99,17 +120,17 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 }  // namespace
 
 bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer) {
-  if (!Chart.XHead || !Chart.YHead) return true;
+  if (Chart.XCount == 0 || Chart.YCount == 0) return true;
   try {
     const TPlotMap Map(Chart);
     const TPlotRect& Plot = Map.Plot;
-    TPairCursor Pairs{Chart.XHead, Chart.YHead};
-    const TSeriesInfo* Info = Chart.SeriesHead;
-    for (std::int32_t S = 0; S < Chart.SeriesCount && Info; ++S, Info = Info->Next) {
+    TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
+    for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
+      const TSeriesInfo& Info = Chart.Series[S];
       std::int32_t n = 0;
-      if (!Pairs.AtLastPair()) n = CollectPoints(Map, *Info, Pairs, Buffer);
-      DrawFill(Surface, *Info, Plot, Buffer, n);
-      DrawLine(Surface, *Info, Buffer, n);
+      if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
+      DrawFill(Surface, Info, Plot, Buffer, n);
+      DrawLine(Surface, Info, Buffer, n);
     }
   } catch (const EChartFault&) {
     return false;

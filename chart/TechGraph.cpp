@@ -1,235 +1,37 @@
 #include "TechGraph.h"
 
 #include "AxesDrawing.h"
+#include "ChartImage.h"
 #include "DeviceMap.h"
 #include "GridDrawing.h"
 #include "SeriesDrawing.h"
-#include "TickLabel.h"
+#include "TickLayout.h"
 
-#include <QLocale>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cstdlib>
-#include <random>
 
 namespace {
-constexpr double LogFloor = 0.001;  // what a non-positive end of a log axis becomes
-constexpr std::size_t LabelCacheSize = 64;
-// Only labels up to this length are kept, so the cache holds at most 32 KB.
-constexpr qsizetype KeptLabelChars = 256;
-// Text taller than this cannot fit any bitmap (8192 device pixels a side)
-// beside its three-line margins; it also keeps h * h and all margins small.
-constexpr int FontHeightLimit = 1000;
-constexpr int SampleCount = 6;
-constexpr double SampleStepX = 200;
-constexpr double SampleSpanY = 20;
-constexpr double SampleLowY = -10;
-
-// A value not greater than zero, unordered ones included.
-bool NotPositive(double Value) { return !(Value > 0); }
-
 void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QStringLiteral("Warning"), Text, QMessageBox::Ok); }
 
 TWarningGuard::THandler GuardHandler(TTechGraph::TWarningHandler Handler) {
   return [Handler = std::move(Handler)](const std::string& Text) { Handler(QString::fromStdString(Text)); };
 }
-
-// The device pixels of a logical rectangle at Ratio.
-QRectF DeviceRectOf(const QRect& Logical, double Ratio) {
-  const auto Edge = [Ratio](int X) { return static_cast<double>(DeviceEdge(X, Ratio)); };
-  return QRectF(QPointF(Edge(Logical.left()), Edge(Logical.top())),
-                QPointF(Edge(Logical.right() + 1), Edge(Logical.bottom() + 1)));
-}
-
-// The font height of a QFont in the negative-is-pixels convention.
-int ClassicHeight(const QFont& Font) {
-  if (Font.pixelSize() > 0) return -Font.pixelSize();
-  constexpr double PointsPerInch = 72;
-  constexpr double ScreenDpi = 96;
-  return -static_cast<int>(Font.pointSizeF() * ScreenDpi / PointsPerInch + 0.5);
-}
-
-// A chart image whose rows never lie a multiple of 4 KB apart. With such a
-// stride (widths of 1024, 2048, 4096 pixels) every row of a column lands in
-// the same few cache sets, and a grid of dotted columns a pixel apart runs
-// at memory speed instead of cache speed.
-QImage ChartImage(QSize Device) {
-  constexpr qsizetype Pixel = 4, Page = 4096, Pad = 64;
-  qsizetype Stride = Device.width() * Pixel;
-  if (Stride % Page != 0) return QImage(Device, QImage::Format_RGB32);
-  Stride += Pad;
-  auto* Data = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(Stride) * Device.height()));
-  if (!Data) return QImage();
-  return QImage(Data, Device.width(), Device.height(), Stride, QImage::Format_RGB32, [](void* Bits) { std::free(Bits); }, Data);
-}
 }  // namespace
 
-TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner) {
+TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner), FModel(ChartFontOf(Owner ? Owner->font() : font())) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const QFont Inherited = Owner ? Owner->font() : font();
-  FFontFace = Inherited.family();
-  FFontHeight = ClassicHeight(Inherited);
-  FDecimalSeparator = QLocale::system().decimalPoint();
-  FLabels.reserve(LabelCacheSize);
   SetWarningHandler(nullptr);
-  FColorAxis = clBlack;
-  FColorTicks = clGray;
-  FTitle = QStringLiteral("Title");
-  FXName = QStringLiteral("X-axis name");
-  FYName = QStringLiteral("Y-axis name");
-  // Sample content, so that an unfilled chart still shows a curve.
-  std::mt19937 Random(std::random_device{}());
-  std::uniform_real_distribution<double> Uniform(0.0, 1.0);
-  for (int I = 0; I < SampleCount; ++I) AddX(SampleStepX * I);
-  for (int I = 0; I < SampleCount; ++I) AddY(Uniform(Random) * SampleSpanY + SampleLowY);
-  FSeriesCount = 0;
-  AddSeries(SampleCount, clRed, psSolid, 1, pmCopy, clYellow, bsClear);
-  FAutoRepaint = true;
+  FModel.SetWarningHandler([this](const std::string& Text) { ShowWarning(Text); });
+  FModel.SetChangeHandler([this](TChartChange Change) { ModelChanged(Change); });
 }
 
-TTechGraph::~TTechGraph() {
-  ClearSeries();
-  ClearXY();
-  while (FSpareNodes) {
-    TValueNode* Next = FSpareNodes->Next;
-    delete FSpareNodes;
-    FSpareNodes = Next;
-  }
-}
+TTechGraph::~TTechGraph() = default;
 
-TColor TTechGraph::Color() const { return FColor; }
-
-void TTechGraph::SetColor(TColor Value) {
-  FColor = Value;
-  Repaint();
-}
-
-void TTechGraph::SetChartFont(const QString& Face, int Height) {
-  FFontFace = Face;
-  FFontHeight = std::clamp(Height, -FontHeightLimit, FontHeightLimit);
-  Repaint();
-}
-
-// Every setter ends here: a live chart repaints, a batched one only stores.
-void TTechGraph::Repaint() {
-  ModelChanged();
-  if (FAutoRepaint) Paint();
-}
-
-void TTechGraph::ModelChanged() { FChangedSincePaint = true; }
-
-void TTechGraph::SetColorAxis(TColor Value) { FColorAxis = Value; Repaint(); }
-void TTechGraph::SetColorTicks(TColor Value) { FColorTicks = Value; Repaint(); }
-void TTechGraph::SetTitle(const QString& Value) { FTitle = Value; Repaint(); }
-void TTechGraph::SetXName(const QString& Value) { FXName = Value; Repaint(); }
-void TTechGraph::SetYName(const QString& Value) { FYName = Value; Repaint(); }
-void TTechGraph::SetXDates(bool Value) { FXDates = Value; Repaint(); }
-void TTechGraph::SetXTicks(int Value) { FXTicks = Value < 2 ? 1 : Value; Repaint(); }
-void TTechGraph::SetYTicks(int Value) { FYTicks = Value < 2 ? 1 : Value; Repaint(); }
-void TTechGraph::SetXPrecision(int Value) { FXPrecision = Value < 2 ? 1 : Value; Repaint(); }
-void TTechGraph::SetYPrecision(int Value) { FYPrecision = Value < 2 ? 1 : Value; Repaint(); }
-
-// A rejected end is replaced by 0.001, after the user has seen why.
-void TTechGraph::SetLogEnd(double& Field, double Value, bool Log) {
-  if (Log && NotPositive(Value)) {
-    ShowWarning(QStringLiteral("Only positive values in log scale"));
-    Field = LogFloor;
-  } else {
-    Field = Value;
-  }
-  Repaint();
-}
-
-void TTechGraph::SetXMin(double Value) { SetLogEnd(FXMin, Value, FXLog); }
-void TTechGraph::SetXMax(double Value) { SetLogEnd(FXMax, Value, FXLog); }
-void TTechGraph::SetYMin(double Value) { SetLogEnd(FYMin, Value, FYLog); }
-void TTechGraph::SetYMax(double Value) { SetLogEnd(FYMax, Value, FYLog); }
-
-void TTechGraph::SetXLog(bool Value) {
-  FXLog = Value;
-  if (FXLog && NotPositive(FXMin)) FXMin = LogFloor;
-  if (FXLog && NotPositive(FXMax)) FXMax = LogFloor;
-  Repaint();
-}
-
-void TTechGraph::SetYLog(bool Value) {
-  FYLog = Value;
-  if (FYLog && NotPositive(FYMin)) FYMin = LogFloor;
-  if (FYLog && NotPositive(FYMax)) FYMax = LogFloor;
-  Repaint();
-}
-
-// Appends to a singly linked list; the node is linked only once filled.
-void TTechGraph::Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value) {
-  TValueNode* Node = FSpareNodes;
-  if (Node) {
-    FSpareNodes = Node->Next;
-    *Node = TValueNode{Value, nullptr};
-  } else {
-    Node = new TValueNode{Value, nullptr};
-  }
-  Cursor = Node;
-  if (Filled) Tail->Next = Node;
-  else Head = Node;
-  Tail = Node;
-  Filled = true;
-}
-
-// A cleared list joins the spare nodes whole.
-void TTechGraph::Recycle(TValueNode* Head, TValueNode* Tail, bool Filled) {
-  if (!Filled) return;
-  Tail->Next = FSpareNodes;
-  FSpareNodes = Head;
-}
-
-void TTechGraph::AddX(double Value) {
-  Append(FXHead, FXTail, FXCursor, FXFilled, Value);
-  ModelChanged();
-}
-
-void TTechGraph::AddY(double Value) {
-  Append(FYHead, FYTail, FYCursor, FYFilled, Value);
-  ModelChanged();
-}
-
-void TTechGraph::ClearXY() {
-  Recycle(FXHead, FXTail, FXFilled);
-  Recycle(FYHead, FYTail, FYFilled);
-  FXFilled = false;
-  FYFilled = false;
-  ModelChanged();
-}
-
-void TTechGraph::AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
-                           std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
-  auto* Info = new TSeriesInfo{PointCount > 0 ? PointCount : 0, LineColor, LineStyle, LineWidth,
-                               LineMode, FillColor, FillStyle, nullptr};
-  FSeriesCursor = Info;
-  if (FSeriesCount > 0) FSeriesTail->Next = Info;
-  else FSeriesHead = Info;
-  ++FSeriesCount;
-  FSeriesTail = Info;
-  ModelChanged();
-}
-
-void TTechGraph::ClearSeries() {
-  if (FSeriesCount > 0) {
-    for (TSeriesInfo* Info = FSeriesHead; Info;) {
-      TSeriesInfo* Next = Info->Next;
-      delete Info;
-      Info = Next;
-    }
-  }
-  FSeriesCount = 0;
-  ModelChanged();
-}
-
-void TTechGraph::BeginUpdate() { FAutoRepaint = false; }
-
-void TTechGraph::EndUpdate() {
-  FAutoRepaint = true;
-  Paint();
+// A live change repaints; any change leaves the screen image out of date.
+void TTechGraph::ModelChanged(TChartChange Change) {
+  FChangedSincePaint = true;
+  if (Change == TChartChange::Repaint) Paint();
 }
 
 void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
@@ -243,48 +45,16 @@ void TTechGraph::UpdateOverlay(const QRegion& Region) {
   update(Region);
 }
 
-QString TTechGraph::FormatTickLabel(int Precision, long double Value) const {
-  const QByteArray Separator = QLocale::system().decimalPoint().toUtf8();
-  return QString::fromStdString(::FormatTickLabel(Precision, Value, std::string_view(Separator.constData(), Separator.size())));
-}
-
-// A few dozen labels recur from repaint to repaint; replace round-robin.
-// A longer label is formatted afresh each time.
-const QString& TTechGraph::TickLabelText(int Precision, long double Value) {
-  for (const TLabelEntry& Entry : FLabels)
-    if (Entry.Precision == Precision && Entry.Value == Value) return Entry.Text;
-  TLabelEntry Entry{Precision, Value, FormatTickLabel(Precision, Value)};
-  if (Entry.Text.size() > KeptLabelChars) {
-    FUncachedLabel = std::move(Entry.Text);
-    return FUncachedLabel;
-  }
-  if (FLabels.size() < LabelCacheSize) {
-    FLabels.push_back(std::move(Entry));
-    return FLabels.back().Text;
-  }
-  FNextLabel %= LabelCacheSize;
-  FLabels[FNextLabel] = std::move(Entry);
-  return FLabels[FNextLabel++].Text;
-}
-
-void TTechGraph::SetPlotRect(const TPlotRect& Plot) {
-  FPlotLeft = Plot.Left;
-  FPlotTop = Plot.Top;
-  FPlotRight = Plot.Right;
-  FPlotBottom = Plot.Bottom;
-}
-
 // Inside a redraw of the control the warning waits for the finished screen.
-void TTechGraph::ShowWarning(const QString& Text) {
+void TTechGraph::ShowWarning(const std::string& Text) {
   if (FRendering) FPendingWarnings.push_back(Text);
-  else FWarnings.Show(Text.toStdString());
+  else FWarnings.Show(Text);
 }
 
 // Shown after the screen has the finished picture, in the order raised.
 void TTechGraph::FlushWarnings() {
   std::vector<std::string> Warnings;
-  for (const QString& Text : FPendingWarnings) Warnings.push_back(Text.toStdString());
-  FPendingWarnings.clear();
+  Warnings.swap(FPendingWarnings);
   FPaintWarnings = 0;
   for (const std::string& Text : Warnings) FWarnings.ShowRepeating(Text);
 }
@@ -293,77 +63,121 @@ void TTechGraph::FlushWarnings() {
 // closed, until a full paint runs without it; a replot skips the axes, so
 // only a full paint tells.
 void TTechGraph::EndPaintWarnings() {
-  std::vector<std::string> Raised;
-  for (std::size_t I = FPaintWarnings; I < FPendingWarnings.size(); ++I) Raised.push_back(FPendingWarnings[I].toStdString());
+  const std::vector<std::string> Raised(FPendingWarnings.begin() + static_cast<std::ptrdiff_t>(FPaintWarnings),
+                                        FPendingWarnings.end());
   FWarnings.Redrawn(Raised);
   FPaintWarnings = FPendingWarnings.size();
 }
 
+// The axes show the viewport's ranges where it is set.
+// Both axes in one bracket, so the chart repaints once.
+void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
+  if (X == XViewport() && Y == YViewport()) return;
+  const auto RangeOf = [](const TAxisViewport& View) -> std::optional<TAxisRange> {
+    if (!View) return std::nullopt;
+    return TAxisRange{View->Min, View->Max};
+  };
+  const bool Live = FModel.AutoRepaint();
+  FModel.BeginUpdate();
+  FModel.SetXView(RangeOf(X));
+  FModel.SetYView(RangeOf(Y));
+  if (Live) FModel.EndUpdate();
+  emit ViewportChanged();
+}
+
 TChartDescription TTechGraph::Description() const {
+  const TChartModel& M = FModel;
   TChartDescription D;
-  D.Plot = PlotRect();
-  D.Color = FColor;
-  D.ColorAxis = FColorAxis;
-  D.ColorTicks = FColorTicks;
-  D.Title = FTitle;
-  D.X = TAxisDescription{FXMin, FXMax, FXTicks, FXPrecision, FXLog, FXDates, FXName};
-  D.Y = TAxisDescription{FYMin, FYMax, FYTicks, FYPrecision, FYLog, false, FYName};
-  D.XHead = XHead();
-  D.YHead = YHead();
-  D.SeriesHead = SeriesHead();
-  D.SeriesCount = FSeriesCount;
+  D.Plot = FPlot;
+  D.Color = M.Color();
+  D.ColorAxis = M.ColorAxis();
+  D.ColorTicks = M.ColorTicks();
+  D.Title = Title();
+  const TAxisRange X = M.VisibleX(), Y = M.VisibleY();
+  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), XName(), XZoomed()};
+  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, YName(), YZoomed()};
+  D.XValues = M.XValues().data();
+  D.XCount = M.XValues().size();
+  D.YValues = M.YValues().data();
+  D.YCount = M.YValues().size();
+  D.Series = M.Series().data();
+  D.SeriesCount = M.SeriesCount();
   return D;
 }
 
-void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+// Both axes' ticks for the plot rectangle in force, once per redraw; a
+// replot draws no marks or labels.
+void TTechGraph::LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels) {
   const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
-    return TickLabelText(Precision, Value);
+    return FLabels.Text(Precision, Value);
   };
-  if (!DrawAxesOn(Surface, Description(), LabelText)) ShowWarning(QStringLiteral("Wrong scale input"));
+  LayOutChartTicks(Chart, Surface, WithLabels ? &LabelText : nullptr, FTicks);
+}
+
+void TTechGraph::DrawAxes(TDrawSurface& Surface) {
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
 }
 
 void TTechGraph::DrawGrid(TDrawSurface& Surface) {
-  if (!DrawGridOn(Surface, Description())) ShowWarning(QStringLiteral("Wrong ticks input"));
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
+}
+
+void TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawAxesOn(Surface, Chart, FTicks)) ShowWarning("Wrong scale input");
+}
+
+void TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawGridOn(Surface, Chart, FTicks)) ShowWarning("Wrong ticks input");
 }
 
 void TTechGraph::DrawSeries(TDrawSurface& Surface) {
-  if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning(QStringLiteral("Wrong graph input"));
+  if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning("Wrong graph input");
 }
 
 void TTechGraph::PaintOn(TDrawSurface& Surface) {
-  SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
-  Surface.SetFont(FFontFace, FFontHeight, FFontBold, FFontItalic);
-  Surface.SetBrushColor(FColor);
+  const TChartFont& Font = FModel.Font();
+  FPlot = PaintPlotRect(width(), height(), Font.Height);
+  Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
+  Surface.SetBrushColor(FModel.Color());
   Surface.SetBrushStyle(bsSolid);
   Surface.FillRect(0, 0, width(), height());
-  DrawAxes(Surface);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, true);
+  DrawAxesWithTicks(Surface, Chart);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
 }
 
 void TTechGraph::ReplotOn(TDrawSurface& Surface) {
-  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
-  SetPlotRect(Plot);
+  const TChartFont& Font = FModel.Font();
+  const TPlotRect Plot = ReplotPlotRect(width(), height(), Font.Height);
+  FPlot = Plot;
   const std::int32_t BitmapWidth = Plot.Right + 1;
   const std::int32_t BitmapHeight = Plot.Bottom + 1;
-  Surface.SetFont(FFontFace, FFontHeight, FFontBold, FFontItalic);
-  Surface.SetBrushColor(FColor);
+  Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
+  Surface.SetBrushColor(FModel.Color());
   Surface.SetBrushStyle(bsSolid);
   Surface.FillRect(0, 0, BitmapWidth, BitmapHeight);
   // The bitmap's left column and bottom row stand in for the axis lines.
-  Surface.SetPenColor(FColorAxis);
+  Surface.SetPenColor(FModel.ColorAxis());
   Surface.SetPenStyle(psSolid);
   Surface.SetPenWidth(1);
   Surface.SetPenMode(pmCopy);
   const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
   Surface.Polyline(Axes, 3);
-  DrawGrid(Surface);
+  const TChartDescription Chart = Description();
+  LayOutTicks(Surface, Chart, false);
+  DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
 }
 
 void TTechGraph::SetDeviceRatioOverride(double Ratio) {
   FRatioOverride = Ratio > 0 ? Ratio : 0;
-  ModelChanged();
+  FChangedSincePaint = true;
 }
 
 // Qt has no event for a change of ratio (the window may move to another
@@ -381,7 +195,7 @@ void TTechGraph::PrepareScreen(double Ratio) {
   } else if (FScreen.size() != Device || FScreen.devicePixelRatio() != Ratio) {
     FScreen = ChartImage(Device);
     FScreen.setDevicePixelRatio(Ratio);
-    FScreen.fill(QtColor(FColor));
+    FScreen.fill(QtColor(FModel.Color()));
   }
   FRatio = Ratio;
 }
@@ -394,7 +208,7 @@ void TTechGraph::RenderPaint() {
   FBitmapSize = Size;
   PrepareScreen(Ratio);
   if (FScreen.isNull()) {
-    SetPlotRect(PaintPlotRect(width(), height(), FFontHeight));
+    FPlot = PaintPlotRect(width(), height(), FontHeight());
   } else {
     // Drawn straight into the screen image, whose pixels the bitmap is, as
     // the replot draws into its part: one image per chart, so a paint
@@ -421,7 +235,7 @@ void TTechGraph::Paint() {
 }
 
 QRect TTechGraph::ReplotDestination() const {
-  return QRect(ReplotDestinationLeft(FFontHeight), ReplotDestinationTop(FFontHeight), FBitmapSize.width(),
+  return QRect(ReplotDestinationLeft(FontHeight()), ReplotDestinationTop(FontHeight()), FBitmapSize.width(),
                FBitmapSize.height());
 }
 
@@ -439,12 +253,12 @@ QRect TTechGraph::ReplotDeviceDestination() const {
 // on the control (with a font of positive height the plot area is larger
 // than the control). Nothing shows the screen image before the replot ends.
 void TTechGraph::RenderReplot() {
-  const TPlotRect Plot = ReplotPlotRect(width(), height(), FFontHeight);
+  const TPlotRect Plot = ReplotPlotRect(width(), height(), FontHeight());
   FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
   PrepareScreen(ScreenRatio());
   const QRect Device = ReplotDeviceDestination();
   if (FScreen.isNull() || FBitmapSize.width() <= 0 || FBitmapSize.height() <= 0 || Device.isEmpty()) {
-    SetPlotRect(Plot);
+    FPlot = Plot;
     return;
   }
   UseScreenPart(Device);
@@ -492,7 +306,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (FScreen.isNull()) {
-    Painter.fillRect(Event->rect(), QtColor(FColor));
+    Painter.fillRect(Event->rect(), QtColor(FModel.Color()));
   } else {
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
@@ -503,6 +317,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     Painter.setClipping(false);
   }
   if (FOverlayPainter) FOverlayPainter(Painter);
+  for (const TOverlayPainter& More : FMoreOverlays) More(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
   if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);

@@ -3,13 +3,23 @@
 // X and Y value lists and a list of series, drawn double-buffered. Property
 // setters repaint the whole chart at once unless a BeginUpdate bracket is in
 // force; Replot redraws the plot area alone.
+//
+// The chart's state is its TChartModel (ChartModel.h); this widget keeps
+// the model's whole interface under the chart's names, in Qt's terms, and
+// adds what is drawn: the bitmap, the device ratio, the paint event, the
+// overlay and the warning box. Writing through Model() has the same effect
+// as writing through the widget: a live change repaints.
 
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
+#include "ChartModel.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
+#include "TickLabelCache.h"
+#include "TickLayout.h"
 #include "WarningGuard.h"
+#include "ViewportZoom.h"
 
 #include <QImage>
 #include <QRect>
@@ -19,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class TTechGraph : public QWidget {
@@ -34,59 +45,80 @@ public:
   explicit TTechGraph(QWidget* Owner = nullptr);
   ~TTechGraph() override;
 
+  // The chart's state; changes made here repaint as the widget's setters do.
+  TChartModel& Model() { return FModel; }
+  const TChartModel& Model() const { return FModel; }
+
   // Inherited members: background colour and the font's height in the
   // convention where a negative height is a character height in pixels.
-  TColor Color() const;
-  void SetColor(TColor Value);
-  void SetChartFont(const QString& Face, int Height);
+  TColor Color() const { return FModel.Color(); }
+  void SetColor(TColor Value) { FModel.SetColor(Value); }
+  void SetChartFont(const QString& Face, int Height) { FModel.SetFont(Face.toStdString(), Height); }
 
   // The sixteen published properties.
-  TColor ColorAxis() const { return FColorAxis; }
-  TColor ColorTicks() const { return FColorTicks; }
-  const QString& Title() const { return FTitle; }
-  double XMin() const { return FXMin; }
-  double XMax() const { return FXMax; }
-  int XTicks() const { return FXTicks; }
-  const QString& XName() const { return FXName; }
-  bool XLog() const { return FXLog; }
-  bool XDates() const { return FXDates; }
-  int XPrecision() const { return FXPrecision; }
-  double YMin() const { return FYMin; }
-  double YMax() const { return FYMax; }
-  int YTicks() const { return FYTicks; }
-  const QString& YName() const { return FYName; }
-  bool YLog() const { return FYLog; }
-  int YPrecision() const { return FYPrecision; }
+  TColor ColorAxis() const { return FModel.ColorAxis(); }
+  TColor ColorTicks() const { return FModel.ColorTicks(); }
+  const QString& Title() const { return FTitleText.Of(FModel.Title()); }
+  double XMin() const { return FModel.XMin(); }
+  double XMax() const { return FModel.XMax(); }
+  int XTicks() const { return FModel.XTicks(); }
+  const QString& XName() const { return FXNameText.Of(FModel.XName()); }
+  bool XLog() const { return FModel.XLog(); }
+  bool XDates() const { return FModel.XDates(); }
+  int XPrecision() const { return FModel.XPrecision(); }
+  double YMin() const { return FModel.YMin(); }
+  double YMax() const { return FModel.YMax(); }
+  int YTicks() const { return FModel.YTicks(); }
+  const QString& YName() const { return FYNameText.Of(FModel.YName()); }
+  bool YLog() const { return FModel.YLog(); }
+  int YPrecision() const { return FModel.YPrecision(); }
 
-  void SetColorAxis(TColor Value);
-  void SetColorTicks(TColor Value);
-  void SetTitle(const QString& Value);
-  void SetXMin(double Value);
-  void SetXMax(double Value);
-  void SetXTicks(int Value);
-  void SetXName(const QString& Value);
-  void SetXLog(bool Value);
-  void SetXDates(bool Value);
-  void SetXPrecision(int Value);
-  void SetYMin(double Value);
-  void SetYMax(double Value);
-  void SetYTicks(int Value);
-  void SetYName(const QString& Value);
-  void SetYLog(bool Value);
-  void SetYPrecision(int Value);
+  void SetColorAxis(TColor Value) { FModel.SetColorAxis(Value); }
+  void SetColorTicks(TColor Value) { FModel.SetColorTicks(Value); }
+  void SetTitle(const QString& Value) { FModel.SetTitle(Value.toStdString()); }
+  void SetXMin(double Value) { FModel.SetXMin(Value); }
+  void SetXMax(double Value) { FModel.SetXMax(Value); }
+  void SetXTicks(int Value) { FModel.SetXTicks(Value); }
+  void SetXName(const QString& Value) { FModel.SetXName(Value.toStdString()); }
+  void SetXLog(bool Value) { FModel.SetXLog(Value); }
+  void SetXDates(bool Value) { FModel.SetXDates(Value); }
+  void SetXPrecision(int Value) { FModel.SetXPrecision(Value); }
+  void SetYMin(double Value) { FModel.SetYMin(Value); }
+  void SetYMax(double Value) { FModel.SetYMax(Value); }
+  void SetYTicks(int Value) { FModel.SetYTicks(Value); }
+  void SetYName(const QString& Value) { FModel.SetYName(Value.toStdString()); }
+  void SetYLog(bool Value) { FModel.SetYLog(Value); }
+  void SetYPrecision(int Value) { FModel.SetYPrecision(Value); }
 
   // Value and series lists; none of these repaints.
-  void AddX(double Value);
-  void AddY(double Value);
-  void ClearXY();
+  void AddX(double Value) { FModel.AddX(Value); }
+  void AddY(double Value) { FModel.AddY(Value); }
+  void ClearXY() { FModel.ClearXY(); }
   void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
-                 std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle);
-  void ClearSeries();
+                 std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
+    FModel.AddSeries(PointCount, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle);
+  }
+  void ClearSeries() { FModel.ClearSeries(); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
-  void BeginUpdate();
-  void EndUpdate();
-  bool AutoRepaint() const { return FAutoRepaint; }
+  void BeginUpdate() { FModel.BeginUpdate(); }
+  void EndUpdate() { FModel.EndUpdate(); }
+  bool AutoRepaint() const { return FModel.AutoRepaint(); }
+
+  // Zoom: the model's viewport, drawn instead of the own ranges without
+  // changing XMin..XMax or YMin..YMax. SetViewport repaints once where it
+  // changes anything (inside a BeginUpdate bracket it only stores); a
+  // logarithmic or time-of-day axis takes no round-step ticks.
+  TAxisViewport XViewport() const { return ViewportOf(FModel.XView()); }
+  TAxisViewport YViewport() const { return ViewportOf(FModel.YView()); }
+  void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
+  void ResetZoom() { SetViewport(std::nullopt, std::nullopt); }
+  bool XZoomed() const { return FModel.XView() && !FModel.XLog() && !FModel.XDates(); }
+  bool YZoomed() const { return FModel.YView() && !FModel.YLog(); }
+  bool Zoomed() const { return XZoomed() || YZoomed(); }
+  // The ranges the axes show.
+  TValueRange VisibleX() const { return {FModel.VisibleX().Min, FModel.VisibleX().Max}; }
+  TValueRange VisibleY() const { return {FModel.VisibleY().Min, FModel.VisibleY().Max}; }
 
   // Full repaint into the bitmap and onto the screen image.
   void Paint();
@@ -101,12 +133,14 @@ public:
 
   // What the readout calls this chart's values; its view sets it. The
   // picture does not show it, so setting it repaints nothing.
-  const TReadoutDescription& ReadoutDescription() const { return FReadoutDescription; }
-  void SetReadoutDescription(const TReadoutDescription& Value) { FReadoutDescription = Value; }
+  const TReadoutDescription& ReadoutDescription() const { return FModel.ReadoutDescription(); }
+  void SetReadoutDescription(const TReadoutDescription& Value) { FModel.SetReadoutDescription(Value); }
   // Drawn over the screen image in every paint event, never into the
   // bitmap; UpdateOverlay shows a changed overlay without redrawing the chart.
   using TOverlayPainter = std::function<void(QPainter& Painter)>;
   void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
+  // Further overlays, painted after that one in the order added.
+  void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
   // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
@@ -116,9 +150,9 @@ public:
   void SetDeviceRatioOverride(double Ratio);
 
   // The text of a numeric tick label in the user's decimal separator.
-  QString FormatTickLabel(int Precision, long double Value) const;
+  QString FormatTickLabel(int Precision, long double Value) const { return LocaleTickLabel(Precision, Value); }
   // The same text, remembered by precision and value across repaints.
-  const QString& TickLabelText(int Precision, long double Value);
+  const QString& TickLabelText(int Precision, long double Value) { return FLabels.Text(Precision, Value); }
 
   // The drawing steps, on any surface; Paint and Replot run them on the
   // bitmap. PaintOn and ReplotOn set the plot rectangle first, as the two
@@ -132,16 +166,16 @@ public:
   TChartDescription Description() const;
 
   // Read access for the views' tests and the chart's own.
-  TPlotRect PlotRect() const { return {FPlotLeft, FPlotTop, FPlotRight, FPlotBottom}; }
-  void SetPlotRect(const TPlotRect& Plot);
-  const QString& FontFace() const { return FFontFace; }
-  int FontHeight() const { return FFontHeight; }
-  const TValueNode* XHead() const { return FXFilled ? FXHead : nullptr; }
-  const TValueNode* YHead() const { return FYFilled ? FYHead : nullptr; }
-  bool XFilled() const { return FXFilled; }
-  bool YFilled() const { return FYFilled; }
-  const TSeriesInfo* SeriesHead() const { return FSeriesCount > 0 ? FSeriesHead : nullptr; }
-  int SeriesCount() const { return FSeriesCount; }
+  TPlotRect PlotRect() const { return FPlot; }
+  void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
+  const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }
+  int FontHeight() const { return FModel.Font().Height; }
+  const std::vector<double>& XValues() const { return FModel.XValues(); }
+  const std::vector<double>& YValues() const { return FModel.YValues(); }
+  bool XFilled() const { return FModel.XFilled(); }
+  bool YFilled() const { return FModel.YFilled(); }
+  const std::vector<TSeriesInfo>& Series() const { return FModel.Series(); }
+  int SeriesCount() const { return FModel.SeriesCount(); }
   QSize BitmapSize() const { return FBitmapSize; }
   // Where the last Replot's bitmap went on the control, in logical pixels,
   // and on the screen image, in device pixels.
@@ -150,6 +184,8 @@ public:
 
 signals:
   void Painted();
+  // The viewport changed (after the repaint it caused).
+  void ViewportChanged();
   void Replotted();
 
 protected:
@@ -159,64 +195,46 @@ protected:
 private:
   static constexpr int PointCapacity = 10003;
 
-  void Repaint();
-  void ModelChanged();
+  // A model text in Qt's terms, converted only when it has changed.
+  class TQtText {
+  public:
+    const QString& Of(const std::string& Value) const {
+      if (Value != FSource) {
+        FSource = Value;
+        FText = QString::fromStdString(Value);
+      }
+      return FText;
+    }
+
+  private:
+    mutable std::string FSource;
+    mutable QString FText;
+  };
+
+  static TAxisViewport ViewportOf(const std::optional<TAxisRange>& View) {
+    if (!View) return std::nullopt;
+    return TValueRange{View->Min, View->Max};
+  }
+  void ModelChanged(TChartChange Change);
+  void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
+  void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   double ScreenRatio() const;
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
   void UseScreenPart(const QRect& Device);
-  void ShowWarning(const QString& Text);
+  void ShowWarning(const std::string& Text);
   void FlushWarnings();
   void EndPaintWarnings();
-  void SetLogEnd(double& Field, double Value, bool Log);
-  void Append(TValueNode*& Head, TValueNode*& Tail, TValueNode*& Cursor, bool& Filled, double Value);
-  void Recycle(TValueNode* Head, TValueNode* Tail, bool Filled);
 
-  // Fields in declaration order; the chart owns the bitmap, nodes and descriptors.
+  TChartModel FModel;
+  TPlotRect FPlot{};  // of the redraw in progress, or the last one
+  TQtText FTitleText, FXNameText, FYNameText, FFaceText;
   QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
-  std::int32_t FPlotLeft = 0;
-  std::int32_t FPlotTop = 0;
-  std::int32_t FPlotRight = 0;
-  std::int32_t FPlotBottom = 0;
-  TColor FColorAxis = clBlack;
-  TColor FColorTicks = clGray;
-  QString FTitle;
-  TValueNode* FXHead = nullptr;
-  TValueNode* FXTail = nullptr;
-  TValueNode* FXCursor = nullptr;
-  TValueNode* FYHead = nullptr;
-  TValueNode* FYTail = nullptr;
-  TValueNode* FYCursor = nullptr;
-  bool FXFilled = false;
-  bool FYFilled = false;
-  TSeriesInfo* FSeriesHead = nullptr;
-  TSeriesInfo* FSeriesTail = nullptr;
-  TSeriesInfo* FSeriesCursor = nullptr;
-  std::int32_t FSeriesCount = 0;
-  double FXMin = 0;
-  double FXMax = 1000;
-  std::int32_t FXTicks = 5;
-  QString FXName;
-  bool FXLog = false;
-  bool FXDates = false;
-  std::int32_t FXPrecision = 3;
-  double FYMin = -10;
-  double FYMax = 10;
-  std::int32_t FYTicks = 5;
-  QString FYName;
-  bool FYLog = false;
-  std::int32_t FYPrecision = 3;
-  bool FAutoRepaint = false;
-
-  TColor FColor = clBlack;
-  QString FFontFace;
-  int FFontHeight = -13;
-  bool FFontBold = false;
-  bool FFontItalic = false;
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
-  TReadoutDescription FReadoutDescription;
   TOverlayPainter FOverlayPainter;
+  std::vector<TOverlayPainter> FMoreOverlays;
   QImage FScreen;  // what paintEvent shows, in device pixels
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
@@ -224,25 +242,14 @@ private:
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
-  // Formatted labels by precision and value, so a repaint formats nothing.
-  struct TLabelEntry {
-    int Precision;
-    long double Value;
-    QString Text;
-  };
-  std::vector<TLabelEntry> FLabels;
-  std::size_t FNextLabel = 0;
-  QString FUncachedLabel;
-  QString FDecimalSeparator;
+  TTickLabelCache FLabels;
+  TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
   // Warnings raised while rendering, shown once the screen is up to date;
   // they are the redraw's repeating warnings.
-  std::vector<QString> FPendingWarnings;
+  std::vector<std::string> FPendingWarnings;
   std::size_t FPaintWarnings = 0;  // first pending warning of the running full paint
   bool FRendering = false;
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;
   QRect FOwnUpdate;  // region of our own pending update() request
-  // Nodes of cleared lists, kept for the next fill: a view refills the lists
-  // with the same number of values on every cycle, which then allocates nothing.
-  TValueNode* FSpareNodes = nullptr;
 };

@@ -214,14 +214,18 @@ void ApplyWindow(int Type, int Count, float Values[]) {
 }
 
 void WindowCorrection(int Count, int Type, float Values[]) {
+  if (Type >= wtHanning && Type <= wtExponentDown) ScaleValues(Count, Values, WindowGain(Type));
+}
+
+float WindowGain(int Type) {
   switch (Type) {
-    case wtHanning: ScaleValues(Count, Values, HanningGain); break;
-    case wtHamming: ScaleValues(Count, Values, HammingGain); break;
-    case wtFlatTop: ScaleValues(Count, Values, FlatTopGain); break;
-    case wtTriangle: ScaleValues(Count, Values, TriangleGain); break;
-    case wtBlackmann: ScaleValues(Count, Values, BlackmannGain); break;
-    case wtExponentDown: ScaleValues(Count, Values, ExponentDownGain); break;
-    default: break;
+    case wtHanning: return HanningGain;
+    case wtHamming: return HammingGain;
+    case wtFlatTop: return FlatTopGain;
+    case wtTriangle: return TriangleGain;
+    case wtBlackmann: return BlackmannGain;
+    case wtExponentDown: return ExponentDownGain;
+    default: return 1.0f;
   }
 }
 

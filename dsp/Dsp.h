@@ -20,6 +20,9 @@ enum TWindowType : int {
 void ApplyWindow(int Type, int Count, float Values[]);
 // Multiplies magnitudes by the window's gain factor; types outside 1..6 do nothing.
 void WindowCorrection(int Count, int Type, float Values[]);
+// The gain factor WindowCorrection applies: 1 for "Rectangular" and types
+// outside 1..6.
+float WindowGain(int Type);
 // Values[i] := Factor * Values[i].
 void ScaleValues(int Count, float Values[], float Factor);
 

@@ -374,6 +374,13 @@ void WindowTaper(int Type, int Kept, float Taper[]) {
   std::fill(Taper + std::clamp(Kept, 0, N), Taper + N, 0.0f);
 }
 
+void KeptSamplesTaper(int Type, int Kept, float Taper[]) {
+  const int Length = std::clamp(Kept, 2, N);
+  std::fill(Taper, Taper + Length, 1.0f);
+  ApplyWindow(Type, Length, Taper);
+  std::fill(Taper + Length, Taper + N, 0.0f);
+}
+
 void TaperLevels(const float Taper[], double From, double Step, int Count, double Levels[]) {
   const TTaper T = MakeTaper(Taper);
   double Sum = 0;

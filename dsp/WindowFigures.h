@@ -42,6 +42,12 @@ TWindowFigures TaperFigures(const float Taper[]);
 // caller raises and limits the zero padding as the generator does.
 void WindowTaper(int Type, int Kept, float Taper[]);
 
+// The taper with the window over the first Kept samples only, its formula
+// at that length, and zero from there on: what the analysis applies with
+// "Window the kept samples". Kept within 2..TaperLength, as the generator
+// keeps at least two samples.
+void KeptSamplesTaper(int Type, int Kept, float Taper[]);
+
 // L(f) of Taper at Count frequencies From, From + Step, ... in bins; levels
 // of a response that is exactly 0 (or of a taper whose sum is 0) are -inf.
 void TaperLevels(const float Taper[], double From, double Step, int Count, double Levels[]);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -19,16 +21,19 @@ namespace {
 std::atomic<long> Allocations{0};
 }
 
+// Out of line, so that the compiler does not pair our free with a new it saw.
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+
 void* operator new(std::size_t size) {
   ++Allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -205,6 +210,95 @@ TEST_F(Analysis, ACycleAllocatesNothing) {
       EXPECT_EQ(made, 0) << "window " << window << " type " << type;
     }
   }
+}
+
+// The windows written out afresh at length L, and their gains.
+double WindowAt(int window, int i, int L) {
+  const double x = 2 * Pi * i / L;
+  switch (window) {
+    case wtHanning: return 0.5 * (1 - std::cos(x));
+    case wtHamming: return 0.54 - 0.46 * std::cos(x);
+    case wtFlatTop: return 0.2810639 - 0.5208972 * std::cos(x) + 0.1980399 * std::cos(2 * x);
+    case wtTriangle: return 1 - std::abs(2.0 * i - L) / L;
+    case wtBlackmann: return 0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2 * x);
+    case wtExponentDown: return std::pow(0.1, double(i) / (L - 1));
+    default: return 1;
+  }
+}
+constexpr double Gains[] = {1, 2.0, 1.8518518, 3.5579097, 2.0, 2.3809524, 2.5583262};
+
+// With the window over the kept samples only: every window, kept length and
+// sine (on line 100, and between lines 100 and 101) against a direct DFT of
+// the generated samples windowed at the kept length, scaled by the gain and
+// N / kept; the time pane's samples are windowed the same way.
+TEST_F(Analysis, KeptSamplesMatchADirectDft) {
+  struct Sine {
+    const char* frequency;
+    const char* divide;
+  };
+  for (int window = wtRectangular; window <= wtExponentDown; ++window)
+    for (int kept : {1024, 512, 128, 2})
+      for (Sine sine : {Sine{"100", "1"}, Sine{"201", "2"}}) {
+        SCOPED_TRACE(testing::Message() << "window " << window << " kept " << kept << " f " << sine.frequency);
+        Settings.Signal1Frequency = sine.frequency, Settings.FreqDivide = sine.divide;
+        Settings.Signal1PhaseShift = "30";
+        Settings.ZeroPadd = std::to_string(kept);
+        const TGenerationOutcome outcome = GenerateSignal(Settings, *Signal);
+        ASSERT_TRUE(outcome.Ok);
+        ASSERT_EQ(outcome.KeptSamples, kept);
+        const std::vector<float> generated(Signal->Samples, Signal->Samples + N);
+        AnalyzeTimeSignal(*Signal, *Spectrum, window, outcome.KeptSamples);
+
+        std::vector<float> windowed(N);
+        for (int i = 0; i < N; ++i) {
+          windowed[i] = static_cast<float>((i < kept ? WindowAt(window, i, kept) : 1.0) * generated[i]);
+          ASSERT_NEAR(Signal->Samples[i], windowed[i], 1e-6) << "sample " << i;
+        }
+        const double scale = Gains[window] * N / kept / Lines;
+        double peak = 0;
+        std::vector<double> expected(Lines);
+        for (int k = 0; k < Lines; ++k) {
+          expected[k] = std::abs(DftLine(windowed.data(), N, k)) * scale;
+          if (k == 0) expected[0] = std::hypot(expected[0], std::abs(DftLine(windowed.data(), N, Lines)) * scale);
+          peak = std::max(peak, expected[k]);
+        }
+        for (int k = 0; k < Lines; ++k)
+          ASSERT_NEAR(Spectrum->Magnitude[k], expected[k], 1e-5 * std::max(1.0, peak)) << "line " << k;
+      }
+}
+
+TEST_F(Analysis, KeptSamplesReadTheAmplitudeOfALineSine) {
+  for (int window : {wtRectangular, wtHanning, wtHamming, wtFlatTop, wtBlackmann})
+    for (int kept : {1024, 512, 128}) {
+      Settings.Signal1Frequency = "100";
+      Settings.ZeroPadd = std::to_string(kept);
+      const TGenerationOutcome outcome = GenerateSignal(Settings, *Signal);
+      ASSERT_TRUE(outcome.Ok);
+      AnalyzeTimeSignal(*Signal, *Spectrum, window, outcome.KeptSamples);
+      EXPECT_NEAR(Spectrum->Magnitude[100], 1.0, 1e-5) << "window " << window << " kept " << kept;
+    }
+}
+
+// Keeping all samples is the plain analysis, bit for bit, also for a zero
+// padding beyond the signal.
+TEST_F(Analysis, KeepingEverySampleChangesNothing) {
+  Settings.Signal1Frequency = "37", Settings.Signal2Frequency = "5", Settings.Signal2Amplitude = "3";
+  for (const char* padding : {"1024", "5000"})
+    for (int window = -1; window <= 7; ++window) {
+      Settings.ZeroPadd = padding;
+      const TGenerationOutcome outcome = GenerateSignal(Settings, *Signal);
+      ASSERT_TRUE(outcome.Ok);
+      ASSERT_EQ(outcome.KeptSamples, N);
+      auto plainSignal = std::make_unique<TTImeSignal>(*Signal);
+      auto plainSpectrum = std::make_unique<TSpectrum>(*Spectrum);
+      AnalyzeTimeSignal(*plainSignal, *plainSpectrum, window);
+      AnalyzeTimeSignal(*Signal, *Spectrum, window, outcome.KeptSamples);
+      EXPECT_EQ(std::memcmp(plainSignal->Samples, Signal->Samples, sizeof Signal->Samples), 0) << window;
+      EXPECT_EQ(std::memcmp(plainSpectrum->Magnitude, Spectrum->Magnitude, sizeof Spectrum->Magnitude), 0) << window;
+      EXPECT_EQ(std::memcmp(plainSpectrum->Phase, Spectrum->Phase, sizeof Spectrum->Phase), 0) << window;
+      EXPECT_EQ(plainSpectrum->Lines, Spectrum->Lines);
+      EXPECT_EQ(plainSpectrum->TopFrequency, Spectrum->TopFrequency);
+    }
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(TMenuChart, DataFileReadsBackEveryValueOfEachView) {
     ASSERT_TRUE(Rows.Parsed);
     ASSERT_EQ(Rows.X.size(), C.Rows);
     std::vector<TDataPoint> Points;
-    CollectChartPoints(*Chart, Points);
+    CollectChartPoints(Chart->Model(), Points);
     ASSERT_EQ(Points.size(), C.Rows);
     for (std::size_t I = 0; I < C.Rows; ++I) {
       ASSERT_EQ(Rows.X[I], Points[I].X) << I;
@@ -188,8 +188,8 @@ TEST_F(TMenuChart, DataFileReadsBackEveryValueOfEachView) {
 TEST_F(TMenuChart, GermanLocaleCommaInTheReadoutPointInTheFile) {
   ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
   std::vector<TDataPoint> Points;
-  CollectChartPoints(*Chart, Points);
-  const TReadout R = ReadoutAt(ChartReadoutInput(*Chart, Points, Chart->PlotRect(), false), 39 + 50 * 421.0 / 512, 100);
+  CollectChartPoints(Chart->Model(), Points);
+  const TReadout R = ReadoutAt(ChartReadoutInput(Chart->Model(), Points, Chart->PlotRect(), false), 39 + 50 * 421.0 / 512, 100);
   EXPECT_EQ(R.YLine, "1,000 mm/s");
   const std::string Text = FormatChartCsv("a,\"b\"", "c", Points.data(), Points.size());
   EXPECT_EQ(Text.substr(0, 14), "\"a,\"\"b\"\"\",\"c\"\n");
@@ -200,6 +200,16 @@ TEST_F(TMenuChart, GermanLocaleCommaInTheReadoutPointInTheFile) {
     }
   }
   EXPECT_TRUE(Bytes.contains('.'));
+}
+
+TEST(ChartCsv, ColumnsFollowTheYValueUnderTheirQuotedHeaders) {
+  const std::vector<TDataPoint> Points = {{0, 1}, {1, 0.5}, {2, -0.25}};
+  const std::vector<TCsvColumn> Columns = {{"reference 1 (Hanning, zero padding 1024)", {{0, 2}, {1, 3}, {2, 4}}},
+                                           {"reference 2 (\"x\")", {{0, 1e-9}}}};
+  EXPECT_EQ(FormatChartCsv("Frequency in Hz", "Amplitude in mm/s", Points.data(), Points.size(), Columns),
+            "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Hanning, zero padding 1024)\","
+            "\"reference 2 (\"\"x\"\")\"\n"
+            "0,1,2,1e-09\n1,0.5,3,\n2,-0.25,4,\n");
 }
 
 // The PNG's own chunks: pHYs (pixels per metre, unit metre) and the tEXt entry.
@@ -253,7 +263,7 @@ TEST_F(TMenuChart, RightClickAndDSavesTheDataUnderTheDefaultName) {
   // Through the window, as the platform delivers it, which turns it into a context-menu event.
   QTest::mouseClick(Chart->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(200, 100));
   ASSERT_TRUE(Opened);
-  EXPECT_EQ(Captions, (QStringList{"&Copy Image", "Save &Image\u2026", "Save &Data\u2026"}));
+  EXPECT_EQ(Captions, (QStringList{"&Copy Image", "Save &Image\u2026", "Save &Data\u2026", "", "&Reset Zoom"}));
   ASSERT_EQ(Prompts.size(), 1);
   EXPECT_EQ(Prompts[0], "Save Data|" + QDir(Start).filePath("quenzel-upper-amplitude.csv"));
   EXPECT_EQ(ParseCsv(Read(Answer)).X.size(), 512u);
@@ -530,7 +540,7 @@ TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
     const QList<TChartMenu*> Menus = Chart->findChildren<TChartMenu*>();
     ASSERT_EQ(Menus.size(), 1);
     EXPECT_EQ(Chart->findChildren<TReadoutOverlay*>().size(), 1);
-    EXPECT_EQ(Chart->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(Chart->focusPolicy(), Qt::StrongFocus) << "in the window, Tab reaches the charts too";
     QString Suggested;
     Menus[0]->SetPrompt([&Suggested](QWidget*, const QString&, const QString& Path, const QString&) {
       Suggested = Path;

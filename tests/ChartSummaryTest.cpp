@@ -1,4 +1,4 @@
-// What a chart pane tells a screen reader, from plain chart values.
+// What a chart pane tells a screen reader, read from the chart's model.
 
 #include "ChartSummary.h"
 
@@ -31,6 +31,7 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
     std::vector<TDataPoint> Points;
     const char* Separator;
     const char* Expected;
+    std::vector<std::string> References = {};
   };
   const TCase Cases[] = {
       {"amplitude", Amplitude, {0, 512, false}, {0, 1.2 * 1.0f, false}, Line50, ".",
@@ -48,31 +49,91 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
       {"time: ranges only", Time, {0, 1024, false}, {-1.1, 1.1, false}, Line50, ".",
        "Time signal, linear; samples 0 to 1024; \xE2\x88\x92" "1.1 to 1.1 mm/s"},
       {"not drawn yet", TReadoutDescription{}, {-10, -5, false}, {-10, 10, false}, {}, ".", ""},
+      {"two references, named in the order kept", AmplitudeDb, {0, 512, false}, {-160, 0, false}, Decibel, ".",
+       "Amplitude spectrum, logarithmic; 0 to 512 Hz; \xE2\x88\x92" "160 to 0 dB; highest line 0.000 dB at 50 Hz; "
+       "reference 1: Hanning, zero padding 1024; reference 2: Rectangular, zero padding 128, kept samples",
+       {"Hanning, zero padding 1024", "Rectangular, zero padding 128, kept samples"}},
+      {"a reference of the time signal", Time, {0, 1024, false}, {-1.1, 1.1, false}, Line50, ".",
+       "Time signal, linear; samples 0 to 1024; \xE2\x88\x92" "1.1 to 1.1 mm/s; reference 1: Hanning, zero padding 1024",
+       {"Hanning, zero padding 1024"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TChartSummaryInput Input;
-    Input.Description = Case.Description;
-    Input.X = Case.X;
-    Input.Y = Case.Y;
-    if (NamesHighestLine(Case.Description)) {
-      if (const TDataPoint* Highest = HighestPoint(Case.Points.data(), Case.Points.size())) {
-        Input.HasHighest = true;
-        Input.Highest = *Highest;
-      }
-    }
-    Input.DecimalSeparator = Case.Separator;
+    TChartModel Model;
+    Model.ClearXY();
+    Model.SetReadoutDescription(Case.Description);
+    Model.SetXMin(Case.X.Min);
+    Model.SetXMax(Case.X.Max);
+    Model.SetYMin(Case.Y.Min);
+    Model.SetYMax(Case.Y.Max);
+    for (const TDataPoint& Point : Case.Points) Model.AddX(Point.X), Model.AddY(Point.Y);
+    TChartSummaryInput Input = ChartSummaryInputOf(Model, Case.Separator);
+    Input.References = Case.References;
     EXPECT_EQ(SummarizeChart(Input), Case.Expected);
   }
 }
 
-}  // namespace
+// A zoomed axis gives its visible range after "zoomed to", in the decimals
+// of its round-step labels (three significant digits would not tell 100.1
+// from 100.9).
+TEST(ChartSummary, ZoomedAxesGiveTheirVisibleRanges) {
+  struct TCase {
+    TReadoutDescription Description;
+    TReadoutAxis X, Y;
+    bool XZoomed, YZoomed;
+    const char* Expected;
+  };
+  const TCase Cases[] = {
+      {Amplitude, {40, 60, false}, {0, 1.2, false}, true, false,
+       "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz"},
+      {Amplitude, {100.1, 100.9, false}, {0.2, 0.6, false}, true, true,
+       "Amplitude spectrum, linear; zoomed to 100.1 to 100.9 Hz; zoomed to 0.2 to 0.6 mm/s; highest line 1.000 mm/s at 50 Hz"},
+      {Time, {100, 200, false}, {-0.3, 0.5, false}, true, true,
+       "Time signal, linear; zoomed to samples 100 to 200; zoomed to \xE2\x88\x92" "0.3 to 0.5 mm/s"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Expected);
+    TChartSummaryInput Input;
+    Input.Description = Case.Description;
+    Input.X = Case.X;
+    Input.Y = Case.Y;
+    Input.XZoomed = Case.XZoomed;
+    Input.YZoomed = Case.YZoomed;
+    Input.XTicks = Input.YTicks = 4;
+    Input.HasHighest = true;
+    Input.Highest = {50, 1};
+    EXPECT_EQ(SummarizeChart(Input), Case.Expected);
+  }
+}
 
-TEST(ChartSummary, HighestPointIsTheFirstOfTheLargestFiniteValues) {
+// Among all pairs of the lists, the first of the largest finite values;
+// the ranges are those the axes show, the viewport's where set.
+TEST(ChartSummary, ReadsTheHighestPairAndTheShownRangesOfTheModel) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
   const double Inf = std::numeric_limits<double>::infinity();
+  TChartModel Model;
+  Model.ClearXY();
+  Model.SetReadoutDescription(Amplitude);
   const TDataPoint Points[] = {{0, NaN}, {1, -Inf}, {2, 3}, {3, Inf}, {4, 3}, {5, -1}};
-  EXPECT_EQ(HighestPoint(Points, std::size(Points)), &Points[2]);
-  EXPECT_EQ(HighestPoint(Points, 2), nullptr);
-  EXPECT_EQ(HighestPoint(Points, 0), nullptr);
+  for (const TDataPoint& Point : Points) Model.AddX(Point.X), Model.AddY(Point.Y);
+  Model.AddX(6);  // an X without its Y is no pair
+  TChartSummaryInput Input = ChartSummaryInputOf(Model, ".");
+  ASSERT_TRUE(Input.HasHighest);
+  EXPECT_EQ(Input.Highest.X, 2);
+  EXPECT_EQ(Input.Highest.Y, 3);
+  EXPECT_EQ(Input.X.Min, 0);
+  EXPECT_EQ(Input.X.Max, 1000);
+  Model.SetXView(TAxisRange{2, 4});
+  Model.SetYView(TAxisRange{-1, 5});
+  Input = ChartSummaryInputOf(Model, ".");
+  EXPECT_EQ(SummarizeChart(Input), "Amplitude spectrum, linear; zoomed to 2.0 to 4.0 Hz; zoomed to \xE2\x88\x92"
+                                   "1 to 5 mm/s; highest line 3.000 mm/s at 2 Hz");
+  // The highest line shown: 3 at 4 Hz, not the first 3 at 2 Hz.
+  Model.SetXView(TAxisRange{3.5, 6});
+  EXPECT_EQ(ChartSummaryInputOf(Model, ".").Highest.X, 4);
+  Model.ClearXY();
+  Model.AddX(1), Model.AddY(NaN);
+  EXPECT_FALSE(ChartSummaryInputOf(Model, ".").HasHighest);
 }
+
+}  // namespace

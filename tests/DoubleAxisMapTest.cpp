@@ -222,9 +222,8 @@ TEST(DoubleAxisMap, EveryPointOfTheViewsCurves) {
         for (const int Height : {270, 329}) {
           Chart.resize(488, Height);
           View.Draw();
-          std::vector<double> X, Y;
-          for (const TValueNode* Node = Chart.XHead(); Node; Node = Node->Next) X.push_back(Node->Value);
-          for (const TValueNode* Node = Chart.YHead(); Node; Node = Node->Next) Y.push_back(Node->Value);
+          const std::vector<double>& X = Chart.XValues();
+          const std::vector<double>& Y = Chart.YValues();
           for (const TPlotRect& Plot : {PaintPlotRect(488, Height, -13), ReplotPlotRect(488, Height, -13)}) {
             for (const TTally T : {CompareBothWays(Chart.XMin(), Chart.XMax(), Chart.XLog(), Plot, X),
                                    CompareBothWays(Chart.YMin(), Chart.YMax(), Chart.YLog(), Plot, Y)}) {

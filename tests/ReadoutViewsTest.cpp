@@ -59,8 +59,8 @@ protected:
     // Two Draws, so that peak scale has a range to keep.
     for (int Pass = 0; Pass < 2; ++Pass) Draw(C);
     std::vector<TDataPoint> Points;
-    CollectChartPoints(*Chart, Points);
-    return ReadoutAt(ChartReadoutInput(*Chart, Points, Chart->PlotRect(), false), C.MouseX, 120);
+    CollectChartPoints(Chart->Model(), Points);
+    return ReadoutAt(ChartReadoutInput(Chart->Model(), Points, Chart->PlotRect(), false), C.MouseX, 120);
   }
 
   void Draw(const TCase& C) {

@@ -1,7 +1,10 @@
-// The chart's model: defaults and sample content, setter rules, the value
-// and series lists, the update bracket and the log-range warning.
+// The chart widget over its model: a live change repaints once, a batched
+// one waits for EndUpdate, lists never repaint, the viewport is what is
+// drawn and read, and the default warning is the modal box. The model's own
+// rules are tested without Qt in ChartModelTest.cpp.
 
 #include "ChartTestApp.h"
+#include "Readout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,143 +18,59 @@
 namespace {
 struct TModel : ::testing::Test {};
 
-std::vector<double> Values(const TValueNode* Node) {
-  std::vector<double> Result;
-  for (; Node; Node = Node->Next) Result.push_back(Node->Value);
-  return Result;
+// A pane chart with ranges X and Y, six points and a dotted second series.
+void Fill(TTechGraph& G, TAxisRange X, TAxisRange Y) {
+  G.BeginUpdate();
+  G.ClearXY();
+  G.ClearSeries();
+  G.AddSeries(4, clYellow, psSolid, 1, pmCopy, clRed, bsSolid);
+  G.AddSeries(2, clRed, psDot, 1, pmCopy, clBlack, bsClear);
+  const double Xs[] = {0, 15, 25, 30, 38, 90}, Ys[] = {-9, 4, -2, 7, 1, 9};
+  for (int I = 0; I < 6; ++I) G.AddX(Xs[I]), G.AddY(Ys[I]);
+  G.SetXMin(X.Min);
+  G.SetXMax(X.Max);
+  G.SetYMin(Y.Min);
+  G.SetYMax(Y.Max);
+  G.EndUpdate();
 }
 
-TEST_F(TModel, NewChartHasTheDefaultsAndASampleCurve) {
-  TTechGraph G;
-  EXPECT_EQ(G.ColorAxis(), clBlack);
-  EXPECT_EQ(G.ColorTicks(), clGray);
-  EXPECT_EQ(G.Title(), QStringLiteral("Title"));
-  EXPECT_EQ(G.XMin(), 0);
-  EXPECT_EQ(G.XMax(), 1000);
-  EXPECT_EQ(G.XTicks(), 5);
-  EXPECT_EQ(G.XName(), QStringLiteral("X-axis name"));
-  EXPECT_FALSE(G.XLog());
-  EXPECT_FALSE(G.XDates());
-  EXPECT_EQ(G.XPrecision(), 3);
-  EXPECT_EQ(G.YMin(), -10);
-  EXPECT_EQ(G.YMax(), 10);
-  EXPECT_EQ(G.YTicks(), 5);
-  EXPECT_EQ(G.YName(), QStringLiteral("Y-axis name"));
-  EXPECT_FALSE(G.YLog());
-  EXPECT_EQ(G.YPrecision(), 3);
-  EXPECT_TRUE(G.AutoRepaint());
-  EXPECT_EQ(Values(G.XHead()), (std::vector<double>{0, 200, 400, 600, 800, 1000}));
-  const std::vector<double> Y = Values(G.YHead());
-  ASSERT_EQ(Y.size(), 6u);
-  for (double V : Y) {
-    EXPECT_GE(V, -10);
-    EXPECT_LT(V, 10);
+// The viewport is drawn in place of the ranges: axes, labels, grid and
+// series of a chart whose viewport is 20..40 x -5..5 are those of a chart
+// whose ranges are, and the readout picks and places the same point.
+// The viewport is drawn in place of the ranges. Its axes take round steps,
+// which on X here fall where the range's own ticks fall (20 to 40 in fives),
+// so the X axis below the plot is the same; its series is cut at the
+// viewport's X ends instead of being held inside them.
+TEST_F(TModel, ViewportIsDrawnAndReadInPlaceOfTheRanges) {
+  TPaneChart Viewed, Ranged;
+  Fill(*Viewed.Graph, {0, 100}, {-10, 10});
+  const QImage Whole = Viewed.Graph->ScreenImage().copy();
+  Viewed.Graph->Model().SetXView(TAxisRange{20, 40});
+  Viewed.Graph->Model().SetYView(TAxisRange{-4, 4});
+  Fill(*Ranged.Graph, {20, 40}, {-4, 4});
+  EXPECT_EQ(Viewed.Graph->XMin(), 0);
+  EXPECT_EQ(Viewed.Graph->YMax(), 10);
+  EXPECT_NE(Viewed.Graph->ScreenImage(), Whole);
+  const TPlotRect Plot = Viewed.Graph->PlotRect();
+  const QImage& A = Viewed.Graph->ScreenImage();
+  const QImage& B = Ranged.Graph->ScreenImage();
+  const QRect Below(0, Plot.Bottom + 1, A.width(), A.height() - Plot.Bottom - 1);
+  EXPECT_EQ(A.copy(Below), B.copy(Below));
+  std::vector<TDataPoint> ViewedPoints, RangedPoints;
+  CollectChartPoints(Viewed.Graph->Model(), ViewedPoints);
+  CollectChartPoints(Ranged.Graph->Model(), RangedPoints);
+  for (const double MouseX : {60.0, 200.0, 330.0, 450.0}) {
+    const TReadout A = ReadoutAt(ModelReadoutInput(Viewed.Graph->Model(), ViewedPoints, Viewed.Graph->PlotRect(), false), MouseX, 100);
+    const TReadout B = ReadoutAt(ModelReadoutInput(Ranged.Graph->Model(), RangedPoints, Ranged.Graph->PlotRect(), false), MouseX, 100);
+    EXPECT_TRUE(A.Shown) << MouseX;
+    EXPECT_EQ(A.Index, B.Index) << MouseX;
+    EXPECT_EQ(A.PixelX, B.PixelX) << MouseX;
+    EXPECT_EQ(A.PixelY, B.PixelY) << MouseX;
   }
-  ASSERT_EQ(G.SeriesCount(), 1);
-  const TSeriesInfo& S = *G.SeriesHead();
-  EXPECT_EQ(S.PointCount, 6);
-  EXPECT_EQ(S.LineColor, clRed);
-  EXPECT_EQ(S.LineStyle, psSolid);
-  EXPECT_EQ(S.LineWidth, 1);
-  EXPECT_EQ(S.LineMode, pmCopy);
-  EXPECT_EQ(S.FillColor, clYellow);
-  EXPECT_EQ(S.FillStyle, bsClear);
-  EXPECT_EQ(S.Next, nullptr);
-}
-
-TEST_F(TModel, CountsAndPrecisionsHaveALowerBoundOfOne) {
-  TTechGraph G;
-  G.BeginUpdate();
-  using TSetter = void (TTechGraph::*)(int);
-  using TGetter = int (TTechGraph::*)() const;
-  const std::pair<TSetter, TGetter> Fields[] = {{&TTechGraph::SetXTicks, &TTechGraph::XTicks},
-                                                {&TTechGraph::SetYTicks, &TTechGraph::YTicks},
-                                                {&TTechGraph::SetXPrecision, &TTechGraph::XPrecision},
-                                                {&TTechGraph::SetYPrecision, &TTechGraph::YPrecision}};
-  const std::pair<int, int> Cases[] = {{0, 1}, {1, 1}, {-7, 1}, {2, 2}, {1000, 1000}};
-  for (const auto& [Set, Get] : Fields)
-    for (const auto& [In, Stored] : Cases) {
-      (G.*Set)(In);
-      EXPECT_EQ((G.*Get)(), Stored) << In;
-    }
-}
-
-TEST_F(TModel, LogCheckWarnsOnceAndStoresAThousandth) {
-  TTechGraph G;
-  QStringList Warnings;
-  G.SetWarningHandler([&](const QString& Text) { Warnings << Text; });
-  G.BeginUpdate();
-  G.SetXLog(true);
-  G.SetXMin(0);
-  EXPECT_EQ(Warnings, QStringList{"Only positive values in log scale"});
-  EXPECT_EQ(G.XMin(), 0.001);
-  G.SetXMax(-2);
-  G.SetXMin(std::nan(""));
-  EXPECT_EQ(Warnings.size(), 3);
-  EXPECT_EQ(G.XMax(), 0.001);
-  EXPECT_EQ(G.XMin(), 0.001);
-  Warnings.clear();
-  G.SetYMin(-1);  // only the X axis is logarithmic
-  EXPECT_EQ(G.YMin(), -1);
-  G.SetXLog(false);
-  G.SetXMin(-3);
-  EXPECT_EQ(G.XMin(), -3);
-  EXPECT_TRUE(Warnings.isEmpty());
-  G.SetYLog(true);  // silent correction of both ends
-  EXPECT_EQ(G.YMin(), 0.001);
-  EXPECT_EQ(G.YMax(), 10);
-  G.SetYMax(0);
-  EXPECT_EQ(Warnings, QStringList{"Only positive values in log scale"});
-  EXPECT_EQ(G.YMax(), 0.001);
-}
-
-TEST_F(TModel, LogSwitchCorrectsSilentlyAndClearingKeepsTheRange) {
-  TTechGraph G;
-  QStringList Warnings;
-  G.SetWarningHandler([&](const QString& Text) { Warnings << Text; });
-  G.BeginUpdate();
-  G.SetXMin(-10);
-  G.SetXMax(-5);
-  G.SetXLog(true);
-  EXPECT_EQ(G.XMin(), 0.001);
-  EXPECT_EQ(G.XMax(), 0.001);
-  G.SetXLog(false);
-  EXPECT_EQ(G.XMin(), 0.001);
-  EXPECT_EQ(G.XMax(), 0.001);
-  EXPECT_TRUE(Warnings.isEmpty());
-}
-
-TEST_F(TModel, ListsAppendInOrderAndClearCompletely) {
-  TTechGraph G;
-  G.ClearXY();
-  G.ClearSeries();
-  EXPECT_FALSE(G.XFilled());
-  EXPECT_FALSE(G.YFilled());
-  EXPECT_EQ(G.SeriesCount(), 0);
-  G.ClearXY();  // on empty lists: nothing happens
-  EXPECT_FALSE(G.XFilled());
-  G.AddX(3);
-  G.AddX(4);
-  G.AddY(5);
-  EXPECT_EQ(Values(G.XHead()), (std::vector<double>{3, 4}));
-  EXPECT_EQ(Values(G.YHead()), (std::vector<double>{5}));
-  G.ClearXY();
-  G.AddX(7);
-  EXPECT_EQ(Values(G.XHead()), (std::vector<double>{7}));
-  G.AddSeries(-4, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
-  G.AddSeries(9, clRed, psDot, 3, pmXor, clLime, bsSolid);
-  ASSERT_EQ(G.SeriesCount(), 2);
-  EXPECT_EQ(G.SeriesHead()->PointCount, 0);
-  const TSeriesInfo& Second = *G.SeriesHead()->Next;
-  EXPECT_EQ(Second.PointCount, 9);
-  EXPECT_EQ(Second.LineStyle, psDot);
-  EXPECT_EQ(Second.LineWidth, 3);
-  EXPECT_EQ(Second.LineMode, pmXor);
-  EXPECT_EQ(Second.FillColor, clLime);
-  EXPECT_EQ(Second.FillStyle, bsSolid);
-  G.ClearSeries();
-  EXPECT_EQ(G.SeriesCount(), 0);
-  EXPECT_EQ(G.SeriesHead(), nullptr);
+  // Leaving the viewport shows the ranges again.
+  Viewed.Graph->Model().SetXView(std::nullopt);
+  Viewed.Graph->Model().SetYView(std::nullopt);
+  EXPECT_EQ(Viewed.Graph->ScreenImage(), Whole);
 }
 
 TEST_F(TModel, LiveSettersRepaintOnceEachListsNever) {
@@ -161,13 +80,16 @@ TEST_F(TModel, LiveSettersRepaintOnceEachListsNever) {
   G.SetTitle(QStringLiteral("A"));
   G.SetXTicks(3);
   G.SetXMin(-4);
-  EXPECT_EQ(Painted.count(), 3);
+  G.Model().SetYName("through the model");  // the same as through the widget
+  EXPECT_EQ(Painted.count(), 4);
+  EXPECT_EQ(G.YName(), QStringLiteral("through the model"));
+  Painted.clear();
   G.AddX(1);
   G.AddY(1);
   G.AddSeries(1, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
   G.ClearXY();
   G.ClearSeries();
-  EXPECT_EQ(Painted.count(), 3);
+  EXPECT_EQ(Painted.count(), 0);
 }
 
 TEST_F(TModel, UpdateBracketIsAFlagAndEndUpdateAlwaysRepaints) {

@@ -7,6 +7,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QLabel>
+#include <algorithm>
+#include <functional>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +29,7 @@
 #include <QToolButton>
 
 #include "About.h"
+#include "AccessibleControls.h"
 #include "TechGraph.h"
 #include "UpDown.h"
 
@@ -80,7 +85,7 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 3);
+  EXPECT_EQ(Shortcuts.size(), 9);  // Ctrl+R, Ctrl+D, F1, Ctrl+I, Alt+1 to Alt+3, F6, Shift+F6
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {
@@ -93,61 +98,133 @@ TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
     EXPECT_TRUE(Button->shortcut().isEmpty()) << Button->text().toStdString();
 }
 
-// Tab walks the settings in their design order and wraps; the skipped first
-// frequency, the pane buttons, "Display", "Run" and the charts are not in it.
+// Tab walks the settings in their design order, then the two charts, and
+// wraps; the skipped first frequency, the pane buttons, "Display" and "Run"
+// are not in it.
 TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
   const std::vector<QWidget*> Expected = {
       Form->Signal1Amplitude, Form->Signal1PhaseShift, Form->Signal1DC,
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
       Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FreqDivide, Form->ZeroPadd, Form->Signal1Amplitude};
+      Form->WindowBox, Form->FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
+      Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Expected[Index]) << "step " << Index << ": "
         << QApplication::focusWidget()->accessibleName().toStdString();
   }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Form->TechGraph2) << "Shift+Tab goes back round";
 }
 
-TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatItIs) {
+// Names are short and follow the visible captions, with their units; the
+// explanations are descriptions. Every edit with its spinner is a spin
+// button with its value and range, also the read-only ones.
+TEST_F(WindowAccessTest, TheTreeOffscreenNamesRolesValuesAndBuddies) {
+  const QString Degrees = QString::fromUtf8("\xC2\xB0");
+  const struct {
+    QLineEdit* Edit;
+    QString Name;
+    const char* Label;
+    int Value, Min, Max;
+    bool Editable;
+  } Spins[] = {
+      {Form->Signal1Frequency, "Signal 1 frequency [Hz]", "Freq [Hz]", 1, 0, 10000, true},
+      {Form->Signal2Amplitude, "Signal 2 amplitude", "Amplitude", 0, 0, 10000, true},
+      {Form->Signal3PhaseShift, "Signal 3 phase [" + Degrees + "]", "Phase", 0, -360, 360, true},
+      {Form->Signal1DC, "Signal 1 DC", "DC", 0, -100, 100, false},
+      {Form->Signal2DC, "Signal 2 DC", "DC", 0, -100, 100, true},
+      {Form->FreqDivide, "Divide frequency", "Divide freq.", 1, 1, 100, false},
+      {Form->ZeroPadd, "Zero padding", "Zero padding", 1024, 1, 1024, true},
+  };
+  for (const auto& Spin : Spins) {
+    SCOPED_TRACE(Spin.Name.toStdString());
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Spin.Edit);
+    ASSERT_NE(Interface, nullptr);
+    EXPECT_EQ(Interface->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Interface->text(QAccessible::Name), Spin.Name);
+    EXPECT_FALSE(Interface->state().readOnly);
+    EXPECT_EQ(Interface->state().editable, Spin.Editable);
+    ASSERT_NE(Interface->valueInterface(), nullptr);
+    EXPECT_EQ(Interface->valueInterface()->currentValue().toInt(), Spin.Value);
+    EXPECT_EQ(Interface->valueInterface()->minimumValue().toInt(), Spin.Min);
+    EXPECT_EQ(Interface->valueInterface()->maximumValue().toInt(), Spin.Max);
+    ASSERT_NE(Interface->textInterface(), nullptr);
+    EXPECT_EQ(Interface->textInterface()->text(0, -1), Spin.Edit->text());
+    // Labelled by its caption (and, inside a group box, by the box's title).
+    QStringList Labels;
+    for (const auto& Relation : Interface->relations(QAccessible::Label)) Labels << Relation.first->text(QAccessible::Name);
+    EXPECT_TRUE(Labels.contains(Spin.Label)) << Labels.join(", ").toStdString();
+  }
+  // A step is told as the spin button's new value, and a screen reader can step it.
+  std::vector<std::pair<QObject*, int>> Values;
+  WatchAnnouncements([&Values](const QAccessibleEvent& Event) {
+    if (Event.type() == QAccessible::ValueChanged)
+      Values.push_back({Event.object(), static_cast<const QAccessibleValueChangeEvent&>(Event).value().toInt()});
+  });
+  QTest::keyClick(Form->FreqDivide, Qt::Key_Up);
+  QAccessible::queryAccessibleInterface(Form->Signal1DC)->valueInterface()->setCurrentValue(-7);
+  WatchAnnouncements(nullptr);
+  EXPECT_EQ(Values, (std::vector<std::pair<QObject*, int>>{{Form->FreqDivide, 2}, {Form->Signal1DC, -7}}));
+  EXPECT_EQ(Form->Signal1DC->text(), "-7");
+  EXPECT_EQ(Form->UpDown2->Position(), -7);
+
   const struct {
     QObject* Control;
     const char* Name;
+    const char* Description;
   } Names[] = {
-      {Form->Signal1Frequency, "Signal 1 frequency"},
-      {Form->Signal2Amplitude, "Signal 2 amplitude"},
-      {Form->Signal3PhaseShift, "Signal 3 phase shift"},
-      {Form->Signal1DC, "Signal 1 DC offset"},
-      {Form->UpDownSA2, "Signal 2 amplitude spinner"},
-      {Form->UpDownSA2->UpButton(), "Signal 2 amplitude up"},
-      {Form->UpDown4->DownButton(), "Signal 3 DC offset down"},
-      {Form->FreqDivide, "Frequency divider"},
-      {Form->UpDown1, "Frequency divider spinner"},
-      {Form->ZeroPadd, "Zero padding"},
-      {Form->SignalTypeItems->button(5), "Multiplie 1&2"},
-      {Form->TiedFrequency, "Harmonic: signals 2 and 3 at twice and three times frequency 1"},
-      {Form->SBampltGraph1, "Upper pane: amplitude spectrum"},
-      {Form->SBlinGraph1, "Upper pane: linear scale"},
-      {Form->SBPeakScaleGraph1, "Upper pane: peak scale"},
-      {Form->SBlogGraph2, "Lower pane: logarithmic scale"},
-      {Form->SBtimeGraph2, "Lower pane: time signal"},
-      {Form->RmsButtonGraph2, "Lower pane: RMS spectrum"},
-      {Form->SpeedButtonDisplay, "Display: hide or show the upper pane"},
-      {Form->SpeedButton1, "Run"},
-      {Form->Button1, "About Quenzel"},
+      {Form->UpDownSA2, "Signal 2 amplitude spinner", ""},
+      {Form->UpDownSA2->UpButton(), "Signal 2 amplitude up", ""},
+      {Form->SignalTypeItems->button(5), "Multiplie 1&2", ""},
+      {Form->TiedFrequency, "Harmonic", "Signals 2 and 3 at twice and three times frequency 1"},
+      {Form->PhaseBox, "Phase", "Raises the last sample by 0.001"},
+      {Form->SBampltGraph1, "Upper pane: amplitude spectrum", "Amplitude spectrum"},
+      {Form->SBPeakScaleGraph1, "Upper pane: peak scale", "Peak scale"},
+      {Form->RmsButtonGraph2, "Lower pane: RMS spectrum", "Rms spectrum"},
+      {Form->SpeedButtonDisplay, "Display", "Hides or shows the upper pane (Ctrl+D)"},
+      {Form->SpeedButton1, "Run", "Runs or stops the animation (Ctrl+R)"},
+      {Form->Button1, "About", "About Quenzel (F1)"},
+      {Form->AboutForm->Image1, "Quenzel icon", ""},
   };
-  for (const auto& Entry : Names) EXPECT_EQ(AccessibleText(Entry.Control), Entry.Name);
+  for (const auto& Entry : Names) {
+    EXPECT_EQ(AccessibleText(Entry.Control), Entry.Name);
+    EXPECT_EQ(AccessibleText(Entry.Control, QAccessible::Description), Entry.Description) << Entry.Name;
+  }
   // A drop-down list's name on Linux is its current item; the label "Window:"
   // names it through a relation.
-  EXPECT_EQ(Form->WindowBox->accessibleName(), "Window function");
   QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->WindowBox);
   const auto LabelledBy = List->relations(QAccessible::Label);
   ASSERT_EQ(LabelledBy.size(), 1);
   EXPECT_EQ(LabelledBy.first().first->text(QAccessible::Name), "Window:");
-  Form->SpeedButton1->click();
-  EXPECT_EQ(AccessibleText(Form->SpeedButton1), "Stop") << "the name follows the caption";
-  Form->SpeedButton1->click();
+
+  // The panes and the settings are named groups, the upper pane first.
+  auto UpperFirst = [this] {
+    std::vector<QObject*> Order;
+    std::function<void(QAccessibleInterface*)> Walk = [&](QAccessibleInterface* Node) {
+      Order.push_back(Node->object());
+      for (int Index = 0; Index < Node->childCount(); ++Index) Walk(Node->child(Index));
+    };
+    Walk(QAccessible::queryAccessibleInterface(Form.get()));
+    auto Place = [&Order](QObject* Object) { return std::find(Order.begin(), Order.end(), Object) - Order.begin(); };
+    return Place(Form->TechGraph1) < Place(Form->TechGraph2) && Place(Form->TechGraph2) < Place(Form->Panel3) &&
+           Place(Form->Panel3) < static_cast<std::ptrdiff_t>(Order.size());
+  };
+  const struct {
+    QWidget* Frame;
+    const char* Name;
+  } Groups[] = {{Form->Panel1, "Upper pane"}, {Form->Panel2, "Lower pane"}, {Form->Panel3, "Settings"}};
+  for (const auto& Group : Groups) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Group.Frame);
+    EXPECT_EQ(Interface->role(), QAccessible::Grouping) << Group.Name;
+    EXPECT_EQ(Interface->text(QAccessible::Name), Group.Name);
+  }
+  EXPECT_TRUE(UpperFirst());
+  Form->SpeedButtonDisplay->click();
+  Form->SpeedButtonDisplay->click();
+  EXPECT_TRUE(UpperFirst()) << "also once the upper pane is back";
 
   // Every control of these kinds is named, and no two alike.
   std::set<QString> Seen;
@@ -160,6 +237,35 @@ TEST_F(WindowAccessTest, EveryEditSpinnerButtonAndCheckBoxHasANameThatSaysWhatIt
     EXPECT_TRUE(Seen.insert(Name).second) << "twice: " << Name.toStdString();
   }
   EXPECT_GE(Seen.size(), 13u + 14u * 3u + 16u + 3u);
+}
+
+// Run and Display are checkable to a screen reader: checked while the
+// animation runs and while the upper pane is hidden; Run is named by its caption.
+TEST_F(WindowAccessTest, RunAndDisplayAreCheckedInTheirStates) {
+  std::vector<std::pair<QObject*, QAccessible::Event>> Events;
+  WatchAnnouncements([&Events](const QAccessibleEvent& Event) { Events.push_back({Event.object(), Event.type()}); });
+  const struct {
+    QAbstractButton* Button;
+    bool Checked;
+    const char* Name;
+  } Steps[] = {{Form->SpeedButton1, true, "Stop"}, {Form->SpeedButton1, false, "Run"},
+               {Form->SpeedButtonDisplay, true, "Display"}, {Form->SpeedButtonDisplay, false, "Display"}};
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(Step.Name);
+    Events.clear();
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Step.Button);
+    ASSERT_TRUE(Interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    Interface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Interface->role(), QAccessible::CheckBox) << "as Qt shows its own checkable buttons";
+    EXPECT_TRUE(Interface->state().checkable);
+    EXPECT_EQ(Interface->state().checked, Step.Checked);
+    EXPECT_EQ(Interface->text(QAccessible::Name), Step.Name);
+    EXPECT_NE(std::find(Events.begin(), Events.end(), std::pair<QObject*, QAccessible::Event>{Step.Button, QAccessible::StateChanged}),
+              Events.end());
+  }
+  WatchAnnouncements(nullptr);
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_FALSE(Form->Panel1->isHidden());
 }
 
 // A screen reader's Toggle calls toggle(); the handler must run for it as
@@ -227,11 +333,13 @@ struct TAnnouncements {
 // The numbers as this machine's locale writes them.
 QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
 
-TEST_F(WindowAccessTest, ChartsTellTheirTitleAndWhatTheyShowAfterEveryDraw) {
-  auto Reader = [](TTechGraph* Chart) {
+// Named by pane and title, since both panes may show the same view.
+TEST_F(WindowAccessTest, ChartsTellTheirPaneTitleAndWhatTheyShowAfterEveryDraw) {
+  auto Reader = [this](TTechGraph* Chart) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Chart);
     EXPECT_EQ(Interface->role(), QAccessible::Chart);
-    EXPECT_EQ(Interface->text(QAccessible::Name), Chart->Title());
+    EXPECT_EQ(Interface->text(QAccessible::Name),
+              (Chart == Form->TechGraph1 ? "Upper pane: " : "Lower pane: ") + Chart->Title());
     return Interface->text(QAccessible::Description);
   };
   const QString Minus = QString::fromUtf8("\xE2\x88\x92");
@@ -269,6 +377,69 @@ TEST_F(WindowAccessTest, AChartIsAnnouncedOnlyWhenItsTextChanges) {
   QTest::mouseClick(Form->SBtimeGraph1, Qt::LeftButton);  // a new title
   EXPECT_EQ(Log[Form->TechGraph1].Names, 1);
   EXPECT_EQ(Log[Form->TechGraph1].Descriptions, 2);
+}
+
+// With divider 2 the 25.5 Hz line falls between lines 25 and 26, and the
+// highest line changes on every tick: the description may change once a
+// second, and tells the final state on Stop.
+TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
+  std::int64_t Now = 1000000;
+  Form->Clock = [&Now] { return Now; };
+  Form->Signal1Frequency->setText("51");
+  QTest::keyClick(Form->FreqDivide, Qt::Key_Up);
+  ASSERT_EQ(Form->FreqDivide->text(), "2");
+  std::map<QObject*, int> Changes;
+  std::set<QString> Seen;
+  Form->ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
+    if (Change != QAccessible::DescriptionChanged) return;
+    ++Changes[Chart];
+    Seen.insert(Chart->accessibleDescription());
+  };
+  Now += 2000;
+  Form->SpeedButton1->click();
+  for (int Tick = 1; Tick <= 40; ++Tick) {  // two seconds
+    Now += 50;
+    Form->TimerTimer();
+  }
+  EXPECT_GE(Changes[Form->TechGraph1], 1);
+  EXPECT_LE(Changes[Form->TechGraph1], 2);
+  EXPECT_LE(Changes[Form->TechGraph2], 2);
+
+  Form->SpeedButton1->click();  // Stop: the last tick's state is told
+  const QString Final = Form->TechGraph1->accessibleDescription();
+  Form->ChartAnnounced = nullptr;
+  Form->UpdateGraph1();  // the same records drawn again, nothing held back
+  EXPECT_EQ(Form->TechGraph1->accessibleDescription(), Final);
+  EXPECT_GE(Seen.size(), 2u) << "the line did move while running";
+}
+
+// " Invalid data entry!" is the status label's name, and the edit that
+// holds no whole number shows it in red and says so, until a generation
+// succeeds.
+TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
+  const QColor Normal = Form->Signal2PhaseShift->palette().color(QPalette::Text);
+  const struct {
+    QLineEdit* Edit;
+    const char* Text;
+    QLineEdit* Marked;
+  } Steps[] = {
+      {Form->ZeroPadd, "1o24", Form->ZeroPadd},
+      {Form->Signal2PhaseShift, "4 5", Form->Signal2PhaseShift},  // converted before the zero padding
+      {Form->Signal2PhaseShift, "45", Form->ZeroPadd},
+      {Form->ZeroPadd, "1024", nullptr},
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(Step.Text);
+    Step.Edit->setText(Step.Text);
+    QTest::keyClick(Step.Edit, Qt::Key_Return);
+    EXPECT_EQ(Form->StatusPanel->text(), Step.Marked ? " Invalid data entry!" : " Ok!");
+    EXPECT_EQ(AccessibleText(Form->StatusPanel), Form->StatusPanel->text());
+    for (QLineEdit* Edit : {Form->Signal2PhaseShift, Form->ZeroPadd}) {
+      const bool Marked = Edit == Step.Marked;
+      EXPECT_EQ(Edit->palette().color(QPalette::Text), Marked ? QColor(Qt::red) : Normal) << Edit->accessibleName().toStdString();
+      EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? "not a whole number" : "");
+    }
+  }
 }
 
 // The window's icon is the launcher's artwork, in every size installed.

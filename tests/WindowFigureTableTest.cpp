@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Dsp.h"
 #include "Generator.h"
@@ -17,27 +18,28 @@ constexpr double Pi = 3.141592653589793;
 
 // What line 100 reads for a sine of amplitude 1 at Frequency Hz: the DFT of
 // the kept, windowed samples on line 100, over N/2, times the window's gain
-// factor.
-double DirectReading(int Window, int Kept, double Frequency) {
+// factor. KeptOnly: the window laid over the kept samples, its gain raised by
+// N / Kept.
+double DirectReading(int Window, int Kept, double Frequency, bool KeptOnly = false) {
   constexpr float Gain[] = {1.0f, 2.0f, 1.8518518f, 3.5579097f, 2.0f, 2.3809524f, 2.5583262f};
   std::vector<float> w(N, 1.0f);
-  ApplyWindow(Window, N, w.data());
+  ApplyWindow(Window, KeptOnly ? Kept : N, w.data());
   double re = 0, im = 0;
   for (int i = 0; i < Kept; ++i) {
     const double x = static_cast<float>(std::sin(2 * Pi * Frequency * i / N)) * static_cast<double>(w[i]);
     re += x * std::cos(2 * Pi * 100 * i / N);
     im += x * std::sin(2 * Pi * 100 * i / N);
   }
-  return std::sqrt(re * re + im * im) / (N / 2) * Gain[Window];
+  return std::sqrt(re * re + im * im) / (N / 2) * Gain[Window] * (KeptOnly ? double(N) / Kept : 1.0);
 }
 
 TEST(WindowFigureTable, ReadingsAreTheSpectrumOnLine100) {
-  for (int Kept : {1024, 100}) {
-    const TWindowRows Rows = ComputeWindowRows(Kept);
+  for (const auto& [Kept, KeptOnly] : {std::pair{1024, false}, std::pair{100, false}, std::pair{100, true}}) {
+    const TWindowRows Rows = ComputeWindowRows(Kept, KeptOnly);
     for (int Window = 0; Window < WindowCount; ++Window) {
-      SCOPED_TRACE(std::string(WindowCaptions[Window]) + " at Z " + std::to_string(Kept));
-      EXPECT_NEAR(Rows[Window].ReadingOnLine, DirectReading(Window, Kept, 100.0), 1e-5);
-      EXPECT_NEAR(Rows[Window].ReadingHalfWay, DirectReading(Window, Kept, 100.5), 1e-5);
+      SCOPED_TRACE(std::string(WindowCaptions[Window]) + " at Z " + std::to_string(Kept) + (KeptOnly ? ", kept only" : ""));
+      EXPECT_NEAR(Rows[Window].ReadingOnLine, DirectReading(Window, Kept, 100.0, KeptOnly), 1e-5);
+      EXPECT_NEAR(Rows[Window].ReadingHalfWay, DirectReading(Window, Kept, 100.5, KeptOnly), 1e-5);
     }
   }
 }
@@ -48,7 +50,7 @@ TEST(WindowFigureTable, ReadingsLeaveTheGeneratorsGlobalsAlone) {
   SampleRate = 0;
   SignalSeconds = 0;
   SampleOffset = 4092;
-  const double OnLine = SpectrumReading(wtHanning, 1024, 100, 1);
+  const double OnLine = SpectrumReading(wtHanning, 1024, false, 100, 1);
   EXPECT_EQ(SampleRate, 0);
   EXPECT_EQ(SignalSeconds, 0);
   EXPECT_EQ(SampleOffset, 4092);

@@ -281,4 +281,42 @@ TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
   }
 }
 
+// With the window over the kept samples only: the window at the kept
+// length, zeros after it; gain and noise bandwidth (in the 1024-sample
+// analysis's bins) follow the shorter window.
+TEST(WindowFigures, KeptSamplesTaperIsTheWindowAtTheKeptLength) {
+  const struct {
+    int Window;
+    int Kept;
+    double Gain;  // coherent gain over 1024 samples
+    double Enbw;  // bins
+  } Cases[] = {
+      {0, 128, 0.125, 8.0},          {1, 512, 0.25, 3.0},         {1, 1024, 0.5, 1.5},
+      {2, 256, 0.54 / 4, 4 * (0.54 * 0.54 + 0.46 * 0.46 / 2) / (0.54 * 0.54)},
+      {5, 2, 1.0 / N, 1.0 * N},  // 0 and 1: all of the gain in one sample
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(std::string(Names[C.Window]) + " over " + std::to_string(C.Kept));
+    std::vector<float> t(N);
+    KeptSamplesTaper(C.Window, C.Kept, t.data());
+    for (int i = 0; i < N; ++i) {
+      const double x = 2 * Pi * i / C.Kept;
+      double w = 0;
+      if (i < C.Kept) {
+        switch (C.Window) {
+          case 0: w = 1; break;
+          case 1: w = 0.5 * (1 - std::cos(x)); break;
+          case 2: w = 0.54 - 0.46 * std::cos(x); break;
+          default: w = 0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2 * x); break;
+        }
+      }
+      ASSERT_NEAR(t[i], w, 1e-7) << i;
+    }
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_NEAR(F.CoherentGain, C.Gain, 1e-7);
+    ASSERT_TRUE(F.Enbw);
+    EXPECT_NEAR(*F.Enbw, C.Enbw, 1e-6 * C.Enbw);
+  }
+}
+
 }  // namespace

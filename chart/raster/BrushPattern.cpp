@@ -7,7 +7,8 @@ namespace {
 constexpr int Cell = 8;
 }  // namespace
 
-// Drawn once by Qt itself, so the bits are Qt's whatever its tables hold.
+// Drawn by Qt itself on an 8 x 8 image at each call, so the bits are Qt's
+// whatever its tables hold.
 bool BrushPattern(Qt::BrushStyle Style, std::uint8_t Rows[8]) {
   if (Style < Qt::Dense1Pattern || Style > Qt::DiagCrossPattern) return false;
   QImage Image(Cell, Cell, QImage::Format_RGB32);

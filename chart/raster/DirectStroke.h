@@ -3,7 +3,8 @@
 // any device ratio: lines along the axes cover the device blocks of the
 // logical pixels Qt's cosmetic stroker would light at ratio 1, slanted
 // segments are walked at device resolution, round(r) device pixels thick.
-// At ratio 1 every pixel is the one Qt's stroker gives. Plain C++.
+// At ratio 1 each single segment lights the pixels Qt's stroker gives it;
+// a whole polyline may differ from Qt's where segments meet. Plain C++.
 
 #include "DeviceMap.h"
 #include "Pixel.h"

@@ -1,0 +1,14 @@
+#pragma once
+// The chart's images: a bitmap whose rows the cache handles well, and the
+// device pixels of a logical rectangle.
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+// A 32-bit image of Device pixels whose rows never lie a multiple of 4 KB
+// apart; null when there is no memory for it.
+QImage ChartImage(QSize Device);
+// The device pixels of a logical rectangle at Ratio, on the blocks of DeviceMap.h.
+QRectF DeviceRectOf(const QRect& Logical, double Ratio);

@@ -1,0 +1,192 @@
+// The "Window Figures" dialog driven offscreen from the main window: it
+// opens with Ctrl+I, keeps its row and the Window box in step both ways,
+// follows the zero padding of the last generation, draws the selected
+// window's response, and copies its table.
+
+#include "Test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Analysis.h"
+#include "ChartMenu.h"
+#include "OffscreenScreens.h"
+#include "Readout.h"
+#include "TechGraph.h"
+#include "WindowFiguresDialog.h"
+
+namespace {
+const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
+
+constexpr int FirstNullColumn = 8;
+constexpr int EnbwColumn = 3;
+
+class WindowFiguresDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Form = std::make_unique<TTestForm>();
+    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_I, Qt::ControlModifier);
+    Dialog = Form->FiguresDialog;
+    ASSERT_TRUE(Dialog && Dialog->isVisible());
+    // The dialog's own window takes the focus (a dialog counts as active
+    // already while its owner is).
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Dialog; }));
+  }
+  void TearDown() override {
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
+    Form.reset();
+  }
+  QString Cell(int Row, int Column) const { return Dialog->Table->item(Row, Column)->text(); }
+  void EnterZeroPadding(const QString& Text) {
+    Form->ZeroPadd->setText(Text);
+    QTest::keyClick(Form->ZeroPadd, Qt::Key_Return);
+  }
+
+  std::unique_ptr<TTestForm> Form;
+  TWindowFiguresDialog* Dialog = nullptr;
+  QStringList Warnings;
+};
+
+TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTableFocused) {
+  EXPECT_EQ(Dialog->windowTitle(), "Window Figures");
+  EXPECT_FALSE(Dialog->isModal());
+  EXPECT_EQ(QApplication::focusWidget(), Dialog->Table);
+  EXPECT_EQ(Dialog->Table->currentRow(), 0);
+  EXPECT_EQ(Dialog->Caption->text(), "Zero padding 1024 of 1024 samples");
+  EXPECT_EQ(Form->FiguresButton->text(), QString::fromUtf8("Figures\u2026"));
+  EXPECT_EQ(Form->FiguresButton->geometry(), QRect(170, 492, 93, 24));
+  for (int Row = 0; Row < Form->WindowBox->count(); ++Row) EXPECT_EQ(Cell(Row, 0), Form->WindowBox->itemText(Row));
+  EXPECT_EQ(Dialog->Table->horizontalHeaderItem(EnbwColumn)->toolTip().left(26), "Equivalent noise bandwidth");
+
+  Dialog->close();
+  QTest::mouseClick(Form->FiguresButton, Qt::LeftButton);
+  EXPECT_EQ(Form->FiguresDialog, Dialog) << "one dialog, shown again";
+  EXPECT_TRUE(Dialog->isVisible());
+}
+
+// A row chosen with the arrow keys or a click chooses the window in the
+// main window and runs the full cycle; choosing in the Window box moves the row.
+TEST_F(WindowFiguresDialogTest, TheSelectionFollowsTheWindowBoxBothWays) {
+  QSignalSpy UpperDrawn(Form->TechGraph1, &TTechGraph::Painted);
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_EQ(Form->WindowBox->currentIndex(), 1);
+  EXPECT_EQ(WindowType, 1);
+  EXPECT_FLOAT_EQ(SignalData->Samples[256], 0.5f) << "the signal was windowed with Hanning";
+  EXPECT_GE(UpperDrawn.count(), 1) << "and the panes redrawn";
+  EXPECT_TRUE(Dialog->Chart->Title().startsWith("Hanning"));
+
+  const QRect FlatTop = Dialog->Table->visualItemRect(Dialog->Table->item(3, 2));
+  QTest::mouseClick(Dialog->Table->viewport(), Qt::LeftButton, {}, FlatTop.center());
+  EXPECT_EQ(Form->WindowBox->currentIndex(), 3);
+  EXPECT_EQ(WindowType, 3);
+
+  Form->WindowBox->setFocus();
+  QTest::keyClick(Form->WindowBox, Qt::Key_Down);  // as the user chooses
+  EXPECT_EQ(WindowType, 4);
+  EXPECT_EQ(Dialog->Table->currentRow(), 4);
+  EXPECT_TRUE(Dialog->Chart->Title().startsWith("Triangle"));
+}
+
+// The caption and the figures are those of the last successful generation's
+// zero padding, raised and limited as the generator does it.
+TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChart) {
+  EXPECT_EQ(Cell(1, FirstNullColumn), "2.000");
+  EnterZeroPadding("512");
+  EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples");
+  EXPECT_EQ(Cell(0, EnbwColumn), "2.0000");
+  EXPECT_EQ(Cell(1, FirstNullColumn), "none") << "the half Hanning taper has no null";
+  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);  // "Window the kept samples"
+  EXPECT_EQ(Cell(1, FirstNullColumn), "4.000") << "a whole Hanning window over 512 samples";
+  EXPECT_TRUE(Dialog->Chart->Title().contains("kept samples"));
+  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);
+  EXPECT_EQ(Cell(1, FirstNullColumn), "none");
+  EnterZeroPadding("x");
+  EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples") << "a failed generation changes nothing";
+  EnterZeroPadding("-5");
+  EXPECT_EQ(Dialog->Caption->text(), "Zero padding 2 of 1024 samples");
+
+  // Rectangular at Z 2: no null, so no side-lobe line; the response, the
+  // -3 dB line and the ENBW rectangle, every level within the Y range.
+  const TTechGraph& Chart = *Dialog->Chart;
+  EXPECT_EQ(Chart.SeriesCount(), 3);
+  EXPECT_EQ(Chart.XMin(), -16);
+  EXPECT_EQ(Chart.XMax(), 16);
+  EXPECT_EQ(Chart.YMin(), -120);
+  EXPECT_EQ(Chart.YMax(), 20);
+  EXPECT_EQ(Chart.XTicks(), 8);
+  EXPECT_EQ(Chart.YTicks(), 7);
+  EXPECT_EQ(Chart.XName(), "Offset in bins");
+  EXPECT_EQ(Chart.YName(), "Level in dB");
+  Dialog->ChartMenu->TakeSnapshot();
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Dialog->ChartMenu->Snapshot().Data, Points);
+  ASSERT_EQ(Points.size(), 1025u + 2 + 4);
+  for (const TDataPoint& Point : Points) {
+    EXPECT_GE(Point.Y, -120);
+    EXPECT_LE(Point.Y, 20);
+  }
+  EXPECT_EQ(Points[1025].Y, -3.0);
+  EXPECT_EQ(Points[1027].X, -16.0) << "the ENBW rectangle, 512 bins wide, is cut at the chart's edges";
+}
+
+TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) {
+  Dialog->ChartMenu->TakeSnapshot();
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Dialog->ChartMenu->Snapshot().Data, Points);
+  ASSERT_EQ(Points.size(), 1025u + 2 + 2 + 4);
+  EXPECT_EQ(Points[0].X, -16.0);
+  EXPECT_EQ(Points[512].X, 0.0);
+  EXPECT_NEAR(Points[512].Y, 0.0, 1e-9);
+  EXPECT_NEAR(Points[512 + 16].Y, -3.9224, 1e-4) << "half a bin: the scalloping loss";
+  EXPECT_EQ(Points[512 + 32].Y, -120.0) << "the null at one bin";
+  EXPECT_NEAR(Points[1027].Y, -13.2614, 1e-4) << "the highest side lobe";
+  EXPECT_NEAR(Points[1029].X, -0.5, 1e-12) << "ENBW 1: from -0.5 to 0.5";
+  EXPECT_NEAR(Points[1031].X, 0.5, 1e-12);
+  EXPECT_EQ(Points[1030].Y, 0.0);
+  EXPECT_EQ(Dialog->Chart->ReadoutDescription().XUnit, " bins");
+  EXPECT_EQ(Dialog->Chart->ReadoutDescription().YUnit, " dB");
+
+  // It zooms as the panes do, and keeps the zoom for the next window.
+  Dialog->Chart->setFocus();
+  QTest::keyClick(Dialog->Chart, Qt::Key_Plus);
+  EXPECT_TRUE(Dialog->Chart->Zoomed());
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_TRUE(Dialog->Chart->Zoomed());
+}
+
+TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {
+  for (int Way = 0; Way < 2; ++Way) {
+    QApplication::clipboard()->clear();
+    if (Way == 0) QTest::keyClick(Dialog->Table, Qt::Key_C, Qt::ControlModifier);
+    if (Way == 1) QTest::mouseClick(Dialog->CopyButton, Qt::LeftButton);
+    QStringList Lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(Lines.size(), 9) << "header, seven rows and the last line's end";
+    EXPECT_EQ(Lines.takeLast(), "");
+    const QStringList Header = Lines.takeFirst().split('\t');
+    ASSERT_EQ(Header.size(), 13);
+    EXPECT_EQ(Header[0], "Window");
+    EXPECT_EQ(Header[7], "Worst-case processing loss (dB)");
+    for (int Row = 0; Row < 7; ++Row) {
+      const QStringList Fields = Lines[Row].split('\t');
+      ASSERT_EQ(Fields.size(), 13);
+      EXPECT_EQ(Fields[0], Form->WindowBox->itemText(Row));
+      EXPECT_EQ(Fields[EnbwColumn], Cell(Row, EnbwColumn));
+    }
+  }
+}
+
+}  // namespace
