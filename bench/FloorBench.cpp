@@ -3,6 +3,7 @@
 // 488 x 329 pane 512, each chart in one update bracket that ends in its
 // Paint; interleaved with it, the floor: a memset of the same two screen
 // images. The figure is chart / floor (medians of the frames of one run).
+// Beside them, the same images filled alone as Paint fills them (by Qt).
 //
 // Run one process per ratio, so that neither ratio's memory is warm for the
 // other: --benchmark_filter=ChartAgainstFloor/1/, then /2/.
@@ -12,6 +13,8 @@
 #include "TechGraph.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -74,9 +77,25 @@ void Redraw(TTechGraph& Graph, int Points, const double* Values) {
 
 // The floor writes the very memory the chart shows, which the chart's next
 // frame draws over anyway.
+QImage& ScreenOf(const TTechGraph& Graph) { return const_cast<QImage&>(Graph.ScreenImage()); }
+
 void FillScreen(const TTechGraph& Graph) {
-  const QImage& Screen = Graph.ScreenImage();
-  std::memset(const_cast<uchar*>(Screen.constBits()), 0, static_cast<std::size_t>(Screen.sizeInBytes()));
+  QImage& Screen = ScreenOf(Graph);
+  std::memset(Screen.bits(), 0, static_cast<std::size_t>(Screen.sizeInBytes()));
+  benchmark::ClobberMemory();
+}
+
+// The same image filled alone as the chart's Paint fills it: by Qt, in the
+// background colour.
+void FillAsThePaint(const TTechGraph& Graph) {
+  QImage& Screen = ScreenOf(Graph);
+  const qreal Ratio = Screen.devicePixelRatio();
+  Screen.setDevicePixelRatio(1);
+  {
+    QPainter Painter(&Screen);
+    Painter.fillRect(Screen.rect(), Qt::black);
+  }
+  Screen.setDevicePixelRatio(Ratio);
   benchmark::ClobberMemory();
 }
 
@@ -113,21 +132,29 @@ void BM_ChartAgainstFloor(benchmark::State& State) {
     FillScreen(*Upper);
     FillScreen(*Lower);
   };
+  const auto QtFill = [&] {
+    FillAsThePaint(*Upper);
+    FillAsThePaint(*Lower);
+  };
   Frame();  // the caches warm, the node pools full
-  std::vector<double> Chart, Fill;
+  std::vector<double> Chart, Fill, Qt;
   Chart.reserve(static_cast<std::size_t>(State.max_iterations));
   Fill.reserve(static_cast<std::size_t>(State.max_iterations));
-  const long Before = AllocationCount();
+  Qt.reserve(static_cast<std::size_t>(State.max_iterations));
+  long Allocations = 0;
   for (auto _ : State) {
+    const long Before = AllocationCount();
     Chart.push_back(MicrosecondsOf(Frame));
+    Allocations += AllocationCount() - Before;
     Fill.push_back(MicrosecondsOf(Floor));
+    Qt.push_back(MicrosecondsOf(QtFill));
     State.SetIterationTime(Chart.back() * 1e-6);
   }
-  const long Allocations = AllocationCount() - Before;
   const double ChartMedian = Median(Chart), FloorMedian = Median(Fill);
   State.counters["ratio"] = Upper->DeviceRatio();
   State.counters["chart us"] = ChartMedian;
   State.counters["floor us"] = FloorMedian;
+  State.counters["Qt fill us"] = Median(Qt);
   State.counters["chart/floor"] = FloorMedian > 0 ? ChartMedian / FloorMedian : 0;
   State.counters["allocs/frame"] = static_cast<double>(Allocations) / std::max<double>(1, static_cast<double>(Chart.size()));
 }
