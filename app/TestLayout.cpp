@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "FormFont.h"
 #include "Icons.h"
 #include "LengthLimit.h"
 #include "TechGraph.h"
@@ -36,10 +37,6 @@ namespace {
 
 constexpr int ClientWidth = 801;
 constexpr int ClientHeight = 629;
-// Liberation Sans has Arial's metrics, which the layout is made for; a
-// wider fallback makes labels touch their edits.
-constexpr char FormFontFamily[] = "Liberation Sans";
-constexpr int FormFontPixels = 13;
 constexpr int SettingsWidth = 270;
 constexpr int ButtonColumnWidth = 39;
 constexpr int UpperPaneHeight = 272;
@@ -152,10 +149,8 @@ constexpr int ShortTypedLimit = 3;
 void TTestForm::BuildWindow() {
   setWindowTitle("Quenzel");
   setWindowIcon(QuenzelWindowIcon());
-  QFont FormFont(FormFontFamily);
-  FormFont.setStyleHint(QFont::SansSerif);
-  FormFont.setPixelSize(FormFontPixels);
-  setFont(FormFont);
+  UseFormFontEverywhere();
+  setFont(FormFont());
 
   auto* Client = new QWidget(this);
   auto* Columns = new QHBoxLayout(Client);

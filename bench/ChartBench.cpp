@@ -6,6 +6,7 @@
 // and with heavy series at ratio 2.
 
 #include "AllocationCount.h"
+#include "BenchPane.h"
 #include "BenchScreens.h"
 #include "TechGraph.h"
 
@@ -16,32 +17,7 @@
 #include <memory>
 
 namespace {
-struct TPane {
-  TTechGraph Graph;
-  TPane(int Width = 488, int Height = 270) {
-    Graph.resize(Width, Height);
-    Graph.SetWarningHandler([](const QString&) {});
-    Graph.BeginUpdate();
-    Graph.SetColor(clBlack);
-    Graph.SetChartFont(QStringLiteral("Arial"), -13);
-    Graph.SetColorAxis(clLime);
-    Graph.SetColorTicks(clGray);
-    Graph.SetXMin(0);
-    Graph.SetXMax(512);
-    Graph.SetXTicks(4);
-    Graph.SetYMin(-1.2);
-    Graph.SetYMax(1.2);
-    Graph.SetYTicks(4);
-    Graph.ClearXY();
-    Graph.ClearSeries();
-    Graph.AddSeries(512, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
-    for (int K = 0; K < 512; ++K) {
-      Graph.AddX(K);
-      Graph.AddY(std::sin(K * 0.1));
-    }
-    Graph.EndUpdate();
-  }
-};
+using TPane = TBenchPane;
 
 // The ratio comes from the screen the chart is on, as in the window. The
 // chart lives on the heap, as the window's do: on the stack, its point

@@ -3,6 +3,7 @@
 // zoom step repaints the chart once, so it should cost little more than a
 // Paint (the event, the limits and the round-step ticks).
 
+#include "BenchPane.h"
 #include "BenchScreens.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
@@ -17,30 +18,9 @@
 #include <memory>
 
 namespace {
-struct TPane {
-  TTechGraph Graph;
+// The chart pane with the window's readout and zoom.
+struct TPane : TBenchPane {
   TPane() {
-    Graph.resize(488, 270);
-    Graph.SetWarningHandler([](const QString&) {});
-    Graph.BeginUpdate();
-    Graph.SetColor(clBlack);
-    Graph.SetChartFont(QStringLiteral("Arial"), -13);
-    Graph.SetColorAxis(clLime);
-    Graph.SetColorTicks(clGray);
-    Graph.SetXMin(0);
-    Graph.SetXMax(512);
-    Graph.SetXTicks(4);
-    Graph.SetYMin(-1.2);
-    Graph.SetYMax(1.2);
-    Graph.SetYTicks(4);
-    Graph.ClearXY();
-    Graph.ClearSeries();
-    Graph.AddSeries(512, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
-    for (int K = 0; K < 512; ++K) {
-      Graph.AddX(K);
-      Graph.AddY(std::sin(K * 0.1));
-    }
-    Graph.EndUpdate();
     new TReadoutOverlay(&Graph);  // owned by the chart, as in the window
     new TZoomController(&Graph);
   }

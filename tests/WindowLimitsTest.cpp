@@ -10,7 +10,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QAction>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
@@ -25,6 +29,7 @@
 #include <QWindow>
 
 #include "OffscreenScreens.h"
+#include "About.h"
 #include "TechGraph.h"
 
 namespace {
@@ -274,6 +279,30 @@ TEST_F(WindowLimitsTest, FormFontIsLiberationSansAndCaptionsKeepClearOfTheirEdit
       }
     }
   EXPECT_EQ(Pairs, 12) << "four captions in each signal group";
+}
+
+// Windows of their own (the chart menu, the About box, message boxes, Qt's
+// file dialog) take no font from the form: they too use the form font.
+TEST_F(WindowLimitsTest, MenusDialogsAndMessageBoxesUseTheFormFont) {
+  QMenu Menu(Form->TechGraph1);
+  QAction* Item = Menu.addAction("&Copy Image");
+  QMessageBox Box(QMessageBox::Warning, "Warning", "Wrong scale input", QMessageBox::Ok, Form.get());
+  QFileDialog Files(Form.get());
+  Files.setOption(QFileDialog::DontUseNativeDialog);
+  const std::pair<const char*, QFont> Fonts[] = {
+      {"menu", Menu.font()},
+      {"menu item", Item->font().resolve(Menu.font())},
+      {"About text", Form->AboutForm->Label3->font()},
+      {"About button", Form->AboutForm->Button1->font()},
+      {"message text", Box.findChild<QLabel*>("qt_msgbox_label")->font()},
+      {"message button", Box.button(QMessageBox::Ok)->font()},
+      {"file dialog", Files.font()},
+  };
+  for (const auto& [Where, Font] : Fonts) {
+    const QFontInfo Info(Font);
+    EXPECT_EQ(Info.family().toStdString(), "Liberation Sans") << Where;
+    EXPECT_EQ(Info.pixelSize(), 13) << Where;
+  }
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
     std::swap(Major0, Major1);
     std::swap(Minor0, Minor1);
   }
+  // Both ends on one device pixel (a ratio below 1 puts neighbouring pixels
+  // there; the longer side has no length, so neither has the other): the
+  // segment is that pixel, at the line's thickness.
+  if (Major0 == Major1) {
+    Target.Block(From.X, From.Y, From.X + Thickness, From.Y + Thickness);
+    return;
+  }
   // |Increment| <= FixedOne, since the major side is the longer one.
   const std::int64_t Increment =
       (static_cast<std::int64_t>(Minor1) - Minor0) * FixedOne / (static_cast<std::int64_t>(Major1) - Major0);
