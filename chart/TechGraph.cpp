@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 void DefaultWarning(const QString& Text) { QMessageBox::warning(nullptr, QStringLiteral("Warning"), Text, QMessageBox::Ok); }
@@ -103,6 +104,7 @@ TChartDescription TTechGraph::Description() const {
   D.YCount = M.YValues().size();
   D.Series = M.Series().data();
   D.SeriesCount = M.SeriesCount();
+  D.SeriesBehind = M.SeriesBehindFlags().data();
   return D;
 }
 
@@ -139,6 +141,20 @@ void TTechGraph::DrawSeries(TDrawSurface& Surface) {
   if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning("Wrong graph input");
 }
 
+// Named series in the order they are drawn: behind ones first.
+void TTechGraph::DrawLegend(TDrawSurface& Surface) {
+  FLegend.clear();
+  const int Count = FModel.SeriesCount();
+  if (FLegendTexts.size() < static_cast<std::size_t>(Count)) FLegendTexts.resize(static_cast<std::size_t>(Count));
+  for (const bool Behind : {true, false})
+    for (int Index = 0; Index < Count; ++Index) {
+      const std::string& Name = FModel.SeriesName(Index);
+      if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
+      FLegend.push_back({FLegendTexts[static_cast<std::size_t>(Index)].Of(Name), FModel.Series()[Index].LineColor});
+    }
+  DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
+}
+
 void TTechGraph::PaintOn(TDrawSurface& Surface) {
   const TChartFont& Font = FModel.Font();
   FPlot = PaintPlotRect(width(), height(), Font.Height);
@@ -151,6 +167,7 @@ void TTechGraph::PaintOn(TDrawSurface& Surface) {
   DrawAxesWithTicks(Surface, Chart);
   DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
+  DrawLegend(Surface);
 }
 
 void TTechGraph::ReplotOn(TDrawSurface& Surface) {
@@ -174,6 +191,7 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   LayOutTicks(Surface, Chart, false);
   DrawGridWithTicks(Surface, Chart);
   DrawSeries(Surface);
+  DrawLegend(Surface);
 }
 
 void TTechGraph::SetDeviceRatioOverride(double Ratio) {
@@ -309,6 +327,12 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   if (FScreen.isNull()) {
     Painter.fillRect(Event->rect(), QtColor(FModel.Color()));
   } else {
+    // A painter that scales the picture down (render() through a scaled
+    // painter) blends the pixels it covers, so that no line drops out. Qt
+    // never scales below 1 for a screen's ratio: there the picture is shown
+    // at ratio 1, as Qt shows every widget.
+    const QTransform& Device = Painter.deviceTransform();  // also of render() into another device
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::hypot(Device.m11(), Device.m12()) < FRatio);
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
     for (const QRect& Part : Event->region()) {

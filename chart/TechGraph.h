@@ -13,6 +13,7 @@
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartModel.h"
+#include "LegendDrawing.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
@@ -93,12 +94,18 @@ public:
   // Value and series lists; none of these repaints.
   void AddX(double Value) { FModel.AddX(Value); }
   void AddY(double Value) { FModel.AddY(Value); }
+  void AddPoints(const double* X, const double* Y, std::size_t Count) { FModel.AddPoints(X, Y, Count); }
   void ClearXY() { FModel.ClearXY(); }
   void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
                  std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
     FModel.AddSeries(PointCount, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle);
   }
   void ClearSeries() { FModel.ClearSeries(); }
+  // A series' name for the legend, and whether it is drawn behind the rest.
+  bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
+  const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
+  bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
   void BeginUpdate() { FModel.BeginUpdate(); }
@@ -143,8 +150,9 @@ public:
   void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
-  // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
-  // chart that shows only its background.
+  // lowered where the bitmap would pass 8192 device pixels a side, and 1 on
+  // a screen below 1, where Qt paints widgets at 1 too; 0 for a chart that
+  // shows only its background.
   double DeviceRatio() const { return FRatio; }
   // Draws at Ratio instead of the screen's, for tests; 0 follows the screen.
   void SetDeviceRatioOverride(double Ratio);
@@ -162,6 +170,8 @@ public:
   void DrawAxes(TDrawSurface& Surface);
   void DrawGrid(TDrawSurface& Surface);
   void DrawSeries(TDrawSurface& Surface);
+  // The named series' legend, after the series, in both redraws.
+  void DrawLegend(TDrawSurface& Surface);
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 
@@ -230,6 +240,9 @@ private:
   TChartModel FModel;
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
   TQtText FTitleText, FXNameText, FYNameText, FFaceText;
+  // The legend's lines, their texts kept between redraws.
+  std::vector<TQtText> FLegendTexts;
+  std::vector<TLegendEntry> FLegend;
   QImage FBitmap;
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;

@@ -9,6 +9,10 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
   Y0 = std::max(Y0, 0);
   X1 = std::min(X1, Width);
   Y1 = std::min(Y1, Height);
+  if (X1 - X0 == 1) {  // a column, as dense series draw them: one store a row
+    for (std::int32_t Y = Y0; Y < Y1; ++Y) Bits[Y * Stride + X0] = Color;
+    return;
+  }
   for (std::int32_t Y = Y0; Y < Y1; ++Y) std::fill(Bits + Y * Stride + X0, Bits + Y * Stride + std::max(X0, X1), Color);
 }
 
@@ -97,6 +101,13 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
   if (Major0 > Major1) {
     std::swap(Major0, Major1);
     std::swap(Minor0, Minor1);
+  }
+  // Both ends on one device pixel (a ratio below 1 puts neighbouring pixels
+  // there; the longer side has no length, so neither has the other): the
+  // segment is that pixel, at the line's thickness.
+  if (Major0 == Major1) {
+    Target.Block(From.X, From.Y, From.X + Thickness, From.Y + Thickness);
+    return;
   }
   // |Increment| <= FixedOne, since the major side is the longer one.
   const std::int64_t Increment =
