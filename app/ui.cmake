@@ -36,6 +36,7 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.h ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormFont.h ${CMAKE_CURRENT_LIST_DIR}/FormFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusStyle.h ${CMAKE_CURRENT_LIST_DIR}/FocusStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.h ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
