@@ -81,10 +81,14 @@ void TChartMenu::Popup(const QPoint& Global) {
   QAction* Copy = Menu.addAction(QStringLiteral("&Copy Image"));
   QAction* Image = Menu.addAction(QStringLiteral("Save &Image\u2026"));
   QAction* Data = Menu.addAction(QStringLiteral("Save &Data\u2026"));
+  Menu.addSeparator();
+  QAction* Reset = Menu.addAction(QStringLiteral("&Reset Zoom"));
+  Reset->setEnabled(FChart->Zoomed());
   QAction* Chosen = Menu.exec(Global);
   if (Chosen == Copy) CopyImage();
   if (Chosen == Image) SaveImage();
   if (Chosen == Data) SaveData();
+  if (Chosen == Reset) FChart->ResetZoom();
 }
 
 void TChartMenu::TakeSnapshot() { FSnapshot = SnapshotOf(*FChart); }

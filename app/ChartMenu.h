@@ -1,6 +1,7 @@
 #pragma once
-// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…"
-// and "Save &Data…". It opens on a right click, and on the Menu key or
+// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…",
+// "Save &Data…" and "&Reset Zoom" (enabled while the chart is zoomed; the
+// data saved is always the whole series). It opens on a right click, and on the Menu key or
 // Shift+F10 while the chart has focus; the chart takes focus by a click
 // (the main window also puts it at the end of its Tab chain). The items work on the
 // picture and data of the moment the menu opened, also while Run goes on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RoundTicks.h"
 #include "TickLabel.h"
 
 namespace {
@@ -30,17 +31,31 @@ const TViewWords* WordsOf(const std::string& View) {
   return nullptr;
 }
 
-// An axis label with the readout's minus sign in place of the hyphen.
-std::string AxisLabel(int Precision, double Value, const std::string& Separator) {
-  if (!std::isfinite(Value)) return FormatReadoutValue(Value, Separator);
-  std::string Label = FormatTickLabel(Precision, Value, Separator);
+// The readout's minus sign in place of the hyphen.
+std::string WithMinusSign(const std::string& Label) {
   std::string Result;
   for (char Character : Label) Result += Character == '-' ? Minus : std::string(1, Character);
   return Result;
 }
 
+// An axis label with the readout's minus sign.
+std::string AxisLabel(int Precision, double Value, const std::string& Separator) {
+  if (!std::isfinite(Value)) return FormatReadoutValue(Value, Separator);
+  return WithMinusSign(FormatTickLabel(Precision, Value, Separator));
+}
+
 std::string Range(int Precision, const TReadoutAxis& Axis, const std::string& Separator) {
   return AxisLabel(Precision, Axis.Min, Separator) + " to " + AxisLabel(Precision, Axis.Max, Separator);
+}
+
+// A zoomed axis gives its visible range in the decimals its labels have.
+std::string AxisRange(bool Zoomed, int Ticks, int Precision, const TReadoutAxis& Axis, const std::string& Before,
+                      const std::string& Separator) {
+  const double Span = Axis.Max - Axis.Min;
+  if (!Zoomed || !std::isfinite(Span) || Span == 0) return Before + Range(Precision, Axis, Separator);
+  const TRoundStep Step = RoundTickStep(Span, Ticks);
+  return "zoomed to " + Before + WithMinusSign(RoundTickLabel(Axis.Min, Step, Separator)) + " to " +
+         WithMinusSign(RoundTickLabel(Axis.Max, Step, Separator));
 }
 
 }  // namespace
@@ -50,7 +65,8 @@ bool TChartSummaryInput::operator==(const TChartSummaryInput& Other) const {
     return A.Min == B.Min && A.Max == B.Max && A.Log == B.Log;
   };
   return Description == Other.Description && SameAxis(X, Other.X) && SameAxis(Y, Other.Y) &&
-         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && HasHighest == Other.HasHighest &&
+         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && XZoomed == Other.XZoomed &&
+         YZoomed == Other.YZoomed && XTicks == Other.XTicks && YTicks == Other.YTicks && HasHighest == Other.HasHighest &&
          (!HasHighest || (Highest.X == Other.Highest.X && Highest.Y == Other.Highest.Y)) &&
          DecimalSeparator == Other.DecimalSeparator && References == Other.References;
 }
@@ -68,16 +84,36 @@ TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::stri
   Input.Y = {Y.Min, Y.Max, Model.YLog()};
   Input.XPrecision = Model.XPrecision();
   Input.YPrecision = Model.YPrecision();
+  // As the chart draws them: round-step labels on a zoomed linear axis.
+  Input.XZoomed = Model.XView() && !Model.XLog() && !Model.XDates();
+  Input.YZoomed = Model.YView() && !Model.YLog();
+  Input.XTicks = Model.XTicks();
+  Input.YTicks = Model.YTicks();
   Input.DecimalSeparator = DecimalSeparator;
+  for (std::size_t S = 0; S < Model.Series().size(); ++S)
+    if (Model.SeriesBehind(S) && !Model.SeriesName(S).empty()) Input.References.push_back(Model.SeriesName(S));
   if (!NamesHighestLine(Input.Description)) return Input;
+  // Every pair but those of series drawn behind, which are traces beside the data.
   const std::vector<double>& Xs = Model.XValues();
   const std::vector<double>& Ys = Model.YValues();
-  const std::size_t Count = std::min(Xs.size(), Ys.size());
-  for (std::size_t I = 0; I < Count; ++I)
-    if (std::isfinite(Ys[I]) && (!Input.HasHighest || Ys[I] > Input.Highest.Y)) {
+  const std::size_t Pairs = std::min(Xs.size(), Ys.size());
+  // While zoomed, the highest of the lines shown.
+  const double Lo = std::min(X.Min, X.Max), Hi = std::max(X.Min, X.Max);
+  const auto Shown = [&](double Value) { return !Input.XZoomed || (Value >= Lo && Value <= Hi); };
+  const auto Visit = [&](std::size_t I) {
+    if (std::isfinite(Ys[I]) && Shown(Xs[I]) && (!Input.HasHighest || Ys[I] > Input.Highest.Y)) {
       Input.HasHighest = true;
       Input.Highest = {Xs[I], Ys[I]};
     }
+  };
+  std::size_t I = 0;
+  for (std::size_t S = 0; S < Model.Series().size(); ++S) {
+    if (!Model.SeriesBehind(S)) continue;
+    const TChartModel::TPointRange Behind = Model.SeriesPoints(S);
+    for (; I < Behind.First; ++I) Visit(I);
+    I = std::max(I, Behind.First + Behind.Count);
+  }
+  for (; I < Pairs; ++I) Visit(I);
   return Input;
 }
 
@@ -88,8 +124,8 @@ std::string SummarizeChart(const TChartSummaryInput& Input) {
   const std::string& Separator = Input.DecimalSeparator;
   std::string Text = Words->Kind;
   Text += Units.Decibel ? ", logarithmic; " : ", linear; ";
-  Text += Words->XBefore + Range(Input.XPrecision, Input.X, Separator) + Units.XUnit + "; ";
-  Text += Range(Input.YPrecision, Input.Y, Separator) + Units.YUnit;
+  Text += AxisRange(Input.XZoomed, Input.XTicks, Input.XPrecision, Input.X, Words->XBefore, Separator) + Units.XUnit + "; ";
+  Text += AxisRange(Input.YZoomed, Input.YTicks, Input.YPrecision, Input.Y, "", Separator) + Units.YUnit;
   if (Words->HighestLine && Input.HasHighest)
     Text += "; highest line " + FormatReadoutValue(Input.Highest.Y, Separator) + Units.YUnit + " at " +
             AxisLabel(Input.XPrecision, Input.Highest.X, Separator) + Units.XUnit;

@@ -5,7 +5,10 @@
 //   "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz".
 // Ranges are written as the axes write their end labels, the highest line
 // as the readout under the mouse writes its value (4 significant digits),
-// both with a true minus sign. Plain C++.
+// both with a true minus sign. A zoomed axis gives its visible range after
+// "zoomed to", in the decimals of its round-step labels
+//   "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz",
+// and the highest line is the highest within the visible X range. Plain C++.
 
 #include <cstddef>
 #include <string>
@@ -16,14 +19,18 @@
 
 struct TChartSummaryInput {
   TReadoutDescription Description;  // the view and its units, as the view told its chart
-  TReadoutAxis X;
+  TReadoutAxis X;  // the visible ranges
   TReadoutAxis Y;
   int XPrecision = 3;
   int YPrecision = 3;
+  bool XZoomed = false;
+  bool YZoomed = false;
+  int XTicks = 1;  // the axes' tick counts, which set a zoomed axis' step
+  int YTicks = 1;
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
-  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
+  std::vector<std::string> References;  // names of the reference traces, in list order
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -34,8 +41,9 @@ struct TChartSummaryInput {
 bool NamesHighestLine(const TReadoutDescription& Description);
 
 // What the text says of a chart: its description, the ranges its axes show
-// (the viewport's where set), its precisions and, for a view that names it,
-// the first of its largest finite values among all its points.
+// (the viewport's where set), its precisions, for a view that names it the
+// first of its largest finite values among the points of its series in
+// front, and the names of the named series drawn behind (its references).
 TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
 // Shown reference traces follow, each by its legend text:

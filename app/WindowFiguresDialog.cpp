@@ -18,6 +18,7 @@
 #include "Generator.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
+#include "ZoomController.h"
 
 namespace {
 
@@ -148,7 +149,10 @@ void TWindowFiguresDialog::BuildChart(const std::function<void(const QString&)>&
   Chart->SetColorTicks(clGray);
   Chart->SetReadoutDescription({"response", true, "", " bins", " dB"});
   if (Message) Chart->SetWarningHandler(Message);
-  new TReadoutOverlay(Chart);  // owned by the chart
+  // Zoom and pan as on the panes; the zoom stays while other windows are
+  // chosen, so their responses compare at one scale.
+  auto* Readout = new TReadoutOverlay(Chart);  // owned by the chart, as the controller
+  connect(new TZoomController(Chart), &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
   ChartMenu = new TChartMenu(Chart, QStringLiteral("window-figures"));
   if (Message) ChartMenu->SetMessageHandler(Message);
 }

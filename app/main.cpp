@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "CommandLine.h"
 #include "Icons.h"
+#include "ScaleFactors.h"
 #include "StartupMessages.h"
 #include "Test.h"
 #include "Version.h"
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
   const TCommandLine Line = ParseCommandLine(ArgumentList(argc, argv));
   if (Line.Action != TCommandLine::Start) return Answer(Line);
 
+  const std::string Raised = RaiseScaleFactorsBelowOne();
+  if (!Raised.empty()) std::fprintf(stderr, "%s\n", Raised.c_str());
   std::unique_ptr<QApplication> Application;
   {
     const TStartupMessages NoDisplayGuard;  // exits with status 2 when no display can be reached

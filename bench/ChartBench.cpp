@@ -5,57 +5,19 @@
 // device pixels with hostile font heights and sizes beyond the bitmap bound,
 // and with heavy series at ratio 2.
 
+#include "AllocationCount.h"
+#include "BenchPane.h"
 #include "BenchScreens.h"
 #include "TechGraph.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t Size) {
-  ++Allocations;
-  if (void* P = std::malloc(Size ? Size : 1)) return P;
-  throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept { std::free(P); }
-void operator delete(void* P, std::size_t) noexcept { std::free(P); }
-
-namespace {
-struct TPane {
-  TTechGraph Graph;
-  TPane(int Width = 488, int Height = 270) {
-    Graph.resize(Width, Height);
-    Graph.SetWarningHandler([](const QString&) {});
-    Graph.BeginUpdate();
-    Graph.SetColor(clBlack);
-    Graph.SetChartFont(QStringLiteral("Arial"), -13);
-    Graph.SetColorAxis(clLime);
-    Graph.SetColorTicks(clGray);
-    Graph.SetXMin(0);
-    Graph.SetXMax(512);
-    Graph.SetXTicks(4);
-    Graph.SetYMin(-1.2);
-    Graph.SetYMax(1.2);
-    Graph.SetYTicks(4);
-    Graph.ClearXY();
-    Graph.ClearSeries();
-    Graph.AddSeries(512, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
-    for (int K = 0; K < 512; ++K) {
-      Graph.AddX(K);
-      Graph.AddY(std::sin(K * 0.1));
-    }
-    Graph.EndUpdate();
-  }
-};
+using TPane = TBenchPane;
 
 // The ratio comes from the screen the chart is on, as in the window. The
 // chart lives on the heap, as the window's do: on the stack, its point
@@ -72,13 +34,13 @@ void Measure(benchmark::State& State, TRedraw Redraw) {
   }
   Redraw(Pane.Graph);  // warm the caches
   long Count = 0;
-  const long Before = Allocations.load();
+  const long Before = AllocationCount();
   for (auto _ : State) {
     Redraw(Pane.Graph);
     ++Count;
   }
   State.counters["ratio"] = Pane.Graph.DeviceRatio();
-  State.counters["allocs/redraw"] = static_cast<double>(Allocations.load() - Before) / std::max(Count, 1L);
+  State.counters["allocs/redraw"] = static_cast<double>(AllocationCount() - Before) / std::max(Count, 1L);
 }
 
 void BM_Paint(benchmark::State& State) { Measure(State, [](TTechGraph& G) { G.Paint(); }); }

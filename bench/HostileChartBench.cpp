@@ -4,6 +4,7 @@
 // under 100 ms. Then heavy series of 10,000 noisy points, thick, dashed or
 // filled, at the same size: figures to report, no bound.
 
+#include "QtSurface.h"
 #include "TechGraph.h"
 
 #include <benchmark/benchmark.h>
@@ -121,6 +122,106 @@ void BM_Heavy(benchmark::State& State, const THeavy& Case) {
   for (auto _ : State) Chart.Graph.Replot();
 }
 
+// One pane, 488 x 270, at every ratio from 0.25 to 16: hostile texts,
+// fonts and tick counts. Each Paint must stay under 100 ms; "first" paints
+// a new chart each time, with none of its texts laid out yet.
+struct TPaneCase {
+  const char* Name;
+  std::function<void(TTechGraph&)> Apply;
+};
+
+const TPaneCase PaneCases[] = {
+    {"start settings", [](TTechGraph&) {}},
+    {"font +1000, 100,000 Y ticks, precision 119",
+     [](TTechGraph& G) {
+       G.SetChartFont(QStringLiteral("Arial"), 1000);
+       G.SetYTicks(100000), G.SetYPrecision(119), G.SetYMin(-1.0 / 3), G.SetYMax(2.0 / 3);
+     }},
+    {"font -1000, ticks INT_MAX, precision 119",
+     [](TTechGraph& G) {
+       G.SetChartFont(QStringLiteral("Arial"), -1000);
+       G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX), G.SetXPrecision(119), G.SetYPrecision(119);
+     }},
+    {"captions of 1,000,000 characters",
+     [](TTechGraph& G) {
+       G.SetTitle(QString(1000000, QLatin1Char('W')));
+       G.SetXName(QString(1000000, QLatin1Char('x')));
+       G.SetYName(QString(1000000, QChar(0x5B57)));
+     }},
+    {"font +1000, Y ticks INT_MAX, precision 119, range -10..10",
+     [](TTechGraph& G) {
+       G.SetChartFont(QStringLiteral("Arial"), 1000);
+       G.SetYTicks(INT_MAX), G.SetYPrecision(119);
+     }},
+    {"log axes of 600 decades, ticks INT_MAX",
+     [](TTechGraph& G) {
+       G.SetXLog(true), G.SetXMin(1e-300), G.SetXMax(1e300), G.SetXTicks(INT_MAX);
+       G.SetYLog(true), G.SetYMin(1e-300), G.SetYMax(1e300), G.SetYTicks(INT_MAX);
+     }},
+};
+
+const double PaneRatios[] = {0.25, 0.5, 0.75, 1, 1.5, 2, 3, 8, 16, 16.8};
+
+void SetUpPane(TTechGraph& G, const TPaneCase& Case, double Ratio) {
+  G.resize(488, 270);
+  G.SetWarningHandler([](const QString&) {});
+  G.SetDeviceRatioOverride(Ratio);
+  G.BeginUpdate();
+  G.SetColor(clBlack);
+  G.SetChartFont(QStringLiteral("Arial"), -13);
+  G.SetColorAxis(clLime);
+  G.SetTitle(QStringLiteral("Title"));
+  G.SetXName(QStringLiteral("X-axis name"));
+  G.SetYName(QStringLiteral("Y-axis name"));
+  Case.Apply(G);
+  G.EndUpdate();
+}
+
+void BM_PanePaint(benchmark::State& State, const TPaneCase& Case, double Ratio, bool First) {
+  TTechGraph Steady;
+  if (!First) SetUpPane(Steady, Case, Ratio);
+  for (auto _ : State) {
+    if (!First) {
+      Steady.Paint();
+      continue;
+    }
+    State.PauseTiming();
+    {
+      TTechGraph Fresh;
+      Fresh.resize(488, 270);
+      Fresh.SetWarningHandler([](const QString&) {});
+      Fresh.BeginUpdate();
+      Fresh.SetDeviceRatioOverride(Ratio);
+      Case.Apply(Fresh);
+      State.ResumeTiming();
+      Fresh.EndUpdate();
+      State.PauseTiming();
+    }
+    State.ResumeTiming();
+  }
+}
+
+// A plot rectangle set by hand, far larger than the image: grid and axes
+// draw only what lands on the image.
+void BM_HugePlotRect(benchmark::State& State, bool Log) {
+  TTechGraph G;
+  SetUpPane(G, PaneCases[0], 1);
+  G.BeginUpdate();
+  G.SetXLog(Log), G.SetYLog(Log), G.SetXMin(1), G.SetYMin(1), G.SetXMax(1e6), G.SetYMax(1e6);
+  G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX);
+  G.EndUpdate();
+  QImage Image(488, 270, QImage::Format_RGB32);
+  TQtSurface Surface;
+  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  for (auto _ : State) {
+    Surface.Begin(Image);
+    G.SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});
+    G.DrawGrid(Surface);
+    G.DrawAxes(Surface);
+    Surface.End();
+  }
+}
+
 // Registered at start so that the case tables name the benchmarks.
 const bool Registered = [] {
   for (const THostile& Case : Hostiles) {
@@ -129,6 +230,15 @@ const bool Registered = [] {
     benchmark::RegisterBenchmark((std::string("BM_HostileReplot/") + Case.Name).c_str(), BM_Hostile, Case, true)
         ->Unit(benchmark::kMillisecond);
   }
+  for (const TPaneCase& Case : PaneCases)
+    for (const double Ratio : PaneRatios)
+      for (const bool First : {false, true}) {
+        const std::string Name = std::string(First ? "BM_PaneFirstPaint/" : "BM_PanePaint/") + Case.Name + "@" +
+                                 QString::number(Ratio).toStdString();
+        benchmark::RegisterBenchmark(Name.c_str(), BM_PanePaint, Case, Ratio, First)->Unit(benchmark::kMillisecond);
+      }
+  benchmark::RegisterBenchmark("BM_HugePlotRect/linear", BM_HugePlotRect, false)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_HugePlotRect/log", BM_HugePlotRect, true)->Unit(benchmark::kMillisecond);
   for (const THeavy& Case : Heavies)
     benchmark::RegisterBenchmark((std::string("BM_HeavyReplot/") + Case.Name).c_str(), BM_Heavy, Case)
         ->Unit(benchmark::kMillisecond)

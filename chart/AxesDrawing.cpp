@@ -4,6 +4,7 @@
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,18 +95,29 @@ void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
                     Name);
 }
 
+// A text never shows more characters than the surface has pixels along its
+// longer side (a character that shows is at least a pixel wide), nor more
+// than MaxShownTextChars: the rest is cut before it is measured.
+QString ShownText(const TDrawSurface& Surface, const QString& Text) {
+  const TPixelBounds Shown = Surface.Extent();
+  const std::int64_t Across = std::max(std::int64_t{Shown.Right} - Shown.Left, std::int64_t{Shown.Bottom} - Shown.Top);
+  const auto Room = static_cast<qsizetype>(std::clamp<std::int64_t>(Across + 1, 1, MaxShownTextChars));
+  return Text.size() > Room ? Text.left(Room) : Text;
+}
+
 void DrawAllAxes(const TAxesContext& C) {
   const TChartDescription& G = C.Chart;
   TDrawSurface& S = C.Surface;
   DrawAxisLines(C);
   S.SetBrushColor(G.Color);
-  DrawTitle(C, G.Title);
+  DrawTitle(C, ShownText(S, G.Title));
   DrawTicks(C, C.Ticks.X, false);
-  DrawXCaption(C, G.X.Name);
-  const std::int32_t Wy = S.TextWidth(G.Y.Name);
+  DrawXCaption(C, ShownText(S, G.X.Name));
+  const QString YName = ShownText(S, G.Y.Name);
+  const std::int32_t Wy = S.TextWidth(YName);
   S.SetFontRotated(true);
   DrawTicks(C, C.Ticks.Y, true);
-  DrawYCaption(C, G.Y.Name, Wy);
+  DrawYCaption(C, YName, Wy);
 }
 }  // namespace
 

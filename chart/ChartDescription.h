@@ -22,6 +22,8 @@ struct TAxisDescription {
   bool Log = false;
   bool Dates = false;  // time-of-day labels; the X axis only
   QString Name;
+  // Min..Max is a zoomed part of the axis' own range: round-step ticks.
+  bool Zoomed = false;
 };
 
 struct TChartDescription {
@@ -39,4 +41,6 @@ struct TChartDescription {
   std::size_t YCount = 0;
   const TSeriesInfo* Series = nullptr;
   std::int32_t SeriesCount = 0;
+  // Beside each descriptor, 1 for a series drawn behind the rest; none: all in front.
+  const std::uint8_t* SeriesBehind = nullptr;
 };

@@ -63,8 +63,9 @@ long double MajorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I) {
 // A logarithmic interval is divided like one decade, whatever the range.
 long double MinorOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, std::int32_t J, bool Log) {
   const long double Interval = static_cast<long double>(Span) / Ticks;
-  if (!Log) return Interval * Tenth * (MinorPerInterval * I + J);
-  return (MinorPerInterval * std::log10(static_cast<long double>(J)) + MinorPerInterval * I) * (Interval * Tenth);
+  const long double Tens = static_cast<long double>(MinorPerInterval) * I;  // past 32 bits for 2^28 intervals
+  if (!Log) return Interval * Tenth * (Tens + J);
+  return (MinorPerInterval * std::log10(static_cast<long double>(J)) + Tens) * (Interval * Tenth);
 }
 
 long double LinearTickValue(long double Min, long double Max, std::int32_t Ticks, std::int32_t I) {
@@ -86,7 +87,7 @@ long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, s
 }
 
 TAxisMap::TAxisMap(double Min, double Max, bool Log, std::int32_t Origin, std::int64_t Span, int Direction)
-    : FOrigin(Origin), FDirection(Direction), FLog(Log) {
+    : FDouble(Min, Max, Log, Origin, Span, Direction), FOrigin(Origin), FDirection(Direction), FLog(Log) {
   try {
     if (Log) {
       FMin = CheckedLog10(Min);

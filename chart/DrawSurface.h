@@ -10,6 +10,11 @@
 #include <QString>
 #include <cstdint>
 
+// A rectangle of logical pixels, both corners included.
+struct TPixelBounds {
+  std::int32_t Left, Top, Right, Bottom;
+};
+
 class TDrawSurface {
 public:
   virtual ~TDrawSurface() = default;
@@ -43,4 +48,8 @@ public:
   virtual std::int32_t TextWidth(const QString& Text) = 0;
   // Fills [Left, Right) x [Top, Bottom) with the brush.
   virtual void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) = 0;
+
+  // The logical pixels the surface can show, perhaps a pixel too generous;
+  // the drawing steps leave out what lies far beyond. Unbounded by default.
+  virtual TPixelBounds Extent() const { return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}; }
 };

@@ -1,5 +1,7 @@
 #include "QtCodes.h"
 
+#include "ChartLimits.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -78,7 +80,7 @@ QFont QtRenderFont(const QFont& Measured, double Ratio) {
   Font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   Font.setHintingPreference(QFont::PreferNoHinting);
   const int Pixels = Measured.pixelSize();
-  if (Pixels > 0) Font.setPixelSize(std::max(1, static_cast<int>(std::lround(Pixels * Ratio))));
+  if (Pixels > 0) Font.setPixelSize(static_cast<int>(std::clamp<long>(std::lround(Pixels * Ratio), 1, MaxDeviceFontPixels)));
   return Font;
 }
 

@@ -22,5 +22,6 @@ QFont QtFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic);
 // negative-is-pixels convention (a point size counts at 96 dots per inch).
 TChartFont ChartFontOf(const QFont& Font);
 // The font the texts are rendered in at Ratio: antialiased in gray levels,
-// unhinted so that letters keep their even spacing, Ratio times as large.
+// unhinted so that letters keep their even spacing, Ratio times as large
+// (at most MaxDeviceFontPixels).
 QFont QtRenderFont(const QFont& Measured, double Ratio);

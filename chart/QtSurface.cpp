@@ -385,3 +385,9 @@ void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Righ
   }
   FPainter.setCompositionMode(Mode);
 }
+
+TPixelBounds TQtSurface::Extent() const {
+  if (!FImage) return TDrawSurface::Extent();
+  return {FMap.LogicalX(0) - 1, FMap.LogicalY(0) - 1, FMap.LogicalX(FImage->width()) + 1,
+          FMap.LogicalY(FImage->height()) + 1};
+}

@@ -54,6 +54,8 @@ public:
   void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
   std::int32_t TextWidth(const QString& Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
+  // The image's logical pixels between Begin and End.
+  TPixelBounds Extent() const override;
 
   // Bytes the cached opaque cells hold now, for the bound's test.
   qsizetype CachedCellBytes() const { return FTextCells.CellBytes(); }

@@ -37,6 +37,9 @@ public:
   explicit TReadoutOverlay(TTechGraph* Chart);
 
   bool Shown() const { return FReadout.Shown; }
+  // While suspended (a drag or a band on the chart) nothing is shown; the
+  // readout comes back with the next mouse move.
+  void SetSuspended(bool Suspended);
   const TReadout& Readout() const { return FReadout; }
   // The chart pixels the overlay covers: crosshair column and row, label.
   const QRegion& Region() const { return FRegion; }
@@ -57,11 +60,13 @@ private:
 
   TTechGraph* FChart;
   std::vector<TDataPoint> FPoints;
+  std::vector<TReadoutTrace> FTraces;  // the chart's named traces behind its series
   TReadoutInput FInput;     // the chart as of its last redraw
   bool FInputStale = true;
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
   bool FReplotted = false;
   bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
+  bool FSuspended = false;
   QPointF FMouse;
   TReadoutDescription FTrackedDescription;
   TReadout FReadout;
@@ -84,6 +89,7 @@ private:
   };
   TLabelLine FXLine;
   TLabelLine FYLine;
+  std::vector<TLabelLine> FTraceLines;  // one per reference trace, below the two
   void SetLine(TLabelLine& Line, const std::string& Text);
   void DrawLine(QPainter& Painter, const TLabelLine& Line, const QPoint& TopLeft) const;
 };

@@ -13,6 +13,7 @@
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartModel.h"
+#include "LegendDrawing.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
@@ -20,6 +21,7 @@
 #include "TickLabelCache.h"
 #include "TickLayout.h"
 #include "WarningGuard.h"
+#include "ViewportZoom.h"
 
 #include <QImage>
 #include <QRect>
@@ -93,17 +95,38 @@ public:
   // Value and series lists; none of these repaints.
   void AddX(double Value) { FModel.AddX(Value); }
   void AddY(double Value) { FModel.AddY(Value); }
+  void AddPoints(const double* X, const double* Y, std::size_t Count) { FModel.AddPoints(X, Y, Count); }
   void ClearXY() { FModel.ClearXY(); }
   void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
                  std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
     FModel.AddSeries(PointCount, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle);
   }
   void ClearSeries() { FModel.ClearSeries(); }
+  // A series' name for the legend, and whether it is drawn behind the rest.
+  bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
+  const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
+  bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
   void BeginUpdate() { FModel.BeginUpdate(); }
   void EndUpdate() { FModel.EndUpdate(); }
   bool AutoRepaint() const { return FModel.AutoRepaint(); }
+
+  // Zoom: the model's viewport, drawn instead of the own ranges without
+  // changing XMin..XMax or YMin..YMax. SetViewport repaints once where it
+  // changes anything (inside a BeginUpdate bracket it only stores); a
+  // logarithmic or time-of-day axis takes no round-step ticks.
+  TAxisViewport XViewport() const { return ViewportOf(FModel.XView()); }
+  TAxisViewport YViewport() const { return ViewportOf(FModel.YView()); }
+  void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
+  void ResetZoom() { SetViewport(std::nullopt, std::nullopt); }
+  bool XZoomed() const { return FModel.XView() && !FModel.XLog() && !FModel.XDates(); }
+  bool YZoomed() const { return FModel.YView() && !FModel.YLog(); }
+  bool Zoomed() const { return XZoomed() || YZoomed(); }
+  // The ranges the axes show.
+  TValueRange VisibleX() const { return {FModel.VisibleX().Min, FModel.VisibleX().Max}; }
+  TValueRange VisibleY() const { return {FModel.VisibleY().Min, FModel.VisibleY().Max}; }
 
   // Full repaint into the bitmap and onto the screen image.
   void Paint();
@@ -124,10 +147,13 @@ public:
   // bitmap; UpdateOverlay shows a changed overlay without redrawing the chart.
   using TOverlayPainter = std::function<void(QPainter& Painter)>;
   void SetOverlayPainter(TOverlayPainter Painter) { FOverlayPainter = std::move(Painter); }
+  // Further overlays, painted after that one in the order added.
+  void AddOverlayPainter(TOverlayPainter Painter) { FMoreOverlays.push_back(std::move(Painter)); }
   void UpdateOverlay(const QRegion& Region);
   // The ratio the last redraw drew at: the screen's devicePixelRatioF(),
-  // lowered where the bitmap would pass 8192 device pixels a side; 0 for a
-  // chart that shows only its background.
+  // lowered where the bitmap would pass 8192 device pixels a side, and 1 on
+  // a screen below 1, where Qt paints widgets at 1 too; 0 for a chart that
+  // shows only its background.
   double DeviceRatio() const { return FRatio; }
   // Draws at Ratio instead of the screen's, for tests; 0 follows the screen.
   void SetDeviceRatioOverride(double Ratio);
@@ -145,6 +171,8 @@ public:
   void DrawAxes(TDrawSurface& Surface);
   void DrawGrid(TDrawSurface& Surface);
   void DrawSeries(TDrawSurface& Surface);
+  // The named series' legend, after the series, in both redraws.
+  void DrawLegend(TDrawSurface& Surface);
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 
@@ -167,6 +195,8 @@ public:
 
 signals:
   void Painted();
+  // The viewport changed (after the repaint it caused).
+  void ViewportChanged();
   void Replotted();
 
 protected:
@@ -192,6 +222,10 @@ private:
     mutable QString FText;
   };
 
+  static TAxisViewport ViewportOf(const std::optional<TAxisRange>& View) {
+    if (!View) return std::nullopt;
+    return TValueRange{View->Min, View->Max};
+  }
   void ModelChanged(TChartChange Change);
   void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
   void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
@@ -200,19 +234,23 @@ private:
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
+  void UseScreenPart(const QRect& Device);
   void ShowWarning(const std::string& Text);
 
   TChartModel FModel;
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
   TQtText FTitleText, FXNameText, FYNameText, FFaceText;
-  QImage FBitmap;
+  // The legend's lines, their texts kept between redraws.
+  std::vector<TQtText> FLegendTexts;
+  std::vector<TLegendEntry> FLegend;
+  QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
+  std::vector<TOverlayPainter> FMoreOverlays;
   QImage FScreen;  // what paintEvent shows, in device pixels
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
   QSize FBitmapSize;   // size the last redraw gave its bitmap
-  QImage FPlotArea;    // the replot's bitmap: its part of the screen image's pixels
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};

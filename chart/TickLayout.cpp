@@ -2,8 +2,10 @@
 
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "RoundTickSource.h"
 #include "TimeLabel.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -29,6 +31,17 @@ struct TMarkTrack {
   std::int32_t Major = INT32_MIN;
   std::int32_t Minor = INT32_MIN;
 };
+
+// The offsets along the axis that the surface shows, lowest first.
+struct TShownOffsets {
+  long double Low;
+  long double High;
+};
+TShownOffsets ShownOffsets(const TDrawSurface& Surface, std::int32_t Origin, bool Vertical) {
+  const TPixelBounds Shown = Surface.Extent();
+  if (Vertical) return {static_cast<long double>(Origin) - Shown.Bottom, static_cast<long double>(Origin) - Shown.Top};
+  return {static_cast<long double>(Shown.Left) - Origin, static_cast<long double>(Shown.Right) - Origin};
+}
 
 struct TLayoutPass {
   const TTickSource& Source;
@@ -68,7 +81,9 @@ struct TLayoutPass {
     } catch (const EChartFault&) {
     }
     TMarkTrack Track;
-    for (std::int32_t I = 0; I <= N; ++I) {
+    const TShownOffsets Shown = ShownOffsets(Surface, Origin, Vertical);
+    const TIndexRange Walk = Source.MajorsNear(Shown.Low, Shown.High);
+    for (auto I = static_cast<std::int32_t>(Walk.First); I <= Walk.Last; ++I) {
       Marks(I, Track);
       if (I == 0) {
         TPlacedLabel Minimum = MakeLabel(Source, Surface, I);
@@ -85,6 +100,9 @@ struct TLayoutPass {
   }
 };
 }  // namespace
+
+TIndexRange TTickSource::MajorsNear(long double, long double) const { return {0, Intervals()}; }
+TIndexRange TTickSource::GridLinesNear(long double, long double) const { return {0, GridLines() - 1}; }
 
 TEqualTicks::TEqualTicks(const TAxisDescription& Axis, std::int32_t Span, bool Vertical,
                          const TTickLabelText* LabelText)
@@ -127,6 +145,19 @@ long double TEqualTicks::GridLine(std::int64_t K) const {
   return MinorOffset(FSpan, FIntervals, static_cast<std::int32_t>(K / PerInterval), LogGridLines[K % PerInterval], true);
 }
 
+// Only the ticks near what the surface shows: a plot rectangle far larger
+// than the image costs what lands near it (ChartLimits.h).
+TIndexRange TEqualTicks::MajorsNear(long double Low, long double High) const {
+  return WalkedIndices(FSpan, FIntervals, Low, High);
+}
+
+TIndexRange TEqualTicks::GridLinesNear(long double Low, long double High) const {
+  const TIndexRange Majors = MajorsNear(Low, High);
+  if (!FAxis.Log) return {std::max<std::int64_t>(Majors.First - 1, 0), std::min(Majors.Last, GridLines()) - 1};
+  constexpr auto PerInterval = static_cast<std::int64_t>(std::size(LogGridLines));
+  return {Majors.First * PerInterval, std::min((Majors.Last + 1) * PerInterval, GridLines()) - 1};
+}
+
 void LayOutMarksAndLabels(const TTickSource& Source, std::int32_t Origin, bool Vertical, TDrawSurface& Surface,
                           TAxisTicks& Ticks) {
   Ticks.Steps.clear();
@@ -142,14 +173,20 @@ void LayOutMarksAndLabels(const TTickSource& Source, std::int32_t Origin, bool V
 // A line on the same pixel as the one before it (five per interval of a
 // logarithmic axis, an interval a pixel wide) would only draw the same dots
 // again, so it is left out.
-void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, TAxisTicks& Ticks) {
+namespace {
+void LayOutGridLines(const TTickSource& Source, std::int32_t Origin, bool Vertical, const TDrawSurface* Surface,
+                     TAxisTicks& Ticks) {
   Ticks.Grid.clear();
   Ticks.GridComplete = true;
   try {
     bool First = true;
     std::int32_t Last = 0;
-    const std::int64_t Count = Source.GridLines();
-    for (std::int64_t K = 0; K < Count; ++K) {
+    TIndexRange Walk{0, Source.GridLines() - 1};
+    if (Surface) {
+      const TShownOffsets Shown = ShownOffsets(*Surface, Origin, Vertical);
+      Walk = Source.GridLinesNear(Shown.Low, Shown.High);
+    }
+    for (std::int64_t K = Walk.First; K <= Walk.Last; ++K) {
       const long double Offset = Source.GridLine(K);
       const std::int32_t Pixel = CheckedTrunc(Offset);
       if (!First && Pixel == Last) continue;
@@ -161,6 +198,16 @@ void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, T
     Ticks.GridComplete = false;
   }
 }
+}  // namespace
+
+void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, TAxisTicks& Ticks) {
+  LayOutGridLines(Source, Origin, Vertical, nullptr, Ticks);
+}
+
+void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, const TDrawSurface& Surface,
+                TAxisTicks& Ticks) {
+  LayOutGridLines(Source, Origin, Vertical, &Surface, Ticks);
+}
 
 void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, const TTickLabelText* LabelText,
                       TChartTicks& Ticks) {
@@ -168,12 +215,18 @@ void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, con
   // The bounds keep both spans within 32 bits.
   const auto XSpan = static_cast<std::int32_t>(std::int64_t{Plot.Right} - Plot.Left);
   const auto YSpan = static_cast<std::int32_t>(std::int64_t{Plot.Bottom} - Plot.Top);
-  const TEqualTicks X(Chart.X, XSpan, false, LabelText);
-  const TEqualTicks Y(Chart.Y, YSpan, true, LabelText);
+  const TEqualTicks EqualX(Chart.X, XSpan, false, LabelText);
+  const TEqualTicks EqualY(Chart.Y, YSpan, true, LabelText);
+  // A zoomed axis takes round steps instead.
+  std::optional<TRoundTicks> RoundX, RoundY;
+  if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan);
+  if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan);
+  const TTickSource& X = RoundX ? static_cast<const TTickSource&>(*RoundX) : EqualX;
+  const TTickSource& Y = RoundY ? static_cast<const TTickSource&>(*RoundY) : EqualY;
   if (LabelText) {
     LayOutMarksAndLabels(X, Plot.Left, false, Surface, Ticks.X);
     LayOutMarksAndLabels(Y, Plot.Bottom, true, Surface, Ticks.Y);
   }
-  LayOutGrid(X, Plot.Left, false, Ticks.X);
-  LayOutGrid(Y, Plot.Bottom, true, Ticks.Y);
+  LayOutGrid(X, Plot.Left, false, Surface, Ticks.X);
+  LayOutGrid(Y, Plot.Bottom, true, Surface, Ticks.Y);
 }

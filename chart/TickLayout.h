@@ -10,6 +10,7 @@
 // say) only has to answer the same questions.
 
 #include "ChartDescription.h"
+#include "ChartLimits.h"
 #include "DrawSurface.h"
 #include "LabelThinning.h"
 
@@ -39,6 +40,11 @@ public:
   // The grid lines, in drawing order (from the origin outward).
   virtual std::int64_t GridLines() const = 0;
   virtual long double GridLine(std::int64_t K) const = 0;
+  // The major ticks I and the grid lines K (First..Last, both included)
+  // that can land between offsets Low and High along the axis, perhaps a
+  // few more; by default all of them.
+  virtual TIndexRange MajorsNear(long double Low, long double High) const;
+  virtual TIndexRange GridLinesNear(long double Low, long double High) const;
 };
 
 // The chart's own ticks: the axis's tick count (as many as its span has
@@ -57,6 +63,8 @@ public:
   long double LabelStart(std::int32_t I, std::int32_t Width) const override;
   std::int64_t GridLines() const override;
   long double GridLine(std::int64_t K) const override;
+  TIndexRange MajorsNear(long double Low, long double High) const override;
+  TIndexRange GridLinesNear(long double Low, long double High) const override;
 
 private:
   const TAxisDescription& FAxis;
@@ -88,14 +96,18 @@ struct TAxisTicks {
 };
 
 // Origin is the plot's left edge (X) or bottom edge (Y, offsets running
-// upward from it). Labels are measured with Surface's text widths. The
-// storage of Ticks is reused.
+// upward from it). Labels are measured with Surface's text widths; only the
+// ticks near what Surface shows are laid out. The storage of Ticks is reused.
 void LayOutMarksAndLabels(const TTickSource& Source, std::int32_t Origin, bool Vertical, TDrawSurface& Surface,
                           TAxisTicks& Ticks);
 void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, TAxisTicks& Ticks);
+// Only the grid lines near what Surface shows (as the marks and labels above).
+void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, const TDrawSurface& Surface,
+                TAxisTicks& Ticks);
 
 // Both axes of a redraw, from the chart's own equal-interval ticks over
-// Chart's plot rectangle (bounded): marks and labels only with a LabelText.
+// Chart's plot rectangle (bounded), or round steps on a zoomed axis: marks
+// and labels only with a LabelText.
 struct TChartTicks {
   TAxisTicks X;
   TAxisTicks Y;

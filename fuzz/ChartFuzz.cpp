@@ -10,15 +10,21 @@
 // but the area stays within 512 x 512, a run redraws at most five times
 // (once the budget is spent, setters only store and redraws are skipped),
 // and font heights reach the chart's own bound of 1000 px either way, past
-// which it holds them anyway.
+// which it holds them anyway. The device ratio ranges over 0.25 to 16 with
+// the device area within 1024 x 1024; the chart is also rendered into
+// foreign images of any size and ratio (area within 1024 x 1024) and
+// grabbed; now and then a text runs to a million characters.
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
+#include "DeviceMap.h"
 #include "FuzzInput.h"
 #include "TechGraph.h"
 
@@ -32,6 +38,8 @@ constexpr int MaxSide = 2048;
 constexpr int MaxArea = 512 * 512;
 constexpr int RedrawBudget = 2;  // in the program; the end adds three
 constexpr int MaxFontHeight = 1000;
+constexpr double MaxDeviceArea = 1024.0 * 1024;
+constexpr int LongText = 1000000;
 
 void IgnoreQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -87,8 +95,10 @@ struct TChartRun {
   }
 
   void CheckScreen() const {
+    const double R = Chart.DeviceRatio();
+    const QSize Device(static_cast<int>(DeviceEdge(Chart.width(), R)), static_cast<int>(DeviceEdge(Chart.height(), R)));
     if (!Chart.size().isEmpty())
-      FuzzCheck(Chart.ScreenImage().size() == Chart.size(), "after a paint the screen image is the control's size");
+      FuzzCheck(Chart.ScreenImage().size() == Device, "after a paint the screen image is the control's device size");
   }
   void Paint() {
     Redraw([this] { Chart.Paint(); });
@@ -99,12 +109,42 @@ struct TChartRun {
     CheckScreen();
   }
   void Replot() { Redraw([this] { Chart.Replot(); }); }
+  // The control within MaxArea, and its device pixels within MaxDeviceArea at the ratio in force.
   void Resize(int Width, int Height) {
-    if (Width > 0 && Height > 0 && static_cast<long long>(Width) * Height > MaxArea) Height = std::max(1, MaxArea / Width);
+    const double Ratio = std::max(1.0, FRatio);
+    const double Area = std::min<double>(MaxArea, MaxDeviceArea / (Ratio * Ratio));
+    if (Width > 0 && Height > 0 && static_cast<double>(Width) * Height > Area)
+      Height = std::max(1, static_cast<int>(Area / Width));
     Chart.resize(Width, Height);
     Redraw([] { QApplication::processEvents(); });
   }
+  void SetRatio(double Ratio) {
+    FRatio = Ratio;
+    Chart.SetDeviceRatioOverride(Ratio);
+    Resize(Chart.width(), Chart.height());
+  }
+  // Into an image of another size and ratio, through the chart's paint event.
+  void Render(int Width, int Height, double Ratio) {
+    if (static_cast<double>(Width) * Height > MaxDeviceArea) Height = std::max(1, static_cast<int>(MaxDeviceArea / Width));
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Ratio);
+    Redraw([&] { Chart.render(&Image); });
+  }
+  void Grab() {
+    Redraw([this] { FuzzCheck(Chart.size().isEmpty() || !Chart.grab().isNull(), "a shown chart grabs its picture"); });
+  }
+
+private:
+  double FRatio = 1;
 };
+
+// Mostly the ratios of real screens, else any in 0.25 to 16.
+double Ratio(TFuzzInput& In) {
+  static const double Screens[] = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 8, 16};
+  const std::uint8_t Kind = In.Byte();
+  if (Kind < 200) return Screens[Kind % 10];
+  return 0.25 + In.IntIn(0, 15750) / 1000.0;
+}
 
 int Side(TFuzzInput& In) {
   const std::uint8_t Kind = In.Byte();
@@ -114,7 +154,12 @@ int Side(TFuzzInput& In) {
 
 TColor Colour(TFuzzInput& In) { return In.UInt32() & 0xFFFFFF; }
 
-QString Text(TFuzzInput& In) { return QString::fromUtf8(In.Text(In.Byte() < 250 ? 24 : 255).c_str()); }
+QString Text(TFuzzInput& In) {
+  const std::uint8_t Kind = In.Byte();
+  const QString Read = QString::fromUtf8(In.Text(Kind < 250 ? 24 : 255).c_str());
+  if (Kind < 254 || Read.isEmpty()) return Read;
+  return Read.repeated(LongText / Read.size() + 1).left(LongText);  // a caption of any length
+}
 
 void AddSeries(TChartRun& Run, TFuzzInput& In) {
   const std::uint8_t LineStyle = In.Byte() % 7;
@@ -143,24 +188,35 @@ void SetFont(TChartRun& Run, TFuzzInput& In) {
   Run.Chart.SetChartFont(QString::fromLatin1(Face), Height);
 }
 
+// A zoom of either axis to any range, or none.
+void SetViewport(TChartRun& Run, TFuzzInput& In) {
+  const auto View = [&In]() -> TAxisViewport {
+    if (In.Byte() < 64) return std::nullopt;
+    const double Min = In.Double();
+    return TValueRange{Min, In.Double()};
+  };
+  const TAxisViewport X = View();
+  Run.Chart.SetViewport(X, View());
+}
+
 // Ticks and precision: mostly small, sometimes any 32-bit value.
 int Count(TFuzzInput& In) {
   const std::uint8_t Kind = In.Byte();
   return Kind < 200 ? static_cast<int>(Kind) - 20 : In.Int32();
 }
 
-// Whether an operation may redraw: setters of a live chart, EndUpdate,
-// Paint, Replot, a resize and showing the chart.
+// Whether an operation may redraw: setters (the viewport's too) of a live
+// chart, EndUpdate, Paint, Replot, a resize and showing the chart.
 bool Redraws(int Op, const TTechGraph& G) {
-  if (Op <= 17) return G.AutoRepaint();
-  return Op >= 23 && Op <= 27;
+  if (Op <= 17 || Op == 28) return G.AutoRepaint();
+  return (Op >= 23 && Op <= 27) || (Op >= 29 && Op <= 31);
 }
 
 void Step(TChartRun& Run, TFuzzInput& In) {
   TTechGraph& G = Run.Chart;
-  const int Op = In.Byte() % 31;
+  const int Op = In.Byte() % 32;
   if (Redraws(Op, G) && Run.Redraws++ >= RedrawBudget) {
-    if (Op > 17) return;  // the budget is spent: no more redraws,
+    if (Op > 17 && Op != 28) return;  // the budget is spent: no more redraws,
     G.BeginUpdate();      // and setters only store
   }
   switch (Op) {
@@ -196,6 +252,15 @@ void Step(TChartRun& Run, TFuzzInput& In) {
       break;
     }
     case 27: Run.Chart.isVisible() ? Run.Chart.hide() : Run.Chart.show(); break;
+    case 28: SetViewport(Run, In); break;
+    case 29: Run.SetRatio(Ratio(In)); break;
+    case 30: {
+      const int Width = In.IntIn(1, 4096);
+      const int Height = In.IntIn(1, 4096);
+      Run.Render(Width, Height, Ratio(In));
+      break;
+    }
+    case 31: Run.Grab(); break;
     default: break;  // room for the fuzzer to skip bytes
   }
   Run.CheckModel();

@@ -263,7 +263,7 @@ TEST_F(TMenuChart, RightClickAndDSavesTheDataUnderTheDefaultName) {
   // Through the window, as the platform delivers it, which turns it into a context-menu event.
   QTest::mouseClick(Chart->windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(200, 100));
   ASSERT_TRUE(Opened);
-  EXPECT_EQ(Captions, (QStringList{"&Copy Image", "Save &Image\u2026", "Save &Data\u2026"}));
+  EXPECT_EQ(Captions, (QStringList{"&Copy Image", "Save &Image\u2026", "Save &Data\u2026", "", "&Reset Zoom"}));
   ASSERT_EQ(Prompts.size(), 1);
   EXPECT_EQ(Prompts[0], "Save Data|" + QDir(Start).filePath("quenzel-upper-amplitude.csv"));
   EXPECT_EQ(ParseCsv(Read(Answer)).X.size(), 512u);

@@ -67,8 +67,50 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
     Model.SetYMin(Case.Y.Min);
     Model.SetYMax(Case.Y.Max);
     for (const TDataPoint& Point : Case.Points) Model.AddX(Point.X), Model.AddY(Point.Y);
-    TChartSummaryInput Input = ChartSummaryInputOf(Model, Case.Separator);
-    Input.References = Case.References;
+    // References: named series drawn behind, whose higher values are no line of the chart's own.
+    if (!Case.References.empty()) {
+      Model.ClearSeries();
+      Model.AddSeries(static_cast<std::int32_t>(Case.Points.size()), clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+      for (const std::string& Name : Case.References) {
+        Model.AddSeries(1, clRed, psSolid, 1, pmCopy, clBlack, bsClear);
+        Model.SetSeriesName(Model.Series().size() - 1, Name);
+        Model.SetSeriesBehind(Model.Series().size() - 1, true);
+        Model.AddX(7), Model.AddY(1000);
+      }
+    }
+    EXPECT_EQ(SummarizeChart(ChartSummaryInputOf(Model, Case.Separator)), Case.Expected);
+  }
+}
+
+// A zoomed axis gives its visible range after "zoomed to", in the decimals
+// of its round-step labels (three significant digits would not tell 100.1
+// from 100.9).
+TEST(ChartSummary, ZoomedAxesGiveTheirVisibleRanges) {
+  struct TCase {
+    TReadoutDescription Description;
+    TReadoutAxis X, Y;
+    bool XZoomed, YZoomed;
+    const char* Expected;
+  };
+  const TCase Cases[] = {
+      {Amplitude, {40, 60, false}, {0, 1.2, false}, true, false,
+       "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz"},
+      {Amplitude, {100.1, 100.9, false}, {0.2, 0.6, false}, true, true,
+       "Amplitude spectrum, linear; zoomed to 100.1 to 100.9 Hz; zoomed to 0.2 to 0.6 mm/s; highest line 1.000 mm/s at 50 Hz"},
+      {Time, {100, 200, false}, {-0.3, 0.5, false}, true, true,
+       "Time signal, linear; zoomed to samples 100 to 200; zoomed to \xE2\x88\x92" "0.3 to 0.5 mm/s"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Expected);
+    TChartSummaryInput Input;
+    Input.Description = Case.Description;
+    Input.X = Case.X;
+    Input.Y = Case.Y;
+    Input.XZoomed = Case.XZoomed;
+    Input.YZoomed = Case.YZoomed;
+    Input.XTicks = Input.YTicks = 4;
+    Input.HasHighest = true;
+    Input.Highest = {50, 1};
     EXPECT_EQ(SummarizeChart(Input), Case.Expected);
   }
 }
@@ -93,8 +135,11 @@ TEST(ChartSummary, ReadsTheHighestPairAndTheShownRangesOfTheModel) {
   Model.SetXView(TAxisRange{2, 4});
   Model.SetYView(TAxisRange{-1, 5});
   Input = ChartSummaryInputOf(Model, ".");
-  EXPECT_EQ(SummarizeChart(Input),
-            "Amplitude spectrum, linear; 2 to 4 Hz; \xE2\x88\x92" "1 to 5 mm/s; highest line 3.000 mm/s at 2 Hz");
+  EXPECT_EQ(SummarizeChart(Input), "Amplitude spectrum, linear; zoomed to 2.0 to 4.0 Hz; zoomed to \xE2\x88\x92"
+                                   "1 to 5 mm/s; highest line 3.000 mm/s at 2 Hz");
+  // The highest line shown: 3 at 4 Hz, not the first 3 at 2 Hz.
+  Model.SetXView(TAxisRange{3.5, 6});
+  EXPECT_EQ(ChartSummaryInputOf(Model, ".").Highest.X, 4);
   Model.ClearXY();
   Model.AddX(1), Model.AddY(NaN);
   EXPECT_FALSE(ChartSummaryInputOf(Model, ".").HasHighest);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -191,6 +192,64 @@ TEST(HostileChart, EveryValueIsBoundedAndPaints) {
       C.Check(S, G);
     }
   }
+}
+
+// A plot rectangle set by hand far beyond the image: the grid and the axes
+// walk only what lands near it, one tick or line a pixel there, and the
+// offsets of 2^29 intervals are worked out without overflow.
+TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  for (const bool Log : {false, true}) {
+    G.BeginUpdate();
+    G.SetXLog(Log), G.SetYLog(Log), G.SetXMin(1), G.SetYMin(1), G.SetXMax(1e6), G.SetYMax(1e6);
+    G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX);
+    G.EndUpdate();
+    TRecordingSurface S;
+    S.Bounds = {-1, -1, 489, 271};
+    S.SetFont(QStringLiteral("Arial"), -13, false, false);
+    const TPlotRect Huge{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+    G.SetPlotRect(Huge);
+    Pane.Warnings.clear();
+    G.DrawGrid(S);
+    G.DrawAxes(S);
+    EXPECT_TRUE(Pane.Warnings.isEmpty()) << Log;
+    // Every column and row of the image has its grid line.
+    std::vector<bool> Column(488), Row(270);
+    for (const TRecordedOp& Op : S.Lines()) {
+      if (Op.PenColor != clGray) continue;
+      const TPixel A = Op.Points[0], B = Op.Points[1];
+      if (A.X == B.X && A.X >= 0 && A.X < 488) Column[static_cast<std::size_t>(A.X)] = true;
+      if (A.Y == B.Y && A.Y >= 0 && A.Y < 270) Row[static_cast<std::size_t>(A.Y)] = true;
+    }
+    EXPECT_EQ(std::count(Column.begin(), Column.end(), true), 488) << Log;
+    EXPECT_EQ(std::count(Row.begin(), Row.end(), true), 270) << Log;
+    // Work near the image only: a few operations per pixel of the walked band.
+    EXPECT_LT(S.Ops.size(), 40u * (488 + 2 * WalkMargin)) << Log;
+  }
+  // The last decades' offsets, past 32 bits in tenths.
+  const std::int32_t Span = 1 << 29;
+  EXPECT_DOUBLE_EQ(static_cast<double>(MinorOffset(Span, Span, Span - 1, 10, true)), Span);
+  EXPECT_DOUBLE_EQ(static_cast<double>(MinorOffset(Span, Span, Span - 1, 10, false)), Span);
+}
+
+// Texts longer than the image has pixels are cut to that before they are
+// measured: a caption of a million characters costs what 490 cost.
+TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  G.SetTitle(QString(1000000, QLatin1Char('W')));
+  G.SetXName(QString(1000000, QLatin1Char('x')));
+  G.SetYName(QStringLiteral("short"));
+  TRecordingSurface S;
+  S.Bounds = {-1, -1, 489, 271};
+  G.PaintOn(S);
+  std::vector<qsizetype> Lengths;
+  for (const TRecordedOp& Op : S.Texts()) Lengths.push_back(Op.Text.size());
+  ASSERT_FALSE(Lengths.empty());
+  EXPECT_EQ(*std::max_element(Lengths.begin(), Lengths.end()), 491);
+  EXPECT_NE(std::find(Lengths.begin(), Lengths.end(), 5), Lengths.end());
+  EXPECT_EQ(G.Title().size(), 1000000);  // the property keeps its text
 }
 
 // Plot edges and font heights far beyond any control stay in 32 bits: the

@@ -68,6 +68,9 @@ public:
   void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
   std::int32_t TextWidth(const QString& Text) override { return CharWidth * static_cast<std::int32_t>(Text.size()); }
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
+  // Unbounded unless a test bounds it, as an image would.
+  TPixelBounds Extent() const override { return Bounds; }
+  TPixelBounds Bounds{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
 
 private:
   TRecordedOp Snapshot(TRecordedOp::TKind Kind) const;

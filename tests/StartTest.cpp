@@ -3,6 +3,7 @@
 // the program and scripts/run end with one clear line and status 2.
 
 #include "CommandLine.h"
+#include "ScaleFactors.h"
 #include "StartupMessages.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,41 @@ TEST(Start, AMissingPlatformPluginShowsQtsReason) {
     }
     EXPECT_FALSE(Run.Err.contains("desktop session"));
   }
+}
+
+// Factors below 1 are raised to 1, in either variable and in any form Qt
+// reads; everything else is left to Qt.
+TEST(Start, ScaleFactorsBelowOneAreRaisedToOne) {
+  struct TCase {
+    const char* Value;
+    bool Screens;
+    const char* Raised;
+  };
+  const TCase Cases[] = {
+      {"0.5", false, "1"},          {"0.25", false, "1"},      {"0.999", false, "1"},
+      {"1", false, "1"},            {"2", false, "2"},         {"0", false, "0"},
+      {"-0.5", false, "-0.5"},      {"abc", false, "abc"},     {"0.5x", false, "0.5x"},
+      {"", false, ""},              {"0.8", true, "1"},        {"2;0.5", true, "2;1"},
+      {"DP-1=0.5;HDMI-1=1.5", true, "DP-1=1;HDMI-1=1.5"}, {"a=0.75,b=2", true, "a=1,b=2"},
+      {"1.25;2", true, "1.25;2"},
+  };
+  for (const TCase& C : Cases) {
+    bool Changed = false;
+    const std::string Raised = C.Screens ? RaisedScreenScaleFactors(C.Value, Changed) : RaisedScaleFactor(C.Value, Changed);
+    EXPECT_EQ(Raised, C.Raised) << C.Value;
+    EXPECT_EQ(Changed, Raised != C.Value) << C.Value;
+  }
+  // The program says so in one line and runs on.
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  Environment.insert("QT_SCALE_FACTOR", "0.5");
+  QProcess Process;
+  Process.setProcessEnvironment(Environment);
+  Process.start(Binary, {"-platform", "offscreen"});
+  ASSERT_TRUE(Process.waitForStarted());
+  EXPECT_FALSE(Process.waitForFinished(2000));
+  Process.kill();
+  Process.waitForFinished();
+  EXPECT_TRUE(QString::fromLocal8Bit(Process.readAllStandardError()).contains("scale factors below 1 are taken as 1"));
 }
 
 // The offscreen platform needs no display: the window starts and keeps running.

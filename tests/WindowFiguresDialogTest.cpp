@@ -159,6 +159,13 @@ TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) 
   EXPECT_EQ(Points[1030].Y, 0.0);
   EXPECT_EQ(Dialog->Chart->ReadoutDescription().XUnit, " bins");
   EXPECT_EQ(Dialog->Chart->ReadoutDescription().YUnit, " dB");
+
+  // It zooms as the panes do, and keeps the zoom for the next window.
+  Dialog->Chart->setFocus();
+  QTest::keyClick(Dialog->Chart, Qt::Key_Plus);
+  EXPECT_TRUE(Dialog->Chart->Zoomed());
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_TRUE(Dialog->Chart->Zoomed());
 }
 
 TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// Below this a ratio is no screen's; such a value is a fault of the caller.
-constexpr double SmallestRatio = 1.0 / 16;
-}  // namespace
-
 std::int64_t DeviceEdge(std::int64_t X, double Ratio) {
   return static_cast<std::int64_t>(std::floor(static_cast<double>(X) * Ratio + 0.5));
 }
 
 double BoundedRatio(double Ratio, std::int32_t Width, std::int32_t Height) {
-  if (!(std::isfinite(Ratio) && Ratio >= SmallestRatio)) Ratio = 1;
+  if (!(std::isfinite(Ratio) && Ratio >= 1)) Ratio = 1;
   Ratio = std::min(Ratio, static_cast<double>(MaxDeviceSide));
   const std::int32_t Side = std::max(Width, Height);
   if (Side > MaxDeviceSide) return 0;

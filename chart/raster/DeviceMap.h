@@ -16,7 +16,10 @@ std::int64_t DeviceEdge(std::int64_t X, double Ratio);
 // The ratio a Width x Height chart draws at on a screen of ratio Ratio:
 // lowered until the bitmap fits MaxDeviceSide a side; 0 when the chart is
 // larger than that even at ratio 1 (it then shows only its background).
-// A ratio that is not a finite value of at least 1/16 counts as 1.
+// Below 1 the chart draws at 1, as Qt's painter paints every widget there
+// (it never scales below 1); at such a ratio neighbouring logical pixels
+// would share device pixels and lines and texts would drop out. A ratio
+// that is not a finite value counts as 1.
 double BoundedRatio(double Ratio, std::int32_t Width, std::int32_t Height);
 
 class TDeviceMap {

@@ -9,8 +9,9 @@ namespace {
 // Labels change with the data; past this many the caches start afresh.
 constexpr qsizetype TextCacheLimit = 256;
 // Laid-out texts and widths are keyed by their text: at most this many
-// characters per cache, and no text longer than a sixteenth of it is kept.
-constexpr qsizetype TextCacheChars = 65536;
+// characters per cache, and no text longer than a sixteenth of it is kept,
+// which still keeps the longest text the chart draws (8192 characters).
+constexpr qsizetype TextCacheChars = 131072;
 // Opaque cells: at most this many bytes of images per orientation, none
 // larger than a quarter of it, so huge fonts render without hoarding memory.
 constexpr qsizetype CellCacheBytes = 16 << 20;
