@@ -1,4 +1,5 @@
-// One-pixel polylines at ratio 1 against Qt's own cosmetic stroker: random
+// One-pixel lines at ratio 1 against Qt's own cosmetic stroker: single
+// straight segments solid and dotted, slanted ones, and polylines: random
 // polylines of 4 to 1,024 points, zigzags, noise, the curves the views draw
 // of a 50 + 120 Hz signal, closed ones and ones crossing every edge of the
 // image. Our walk must light exactly QPainter's pixels wherever it is used,
@@ -29,11 +30,12 @@ QImage Blank(QSize Size) {
   return Image;
 }
 
-QImage ByQt(const TPolyline& Points, QSize Size) {
+// What Qt's cosmetic stroker paints, as the reference.
+QImage ByQt(const TPolyline& Points, QSize Size, std::uint8_t Style = psSolid) {
   QImage Image = Blank(Size);
   QPainter Painter(&Image);
   Painter.setClipRect(Image.rect());
-  QPen Pen(Qt::yellow, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  QPen Pen(Qt::yellow, 1, Style == psDot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   Pen.setCosmetic(true);
   Painter.setPen(Pen);
   std::vector<QPoint> QtPoints;
@@ -50,11 +52,12 @@ QImage ByWalk(const TPolyline& Points, QSize Size) {
   return Image;
 }
 
-QImage BySurface(const TPolyline& Points, QSize Size) {
+QImage BySurface(const TPolyline& Points, QSize Size, std::uint8_t Style = psSolid) {
   QImage Image = Blank(Size);
   TQtSurface Surface;
   Surface.Begin(Image);
   Surface.SetPenColor(clYellow);
+  Surface.SetPenStyle(Style);
   Surface.Polyline(Points.data(), static_cast<std::int32_t>(Points.size()));
   Surface.End();
   return Image;
@@ -72,6 +75,72 @@ struct TCase {
   TPolyline Points;
   QSize Size;
 };
+
+// The chart's one-pixel lines are walked by the surface itself; horizontal
+// and vertical ones, solid or dotted, must come out exactly as Qt's own
+// cosmetic stroker draws them, whichever way they run.
+TEST(DirectStroke, StraightLinesMatchQtsStroker) {
+  struct TCase { TPixel From, To; };
+  const TCase Lines[] = {{{3, 20}, {3, 2}},  {{5, 2}, {5, 20}},  {{7, 19}, {7, 3}}, {{2, 24}, {30, 24}},
+                         {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}},
+                         // Far past the image: only the part inside is walked, in step with the start.
+                         {{11, 30}, {11, -500}}, {{-700, 13}, {50, 13}}, {{38, -301}, {38, 40}},
+                         {{35, 5}, {-62, 5}}, {{45, 5}, {45, 20}}, {{10, -50}, {10, -3}}};
+  for (const std::uint8_t Style : {psSolid, psDot}) {
+    for (const TCase& C : Lines) {
+      const TPolyline Line{C.From, C.To};
+      const QImage Ours = BySurface(Line, QSize(40, 32), Style), Qts = ByQt(Line, QSize(40, 32), Style);
+      EXPECT_EQ(Ours, Qts) << "style " << int(Style) << " from (" << C.From.X << ", " << C.From.Y << ") to ("
+                           << C.To.X << ", " << C.To.Y << ")";
+    }
+  }
+}
+
+// Slanted segments in every direction and steepness, pixel for pixel as Qt
+// draws them, so a curve looks the same whichever of the two walks it.
+TEST(DirectStroke, SlantedSegmentsMatchQtsStroker) {
+  std::mt19937 Random(42);
+  std::uniform_int_distribution<int> Coordinate(1, 62);
+  const QSize Size(64, 64);
+  int Compared = 0;
+  while (Compared < 400) {
+    const TPolyline Line{{Coordinate(Random), Coordinate(Random)}, {Coordinate(Random), Coordinate(Random)}};
+    if (Line[0].X == Line[1].X || Line[0].Y == Line[1].Y) continue;
+    ++Compared;
+    ASSERT_EQ(BySurface(Line, Size), ByQt(Line, Size))
+        << "from (" << Line[0].X << ", " << Line[0].Y << ") to (" << Line[1].X << ", " << Line[1].Y << ")";
+  }
+}
+
+// A curve is one connected trail, also where its segments turn sharply.
+TEST(DirectStroke, PolylineIsOneConnectedTrail) {
+  const TPolyline Curve{{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}, {46, 3}, {30, 3}};
+  const QImage Image = BySurface(Curve, QSize(64, 48));
+  auto Lit = [&](int X, int Y) {
+    return X >= 0 && Y >= 0 && X < Image.width() && Y < Image.height() && (Image.pixel(X, Y) & 0xFFFFFF) != 0;
+  };
+  int Components = 0;
+  std::vector<bool> Seen(static_cast<std::size_t>(Image.width() * Image.height()), false);
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) {
+      if (!Lit(X, Y) || Seen[static_cast<std::size_t>(Y * Image.width() + X)]) continue;
+      ++Components;
+      std::vector<QPoint> Open{{X, Y}};
+      Seen[static_cast<std::size_t>(Y * Image.width() + X)] = true;
+      while (!Open.empty()) {
+        const QPoint P = Open.back();
+        Open.pop_back();
+        for (int Dy = -1; Dy <= 1; ++Dy)
+          for (int Dx = -1; Dx <= 1; ++Dx) {
+            const int Nx = P.x() + Dx, Ny = P.y() + Dy;
+            if (!Lit(Nx, Ny) || Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)]) continue;
+            Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)] = true;
+            Open.emplace_back(Nx, Ny);
+          }
+      }
+    }
+  EXPECT_EQ(Components, 1);
+}
 
 // Random walks of several kinds on images of several shapes, fixed seeds.
 std::vector<TCase> GeneratedCases() {
