@@ -5,7 +5,6 @@
 #include "ChartTestApp.h"
 #include "QtSurface.h"
 
-#include <random>
 #include <set>
 #include <vector>
 #include "RecordingSurface.h"
