@@ -53,7 +53,7 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
     FRenderRatio = Map.Ratio();
     FTextCells.SetRenderFont(QtRenderFont(FFont, FRenderRatio));
   }
-  FPen.setColor(Qt::black);
+  FPenColor = Qt::black;
   FPen.setWidth(1);
   FPen.setStyle(Qt::SolidLine);
   FBrushColor = Qt::white;
@@ -61,6 +61,14 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   FPenMode = CopyMode;
   FPenDirty = FBrushDirty = true;
   FRotated = false;
+}
+
+// A QPen makes a brush of every colour it is given, so the pen's colour is
+// kept apart and joins it only where Qt draws.
+QPen TQtSurface::ColoredPen() const {
+  QPen Pen(FPen);
+  Pen.setColor(FPenColor);
+  return Pen;
 }
 
 QPainter& TQtSurface::Painter() {
@@ -81,7 +89,7 @@ void TQtSurface::End() {
 }
 
 void TQtSurface::SetPenColor(TColor Color) {
-  FPen.setColor(QtColor(Color));
+  FPenColor = QtColor(Color);
   FPenDirty = true;
 }
 
@@ -133,13 +141,9 @@ void TQtSurface::SetFontColor(TColor Color) {
 // device pixels: a pen of width w is round(w r) pixels wide.
 void TQtSurface::ApplyPen() {
   if (!FPenDirty) return;
-  if (FMap.Identity()) {
-    Painter().setPen(FPen);
-  } else {
-    QPen Device(FPen);
-    Device.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
-    Painter().setPen(Device);
-  }
+  QPen Pen = ColoredPen();
+  if (!FMap.Identity()) Pen.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
+  Painter().setPen(Pen);
   FPenDirty = false;
 }
 
@@ -248,7 +252,7 @@ void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QP
   }
   QPainter Scratch(&FScratch);
   Scratch.setClipRect(QRect(QPoint(0, 0), Size));
-  Scratch.setPen(FPen);
+  Scratch.setPen(ColoredPen());
   Scratch.setBrush(QBrush(FBrushColor, FBrushStyle));
   Scratch.drawPolygon(ToQt(FShifted.data(), Count), Count);
 }
@@ -264,8 +268,9 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
     return;
   }
   // Wide lines: Qt's fill of their outline takes seconds on a noisy series.
-  if (StrokesWide(FPen, Points, Count)) {
-    FWide.Stroke(FTarget, FPen, Points, Count);
+  const QPen Pen = ColoredPen();
+  if (StrokesWide(Pen, Points, Count)) {
+    FWide.Stroke(FTarget, Pen, Points, Count);
     return;
   }
   ApplyPen();
@@ -336,7 +341,7 @@ bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const
 }
 
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
-  StrokeDirect(PixelTargetOf(FTarget, FPen.color().rgb()), FMap, Points, Count, FPen.style() == Qt::DotLine);
+  StrokeDirect(PixelTargetOf(FTarget, FPenColor.rgb()), FMap, Points, Count, FPen.style() == Qt::DotLine);
 }
 
 // The device cell of a text at (X, Y) whose ratio-1 width is Width: the

@@ -78,6 +78,7 @@ private:
   void DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QPoint Corner, QSize Size);
   void ApplyPen();
   QPainter& Painter();  // begins the painter where it has not begun
+  QPen ColoredPen() const;
   bool Untransformed() const { return !FPainter.isActive() || FPainter.transform().isIdentity(); }
   void CopyCell(const QImage& Cell, QPoint Corner);
   void ApplyBrush();
@@ -87,7 +88,8 @@ private:
   bool FRgb32 = false;       // it is a 32-bit RGB image, whose pixels FTarget addresses
   TFillTarget FTarget{};
   TDeviceMap FMap;
-  QPen FPen;
+  QPen FPen;  // width and style; its colour is FPenColor
+  QColor FPenColor{Qt::black};
   QColor FBrushColor{Qt::white};  // the brush, made a QBrush only where Qt draws
   Qt::BrushStyle FBrushStyle = Qt::SolidPattern;
   std::uint8_t FPenMode = 4;
