@@ -29,7 +29,12 @@ std::string QuoteCsvField(const std::string& Field) {
 std::string FormatChartCsv(const TChartModel& Model) {
   std::vector<TDataPoint> Points;
   CollectChartPoints(Model, Points);
-  return FormatChartCsv(Model.XName(), Model.YName(), Points.data(), Points.size());
+  std::vector<TReadoutTrace> Traces;
+  CollectChartTraces(Model, Traces);
+  std::vector<TCsvColumn> Columns;
+  for (TReadoutTrace& Trace : Traces)
+    Columns.push_back({"reference " + std::to_string(Columns.size() + 1) + " (" + Trace.Name + ")", std::move(Trace.Points)});
+  return FormatChartCsv(Model.XName(), Model.YName(), Points.data(), Points.size(), Columns);
 }
 
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,

@@ -24,7 +24,9 @@ struct TCsvColumn {
 std::string FormatChartCsv(const std::string& XName, const std::string& YName, const TDataPoint* Points,
                            std::size_t Count, const std::vector<TCsvColumn>& Columns = {});
 
-// The data file of a chart: its axis names and the points its series take.
+// The data file of a chart: its axis names and the points its series take,
+// then a column per named series drawn behind them (a kept reference),
+// headed "reference N (its name)".
 std::string FormatChartCsv(const TChartModel& Model);
 
 // A field quoted as RFC 4180 has it: in double quotes, inner quotes doubled.

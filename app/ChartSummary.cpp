@@ -90,18 +90,30 @@ TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::stri
   Input.XTicks = Model.XTicks();
   Input.YTicks = Model.YTicks();
   Input.DecimalSeparator = DecimalSeparator;
+  for (std::size_t S = 0; S < Model.Series().size(); ++S)
+    if (Model.SeriesBehind(S) && !Model.SeriesName(S).empty()) Input.References.push_back(Model.SeriesName(S));
   if (!NamesHighestLine(Input.Description)) return Input;
+  // Every pair but those of series drawn behind, which are traces beside the data.
   const std::vector<double>& Xs = Model.XValues();
   const std::vector<double>& Ys = Model.YValues();
-  const std::size_t Count = std::min(Xs.size(), Ys.size());
+  const std::size_t Pairs = std::min(Xs.size(), Ys.size());
   // While zoomed, the highest of the lines shown.
   const double Lo = std::min(X.Min, X.Max), Hi = std::max(X.Min, X.Max);
   const auto Shown = [&](double Value) { return !Input.XZoomed || (Value >= Lo && Value <= Hi); };
-  for (std::size_t I = 0; I < Count; ++I)
+  const auto Visit = [&](std::size_t I) {
     if (std::isfinite(Ys[I]) && Shown(Xs[I]) && (!Input.HasHighest || Ys[I] > Input.Highest.Y)) {
       Input.HasHighest = true;
       Input.Highest = {Xs[I], Ys[I]};
     }
+  };
+  std::size_t I = 0;
+  for (std::size_t S = 0; S < Model.Series().size(); ++S) {
+    if (!Model.SeriesBehind(S)) continue;
+    const TChartModel::TPointRange Behind = Model.SeriesPoints(S);
+    for (; I < Behind.First; ++I) Visit(I);
+    I = std::max(I, Behind.First + Behind.Count);
+  }
+  for (; I < Pairs; ++I) Visit(I);
   return Input;
 }
 

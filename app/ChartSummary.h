@@ -30,7 +30,7 @@ struct TChartSummaryInput {
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
-  std::vector<std::string> References;  // legend texts of the shown reference traces, oldest first
+  std::vector<std::string> References;  // names of the reference traces, in list order
 
   bool operator==(const TChartSummaryInput& Other) const;
   bool operator!=(const TChartSummaryInput& Other) const { return !(*this == Other); }
@@ -41,8 +41,9 @@ struct TChartSummaryInput {
 bool NamesHighestLine(const TReadoutDescription& Description);
 
 // What the text says of a chart: its description, the ranges its axes show
-// (the viewport's where set), its precisions and, for a view that names it,
-// the first of its largest finite values among all its points.
+// (the viewport's where set), its precisions, for a view that names it the
+// first of its largest finite values among the points of its series in
+// front, and the names of the named series drawn behind (its references).
 TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
 
 // Shown reference traces follow, each by its legend text:

@@ -10,7 +10,12 @@ void TReferenceStore::Keep(const TTraceKey& Key, const std::string& Legend, cons
     Colour = FTraces.front().Colour;
     FTraces.erase(FTraces.begin());
   }
-  FTraces.push_back({Key, Legend, Colour, std::vector<TTracePoint>(Points, Points + Count)});
+  TReferenceTrace Trace{Key, Legend, Colour, {}, {}};
+  for (std::size_t I = 0; I < Count; ++I) {
+    Trace.X.push_back(Points[I].X);
+    Trace.Y.push_back(Points[I].Y);
+  }
+  FTraces.push_back(std::move(Trace));
 }
 
 int TReferenceStore::FreeColour() const {

@@ -31,7 +31,8 @@ struct TReferenceTrace {
   TTraceKey Key;
   std::string Legend;  // "Hanning, zero padding 1024"
   int Colour = 0;      // 0..2, which of the three reference colours
-  std::vector<TTracePoint> Points;
+  std::vector<double> X;  // the points, as the chart takes them
+  std::vector<double> Y;
 };
 
 class TReferenceStore {

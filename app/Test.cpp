@@ -111,6 +111,31 @@ bool TTestForm::CreateSignal() {
 void TTestForm::AnalyzeSignal() {
   const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
   AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+  DescribeAnalysis(Length);
+  FContinuousStale = true;
+}
+
+// The legend is rebuilt only when it says something new, so Run builds no text.
+void TTestForm::DescribeAnalysis(int Length) {
+  const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
+                    FLiveKept == FKeptSamples && FLiveKeptOnly == KeptSamplesBox->isChecked();
+  FAnalysedWindow = WindowType;
+  FAnalysedLength = Length;
+  if (Same) return;
+  FLiveKept = FKeptSamples;
+  FLiveKeptOnly = KeptSamplesBox->isChecked();
+  const std::string Caption = WindowBox->itemText(WindowType).toStdString();
+  FTraceLegend = TraceLegend(Caption, FLiveKept, FLiveKeptOnly);
+  FLiveLegend = LiveLegend(Caption, FLiveKept, FLiveKeptOnly);
+}
+
+const float* TTestForm::ContinuousSpectrum() {
+  if (FContinuousStale) {
+    const float Correction = AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength);
+    FTransform->Compute(SignalData->Samples, Correction, FContinuous.data());
+    FContinuousStale = false;
+  }
+  return FContinuous.data();
 }
 
 TSignalSettings TTestForm::ReadSettings() const {
@@ -146,12 +171,12 @@ void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
 
 void TTestForm::UpdateGraph1() {
   UpdatePane({TechGraph1, SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1, SBtimeGraph1, SBampltGraph1,
-              SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1, PeakScale1});
+              SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1, PeakScale1, PaneTraces[0]});
 }
 
 void TTestForm::UpdateGraph2() {
   UpdatePane({TechGraph2, SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2, SBtimeGraph2, SBampltGraph2,
-              SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2, PeakScale2});
+              SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2, PeakScale2, PaneTraces[1]});
 }
 
 // One pane: the log flag is False only with Lin down and Log up; each view
@@ -163,6 +188,12 @@ void TTestForm::UpdatePane(const TPane& Pane) {
   if (Pane.Lin->isChecked()) Scale = false;
   if (Pane.Peak->isChecked()) Pane.PeakScale = true;
   if (Pane.Log->isChecked()) Scale = true;
+  Pane.Traces.LiveLegend = FLiveLegend;
+  for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
+                       static_cast<TGraph*>(TimeGraph.get())})
+    View->BackTraces = &Pane.Traces;
+  const bool Spectrum = Pane.Amplt->isChecked() || Pane.Rms->isChecked() || Pane.Power->isChecked();
+  AmpltGraph->Continuous = Spectrum && Pane.Traces.ContinuousShown ? ContinuousSpectrum() : nullptr;
   if (Pane.Amplt->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Amplitude", Pane.PeakScale);
   if (Pane.Rms->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Rms", Pane.PeakScale);
   if (Pane.Power->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Power", Pane.PeakScale);
@@ -189,6 +220,33 @@ void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
   AmpltGraph->Draw();
+}
+
+void TTestForm::UpdatePane(int Pane) {
+  if (Pane == 0) UpdateGraph1();
+  else UpdateGraph2();
+}
+
+void TTestForm::ShowContinuous(int Pane, bool Shown) {
+  PaneTraces[Pane].ContinuousShown = Shown;
+  UpdatePane(Pane);
+}
+
+void TTestForm::KeepReference(int Pane, const TChartModel& Shown) {
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Shown, Points);
+  std::vector<TTracePoint> Kept;
+  Kept.reserve(Points.size());
+  for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
+  // The legend of the trace the snapshot shows: Run changes no setting.
+  const TReadoutDescription& Shows = Shown.ReadoutDescription();
+  PaneTraces[Pane].References.Keep({Shows.View, Shows.Decibel}, FTraceLegend, Kept.data(), Kept.size());
+  UpdatePane(Pane);
+}
+
+void TTestForm::ClearReferences(int Pane) {
+  PaneTraces[Pane].References.Clear();
+  UpdatePane(Pane);
 }
 
 void TTestForm::WindowBoxChange() {

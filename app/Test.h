@@ -15,8 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include "ContinuousSpectrum.h"
 #include "Generator.h"
 #include "Graphs.h"
+#include "PaneTraces.h"
 #include "AnnouncePace.h"
 #include "ChartSummary.h"
 #include "Readout.h"
@@ -36,7 +38,9 @@ class QStatusBar;
 class QScreen;
 class QTimer;
 class QToolButton;
+class QMenu;
 class TAboutForm;
+class TChartMenu;
 class TReadoutOverlay;
 struct TPaneButtons;
 class TTechGraph;
@@ -217,6 +221,15 @@ public:
   std::unique_ptr<TPhaseGraph> PhaseGraph;
   bool PeakScale1 = false;
   bool PeakScale2 = false;
+  // Each pane's continuous spectrum and reference traces: upper, lower.
+  std::array<TPaneTraces, 2> PaneTraces;
+
+  // The chart menus' trace items, for pane 0 (upper) or 1 (lower): each
+  // redraws only that pane. KeepReference keeps the live series of a chart
+  // as the menu found it, with the legend of the analysis it shows.
+  void ShowContinuous(int Pane, bool Shown);
+  void KeepReference(int Pane, const TChartModel& Shown);
+  void ClearReferences(int Pane);
 
   // The thirteen edits whose Enter runs the full cycle.
   std::array<QLineEdit*, 13> ValueEdits() const;
@@ -238,6 +251,7 @@ private:
     QToolButton* Rms;
     QToolButton* Power;
     bool& PeakScale;
+    TPaneTraces& Traces;
   };
 
   // Building the window (TestLayout.cpp).
@@ -275,6 +289,7 @@ private:
   void WirePaneButtons();
   void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons);
   void WireSpinners();
+  void AddPaneTraceItems(QMenu& Items, int Pane, const TPaneButtons& Buttons, const TChartMenu& Menu);
 
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
@@ -297,11 +312,27 @@ private:
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
   void UpdatePane(const TPane& Pane);
+  void UpdatePane(int Pane);
+  // The continuous spectrum of the analysed samples, computed when the
+  // samples changed since, for both panes.
+  const float* ContinuousSpectrum();
+  void DescribeAnalysis(int Length);
   void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
 
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
   int FKeptSamples = 0;  // the samples the last good generation kept
+  // What the last analysis did, for the continuous spectrum's scale and the
+  // live trace's legend.
+  int FAnalysedWindow = 0;
+  int FAnalysedLength = 0;
+  std::string FTraceLegend;  // "Hanning, zero padding 1024"
+  std::string FLiveLegend;   // "now: " and the same
+  int FLiveKept = 0;
+  bool FLiveKeptOnly = false;
+  std::unique_ptr<TContinuousSpectrum> FTransform = std::make_unique<TContinuousSpectrum>();
+  std::vector<float> FContinuous = std::vector<float>(TContinuousSpectrum::PointCount);
+  bool FContinuousStale = true;
   TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   TFrameMargins FPlacedMargins{0, 0, 0, 0};  // the frame the last fit allowed for

@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "FocusStyle.h"
 #include "FormFont.h"
 #include "Icons.h"
 #include "LengthLimit.h"
@@ -149,6 +150,7 @@ constexpr int ShortTypedLimit = 3;
 void TTestForm::BuildWindow() {
   setWindowTitle("Quenzel");
   setWindowIcon(QuenzelWindowIcon());
+  UseFocusStyle();
   UseFormFontEverywhere();
   setFont(FormFont());
 

@@ -14,6 +14,7 @@
 #include "ChartMenu.h"
 #include "CheckableHandler.h"
 #include "PaneKeys.h"
+#include "PaneTraces.h"
 #include "FocusMark.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
@@ -45,11 +46,16 @@ void TTestForm::WireControls() {
                            SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
   const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,
                            SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2};
+  int Index = 0;
   for (auto [Chart, Pane, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
     WireChartZoom(Chart, new TReadoutOverlay(Chart), Buttons);
     auto* Menu = new TChartMenu(Chart, Pane);
     Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
-    Menu->SetLeadingItems([Buttons = Buttons](QMenu& Items) { AddViewMenu(Items, Buttons); });
+    Menu->SetLeadingItems([this, Buttons = Buttons, Menu, Index](QMenu& Items) {
+      AddViewMenu(Items, Buttons);
+      AddPaneTraceItems(Items, Index, Buttons, *Menu);
+    });
+    ++Index;
     new TPaneKeys(Chart, Buttons);  // both owned by the chart
     new TFocusMark(Chart);
   }
@@ -109,3 +115,13 @@ bool TTestForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TTestForm::ShowGuardedWarning(const QString& Text) { FWarnings.Show(Text.toStdString()); }
+
+// The pane's continuous-spectrum and reference items, after its views.
+void TTestForm::AddPaneTraceItems(QMenu& Items, int Pane, const TPaneButtons& Buttons, const TChartMenu& Menu) {
+  Items.addSeparator();
+  const bool Spectrum = Buttons.Amplt->isChecked() || Buttons.Rms->isChecked() || Buttons.Power->isChecked();
+  AddTraceItems(Items, PaneTraces[Pane], Spectrum,
+                {[this, Pane](bool Shown) { ShowContinuous(Pane, Shown); },
+                 [this, Pane, &Menu] { KeepReference(Pane, Menu.Snapshot().Data); },
+                 [this, Pane] { ClearReferences(Pane); }});
+}

@@ -32,15 +32,17 @@ add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.h ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaneTraces.h ${CMAKE_CURRENT_LIST_DIR}/PaneTraces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.h ${CMAKE_CURRENT_LIST_DIR}/AnnouncePace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormFont.h ${CMAKE_CURRENT_LIST_DIR}/FormFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusStyle.h ${CMAKE_CURRENT_LIST_DIR}/FocusStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.h ${CMAKE_CURRENT_LIST_DIR}/WindowFiguresDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Icons.h ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChartCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartExport.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartMenu.cpp)
 target_include_directories(appui PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(appui PUBLIC appplacement appwidgets appcore appsummary views chart Qt6::Widgets)
+target_link_libraries(appui PUBLIC appplacement appwidgets appcore apptraces appsummary views chart Qt6::Widgets)
 quenzel_warnings(appui)
 # The window icon: the same PNGs the desktop installs.
 set(icon_dir ${PROJECT_SOURCE_DIR}/desktop/icons)

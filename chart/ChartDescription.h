@@ -41,4 +41,6 @@ struct TChartDescription {
   std::size_t YCount = 0;
   const TSeriesInfo* Series = nullptr;
   std::int32_t SeriesCount = 0;
+  // Beside each descriptor, 1 for a series drawn behind the rest; none: all in front.
+  const std::uint8_t* SeriesBehind = nullptr;
 };

@@ -49,14 +49,29 @@ std::string XLabel(const TReadoutInput& Input, double X) {
 
 void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points) {
   Points.clear();
-  std::int64_t Wanted = 0;
-  for (const TSeriesInfo& Info : Model.Series()) Wanted += Info.PointCount;
   const std::vector<double>& X = Model.XValues();
   const std::vector<double>& Y = Model.YValues();
-  const auto Count = static_cast<std::size_t>(
-      std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(std::min(X.size(), Y.size()))));
-  Points.resize(Count);
-  for (std::size_t I = 0; I < Count; ++I) Points[I] = {X[I], Y[I]};
+  for (std::size_t S = 0; S < Model.Series().size(); ++S) {
+    if (Model.SeriesBehind(S)) continue;
+    const TChartModel::TPointRange Range = Model.SeriesPoints(S);
+    for (std::size_t I = Range.First; I < Range.First + Range.Count; ++I) Points.push_back({X[I], Y[I]});
+  }
+}
+
+void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Traces) {
+  std::size_t Used = 0;
+  const std::vector<double>& X = Model.XValues();
+  const std::vector<double>& Y = Model.YValues();
+  for (std::size_t S = 0; S < Model.Series().size(); ++S) {
+    if (!Model.SeriesBehind(S) || Model.SeriesName(S).empty()) continue;
+    if (Traces.size() <= Used) Traces.emplace_back();
+    TReadoutTrace& Trace = Traces[Used++];
+    Trace.Name = Model.SeriesName(S);
+    Trace.Points.clear();
+    const TChartModel::TPointRange Range = Model.SeriesPoints(S);
+    for (std::size_t I = Range.First; I < Range.First + Range.Count; ++I) Trace.Points.push_back({X[I], Y[I]});
+  }
+  Traces.resize(Used);
 }
 
 TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
@@ -131,6 +146,12 @@ TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY) {
   const TReadoutDescription& D = Input.Description;
   Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;
   Result.YLine = FormatReadoutValue(Point.Y, Input.DecimalSeparator) + D.YUnit;
+  for (std::size_t T = 0; T < Input.TraceCount; ++T) {
+    const TReadoutTrace& Trace = Input.Traces[T];
+    if (Result.Index < Trace.Points.size())
+      Result.TraceLines.push_back(Trace.Name + ": " +
+                                  FormatReadoutValue(Trace.Points[Result.Index].Y, Input.DecimalSeparator) + D.YUnit);
+  }
   return Result;
 }
 

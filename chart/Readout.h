@@ -37,6 +37,13 @@ struct TReadoutAxis {
 // description. Replotted: the screen shows a replot, whose plot area lands
 // one pixel right of and below that rectangle. TimeOfDay, when set, writes
 // the X labels (a linear X axis showing times of day).
+// A named series drawn behind the chart's own (a kept reference trace): the
+// readout gives its value at the point it picks, one line each.
+struct TReadoutTrace {
+  std::string Name;
+  std::vector<TDataPoint> Points;
+};
+
 struct TReadoutInput {
   TPlotRect Plot{};
   bool Replotted = false;
@@ -45,13 +52,19 @@ struct TReadoutInput {
   int XPrecision = 3;
   const TDataPoint* Points = nullptr;
   std::size_t Count = 0;
+  const TReadoutTrace* Traces = nullptr;
+  std::size_t TraceCount = 0;
   TReadoutDescription Description;
   std::string DecimalSeparator = ".";
   std::function<std::string(double Days)> TimeOfDay;
 };
 
-// The chart's points in list order, as many as its series take.
+// The chart's points in list order, as many as its series take, but for
+// those of series drawn behind: they are traces beside the data, not part of it.
 void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points);
+// The named series drawn behind, in list order, each with its points;
+// Traces keeps its storage for the next call.
+void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Traces);
 // What the readout reads of a chart: its axes as they are drawn (the
 // viewport's ranges where set), its X label precision and description, with
 // Points and the plot rectangle of its last full paint. The decimal
@@ -73,6 +86,8 @@ struct TReadout {
   std::int32_t PixelY = 0;
   std::string XLine;   // "50 Hz", "sample 50"
   std::string YLine;   // "1.000 mm/s", "−6.021 dB"
+  // One per trace that has a point at Index: "Hanning, zero padding 1024: −6.021 dB".
+  std::vector<std::string> TraceLines;
 };
 
 // The readout for the mouse at (MouseX, MouseY); not shown when no point is picked.

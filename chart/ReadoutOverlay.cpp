@@ -93,7 +93,10 @@ void TReadoutOverlay::Refresh() {
   if (FTracking) {
     if (FInputStale) {
       CollectChartPoints(FChart->Model(), FPoints);
+      CollectChartTraces(FChart->Model(), FTraces);
       FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
+      FInput.Traces = FTraces.data();
+      FInput.TraceCount = FTraces.size();
     }
     FInputStale = false;
     Next = ReadoutAt(FInput, FMouse.x(), FMouse.y());
@@ -103,7 +106,8 @@ void TReadoutOverlay::Refresh() {
   QRect Label;
   const QRegion NextRegion = RegionOf(Next, Label);
   const QRegion Changed = FRegion | NextRegion;
-  const bool SameText = Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine;
+  const bool SameText =
+      Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine && Next.TraceLines == FReadout.TraceLines;
   const bool Same = NextRegion == FRegion && SameText && Next.Shown == FReadout.Shown;
   FReadout = std::move(Next);
   FRegion = NextRegion;
@@ -121,12 +125,15 @@ void TReadoutOverlay::UpdateFont() {
   FRawFont = QRawFont::fromFont(FFont);
   FXLine = TLabelLine();
   FYLine = TLabelLine();
+  FTraceLines.clear();
 }
 
 void TReadoutOverlay::UpdateTexts(const TReadout& Next) {
   if (!Next.Shown) return;
   SetLine(FXLine, Next.XLine);
   SetLine(FYLine, Next.YLine);
+  FTraceLines.resize(Next.TraceLines.size());
+  for (std::size_t Index = 0; Index < Next.TraceLines.size(); ++Index) SetLine(FTraceLines[Index], Next.TraceLines[Index]);
 }
 
 void TReadoutOverlay::SetLine(TLabelLine& Line, const std::string& Text) {
@@ -174,9 +181,12 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
     Region += QRect(Readout.PixelX, P.Top, 1, P.Bottom - P.Top);
   if (Readout.PixelY >= P.Top && Readout.PixelY < P.Bottom)
     Region += QRect(P.Left + 1, Readout.PixelY, P.Right - P.Left, 1);
-  const int TextWidth = static_cast<int>(std::ceil(std::max(FXLine.Width, FYLine.Width)));
+  qreal Widest = std::max(FXLine.Width, FYLine.Width);
+  for (const TLabelLine& Line : FTraceLines) Widest = std::max(Widest, Line.Width);
+  const int TextWidth = static_cast<int>(std::ceil(Widest));
   const int Width = TextWidth + 2 * (LabelPaddingX + LabelFrame);
-  const int Height = 2 * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
+  const int Lines = 2 + static_cast<int>(Readout.TraceLines.size());
+  const int Height = Lines * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
   Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
   return Region + Label;
@@ -208,5 +218,7 @@ void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
   const int Top = FLabel.top() + LabelFrame + LabelPaddingY;
   DrawLine(Painter, FXLine, QPoint(Left, Top));
   DrawLine(Painter, FYLine, QPoint(Left, Top + FMetrics.height()));
+  for (std::size_t Index = 0; Index < FTraceLines.size() && Index < FReadout.TraceLines.size(); ++Index)
+    DrawLine(Painter, FTraceLines[Index], QPoint(Left, Top + static_cast<int>(2 + Index) * FMetrics.height()));
   Painter.restore();
 }

@@ -60,6 +60,7 @@ private:
 
   TTechGraph* FChart;
   std::vector<TDataPoint> FPoints;
+  std::vector<TReadoutTrace> FTraces;  // the chart's named traces behind its series
   TReadoutInput FInput;     // the chart as of its last redraw
   bool FInputStale = true;
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
@@ -88,6 +89,7 @@ private:
   };
   TLabelLine FXLine;
   TLabelLine FYLine;
+  std::vector<TLabelLine> FTraceLines;  // one per reference trace, below the two
   void SetLine(TLabelLine& Line, const std::string& Text);
   void DrawLine(QPainter& Painter, const TLabelLine& Line, const QPoint& TopLeft) const;
 };

@@ -32,10 +32,18 @@ struct TPlotMap {
         X(G.X.Min, G.X.Max, G.X.Log, Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
         Y(G.Y.Min, G.Y.Max, G.Y.Log, Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
+  // Most points take the double path of both mappings, inline; the rest
+  // go the whole way, out of line.
+  TPixel Point(double XValue, double YValue) const {
+    std::int32_t x, y;
+    if (X.TryDoublePixel(XValue, x) && Y.TryDoublePixel(YValue, y)) return {ClampX(x, Plot), ClampY(y, Plot)};
+    return CheckedPoint(XValue, YValue);
+  }
+
   // A coordinate without a sound pixel takes the plot's left edge (x) or its
   // bottom edge (y), so a range of zero span, as an all-zero signal gives,
   // shows a flat line along the X axis instead of nothing.
-  TPixel Point(double XValue, double YValue) const {
+  [[gnu::noinline]] TPixel CheckedPoint(double XValue, double YValue) const {
     TPixel Result{Plot.Left + 1, Plot.Bottom};
     try {
       Result.X = ClampX(X.Pixel(XValue), Plot);
@@ -111,19 +119,82 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
 }
 }  // namespace
 
+namespace {
+bool AnyBehind(const TChartDescription& Chart) {
+  if (!Chart.SeriesBehind) return false;
+  for (std::int32_t S = 0; S < Chart.SeriesCount; ++S)
+    if (Chart.SeriesBehind[S]) return true;
+  return false;
+}
+
+// Passes over a series' pairs as CollectPoints would, mapping none.
+void SkipPoints(const TSeriesInfo& Info, TPairCursor& Pairs) {
+  if (Pairs.AtLastPair()) return;
+  const std::size_t Last = Pairs.Count - 1;
+  const std::size_t Ahead = static_cast<std::size_t>(Info.PointCount);
+  Pairs.At = Ahead < Last - Pairs.At ? Pairs.At + Ahead : Last;
+}
+
+// A series drawn behind is often far denser than the plot is wide. Within
+// one pixel column its path covers the rows from its lowest to its highest
+// point, so the points that enter and leave the column and those two, in
+// their order, draw the same pixels: a solid, thin line in copy mode
+// without fill, where no dash, width or mix could tell the difference.
+bool ReducesColumns(const TSeriesInfo& Info) {
+  return Info.LineStyle == psSolid && SeriesLineWidth(Info.LineWidth) <= 1 && Info.LineMode == pmCopy &&
+         Info.FillStyle == bsClear;
+}
+
+std::int32_t ReduceColumns(TPixel* Buffer, std::int32_t n) {
+  std::int32_t Out = 0;
+  for (std::int32_t I = 0; I < n;) {
+    std::int32_t End = I + 1, Low = I, High = I;
+    for (; End < n && Buffer[End].X == Buffer[I].X; ++End) {
+      if (Buffer[End].Y < Buffer[Low].Y) Low = End;
+      if (Buffer[End].Y > Buffer[High].Y) High = End;
+    }
+    const std::int32_t Kept[] = {I, std::min(Low, High), std::max(Low, High), End - 1};
+    std::int32_t Last = -1;
+    for (const std::int32_t K : Kept)
+      if (K > Last) Buffer[Out++] = Buffer[Last = K];
+    I = End;
+  }
+  return Out;
+}
+
+// One pass over the series in list order, drawing those of the layer asked
+// for (behind or in front) and passing over the others' points.
+void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlotMap& Map, TPixel* Buffer,
+               int Layer) {
+  TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
+  for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
+    const TSeriesInfo& Info = Chart.Series[S];
+    const int Own = Chart.SeriesBehind && Chart.SeriesBehind[S] ? 1 : 0;
+    if (Layer >= 0 && Own != Layer) {
+      SkipPoints(Info, Pairs);
+      continue;
+    }
+    std::int32_t n = 0;
+    if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
+    if (Own && ReducesColumns(Info)) n = ReduceColumns(Buffer, n);
+    DrawFill(Surface, Info, Map.Plot, Buffer, n);
+    DrawLine(Surface, Info, Buffer, n);
+  }
+}
+}  // namespace
+
+// Series behind the others first, then the rest; with none behind, one
+// pass in list order.
 bool DrawSeriesOn(TDrawSurface& Surface, const TChartDescription& Chart, TPixel* Buffer) {
   if (Chart.XCount == 0 || Chart.YCount == 0) return true;
   try {
     const TPlotMap Map(Chart);
-    const TPlotRect& Plot = Map.Plot;
-    TPairCursor Pairs{Chart.XValues, Chart.YValues, std::min(Chart.XCount, Chart.YCount)};
-    for (std::int32_t S = 0; S < Chart.SeriesCount; ++S) {
-      const TSeriesInfo& Info = Chart.Series[S];
-      std::int32_t n = 0;
-      if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
-      DrawFill(Surface, Info, Plot, Buffer, n);
-      DrawLine(Surface, Info, Buffer, n);
+    if (!AnyBehind(Chart)) {
+      DrawLayer(Surface, Chart, Map, Buffer, -1);
+      return true;
     }
+    DrawLayer(Surface, Chart, Map, Buffer, 1);
+    DrawLayer(Surface, Chart, Map, Buffer, 0);
   } catch (const EChartFault&) {
     return false;
   }

@@ -13,6 +13,7 @@
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartModel.h"
+#include "LegendDrawing.h"
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
@@ -93,12 +94,18 @@ public:
   // Value and series lists; none of these repaints.
   void AddX(double Value) { FModel.AddX(Value); }
   void AddY(double Value) { FModel.AddY(Value); }
+  void AddPoints(const double* X, const double* Y, std::size_t Count) { FModel.AddPoints(X, Y, Count); }
   void ClearXY() { FModel.ClearXY(); }
   void AddSeries(int PointCount, TColor LineColor, std::uint8_t LineStyle, int LineWidth,
                  std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
     FModel.AddSeries(PointCount, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle);
   }
   void ClearSeries() { FModel.ClearSeries(); }
+  // A series' name for the legend, and whether it is drawn behind the rest.
+  bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
+  const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
+  bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
   void BeginUpdate() { FModel.BeginUpdate(); }
@@ -163,6 +170,8 @@ public:
   void DrawAxes(TDrawSurface& Surface);
   void DrawGrid(TDrawSurface& Surface);
   void DrawSeries(TDrawSurface& Surface);
+  // The named series' legend, after the series, in both redraws.
+  void DrawLegend(TDrawSurface& Surface);
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 
@@ -224,6 +233,7 @@ private:
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
+  void UseScreenPart(const QRect& Device);
   void ShowWarning(const std::string& Text);
   void FlushWarnings();
   void EndPaintWarnings();
@@ -231,7 +241,10 @@ private:
   TChartModel FModel;
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
   TQtText FTitleText, FXNameText, FYNameText, FFaceText;
-  QImage FBitmap;
+  // The legend's lines, their texts kept between redraws.
+  std::vector<TQtText> FLegendTexts;
+  std::vector<TLegendEntry> FLegend;
+  QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
   std::vector<TOverlayPainter> FMoreOverlays;
@@ -239,7 +252,6 @@ private:
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
   QSize FBitmapSize;   // size the last redraw gave its bitmap
-  QImage FPlotArea;    // the replot's bitmap: its part of the screen image's pixels
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};

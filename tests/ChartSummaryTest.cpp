@@ -67,9 +67,18 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
     Model.SetYMin(Case.Y.Min);
     Model.SetYMax(Case.Y.Max);
     for (const TDataPoint& Point : Case.Points) Model.AddX(Point.X), Model.AddY(Point.Y);
-    TChartSummaryInput Input = ChartSummaryInputOf(Model, Case.Separator);
-    Input.References = Case.References;
-    EXPECT_EQ(SummarizeChart(Input), Case.Expected);
+    // References: named series drawn behind, whose higher values are no line of the chart's own.
+    if (!Case.References.empty()) {
+      Model.ClearSeries();
+      Model.AddSeries(static_cast<std::int32_t>(Case.Points.size()), clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+      for (const std::string& Name : Case.References) {
+        Model.AddSeries(1, clRed, psSolid, 1, pmCopy, clBlack, bsClear);
+        Model.SetSeriesName(Model.Series().size() - 1, Name);
+        Model.SetSeriesBehind(Model.Series().size() - 1, true);
+        Model.AddX(7), Model.AddY(1000);
+      }
+    }
+    EXPECT_EQ(SummarizeChart(ChartSummaryInputOf(Model, Case.Separator)), Case.Expected);
   }
 }
 

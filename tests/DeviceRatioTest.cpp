@@ -215,6 +215,40 @@ TEST_P(TBlocks, EverythingButTextsAndSlantedSegmentsIsTheRatio1PictureInBlocks) 
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TBlocks, ::testing::Values(2.0, 1.5, 1.25, 3.0));
 
+// A series drawn behind is walked per pixel column, through the points that
+// enter and leave each column and its extremes: at every ratio it covers
+// exactly the pixels the full series covers in front, also where values
+// leave the range or have no place.
+TEST(DeviceBehind, ADenseSeriesBehindCoversThePixelsOfTheFullSeries) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  const auto Fill = [&G](bool Behind) {
+    G.BeginUpdate();
+    G.SetXMin(0), G.SetXMax(512), G.SetYMin(-1), G.SetYMax(1);
+    G.ClearXY();
+    G.ClearSeries();
+    G.AddSeries(8193, 0x246078, psSolid, 1, pmCopy, clBlack, bsClear);
+    G.SetSeriesBehind(0, Behind);
+    std::uint32_t Seed = 12345;
+    for (int P = 0; P < 8193; ++P) {
+      Seed = Seed * 1664525u + 1013904223u;
+      const double Noise = (Seed >> 8) / double(1 << 24);
+      G.AddX(P / 16.0);
+      G.AddY(P % 997 == 0 ? std::nan("") : std::sin(P / 300.0) * 1.3 * Noise);
+    }
+    G.AddSeries(40, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+    for (int K = 0; K < 40; ++K) G.AddX(K * 12.5), G.AddY(0.5 * std::cos(K));
+    G.EndUpdate();
+  };
+  for (const double R : {1.0, 1.5, 2.0, 3.0}) {
+    G.SetDeviceRatioOverride(R);
+    Fill(false);
+    const QImage Front = G.ScreenImage().copy();
+    Fill(true);
+    EXPECT_TRUE(G.ScreenImage() == Front) << "ratio " << R;
+  }
+}
+
 // The title at ratio 2 is drawn anew, not doubled: antialiased levels of
 // the axis colour that the doubled ratio-1 title does not have.
 TEST(DeviceText, TitleIsRenderedAtDeviceResolution) {

@@ -35,8 +35,9 @@ TEST(ReferenceStore, AReferenceShowsOnlyWithTheViewAndScaleItWasKeptFrom) {
   ASSERT_EQ(Shown.Count, 1);
   EXPECT_EQ(Shown.Traces[0]->Key, AmplitudeLinear);
   EXPECT_EQ(Shown.Traces[0]->Colour, 0);
-  ASSERT_EQ(Shown.Traces[0]->Points.size(), 4u);
-  EXPECT_EQ(Shown.Traces[0]->Points[3].Y, 4.0);
+  ASSERT_EQ(Shown.Traces[0]->Y.size(), 4u);
+  EXPECT_EQ(Shown.Traces[0]->X[3], 3.0);
+  EXPECT_EQ(Shown.Traces[0]->Y[3], 4.0);
   EXPECT_EQ(Store.ShownFor(AmplitudeDecibel).Count, 0) << "another scale";
   EXPECT_EQ(Store.ShownFor(Time).Count, 0) << "another view";
   EXPECT_EQ(Store.ShownFor({"rms", false}).Count, 0);

@@ -6,15 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "Analysis.h"
+#include "ChartMenu.h"
+#include "LegendDrawing.h"
 #include "OffscreenScreens.h"
+#include "PaneTraces.h"
 #include "TechGraph.h"
 
 namespace {
@@ -44,6 +54,37 @@ protected:
   void PickWindow(int Index) {
     Form->WindowBox->setCurrentIndex(Index);
     emit Form->WindowBox->activated(Index);
+  }
+
+  // Opens Chart's context menu as a right click does and reads the item
+  // Caption; with Choose, chooses it.
+  struct TItem {
+    bool Found = false, Enabled = false, Checked = false;
+  };
+  TItem MenuItem(TTechGraph* Chart, const QString& Caption, bool Choose) {
+    TItem Item;
+    QTimer::singleShot(0, [&] {
+      auto* Popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!Popup) return;
+      for (QAction* Action : Popup->actions())
+        if (Action->text() == Caption) {
+          Item = {true, Action->isEnabled(), Action->isChecked()};
+          if (Choose && Action->isEnabled()) Action->trigger();
+        }
+      Popup->close();
+    });
+    QTest::mouseClick(Form->windowHandle(), Qt::RightButton, Qt::NoModifier, Chart->mapTo(Form.get(), QPoint(200, 100)));
+    return Item;
+  }
+  void Choose(TTechGraph* Chart, const char* Caption) { ASSERT_TRUE(MenuItem(Chart, Caption, true).Found) << Caption; }
+
+  // Series Index's points as the chart holds them.
+  static std::vector<double> SeriesY(const TTechGraph& Chart, int Index) {
+    std::size_t First = 0;
+    for (int S = 0; S < Index; ++S) First += static_cast<std::size_t>(Chart.Series()[S].PointCount);
+    const std::vector<double>& Y = Chart.YValues();
+    return {Y.begin() + static_cast<std::ptrdiff_t>(First),
+            Y.begin() + static_cast<std::ptrdiff_t>(First + Chart.Series()[Index].PointCount)};
   }
 
   std::unique_ptr<TTestForm> Form;
@@ -77,4 +118,160 @@ TEST_F(TraceOptionsTest, KeptSamplesBoxWindowsOnlyWhatTheZeroPaddingKeeps) {
   EXPECT_EQ(SpectrumData->Magnitude[100], HalfBefore) << "unchecked, the analysis is as before";
 }
 
+TEST_F(TraceOptionsTest, ContinuousSpectrumBelongsToItsPaneAndItsSpectrumViews) {
+  TTechGraph* Upper = Form->TechGraph1;
+  TTechGraph* Lower = Form->TechGraph2;
+  const TItem AtStart = MenuItem(Upper, "Con&tinuous Spectrum", false);
+  EXPECT_TRUE(AtStart.Found && AtStart.Enabled && !AtStart.Checked);
+  const TItem InTime = MenuItem(Lower, "Con&tinuous Spectrum", false);
+  EXPECT_TRUE(InTime.Found && !InTime.Enabled && !InTime.Checked) << "the lower pane shows the time signal";
+
+  Form->FreqDivide->setText("2");  // as its spinner writes it
+  Enter(Form->Signal1Frequency, "201");  // 100.5 Hz, half-way between two lines
+  Choose(Upper, "Con&tinuous Spectrum");
+  ASSERT_EQ(Upper->SeriesCount(), 2);
+  EXPECT_EQ(Lower->SeriesCount(), 1) << "the other pane keeps its picture";
+  const TSeriesInfo& Curve = Upper->Series()[1];
+  EXPECT_EQ(Curve.PointCount, 8193);
+  EXPECT_TRUE(Upper->SeriesBehind(1));
+  EXPECT_NE(Curve.LineColor, clYellow);
+  EXPECT_EQ(Upper->SeriesName(1), "");
+  const std::vector<double> Lines = SeriesY(*Upper, 0), Continuous = SeriesY(*Upper, 1);
+  const double Peak = *std::max_element(Lines.begin(), Lines.end());
+  for (int k = 1; k < 512; ++k) ASSERT_NEAR(Continuous[16 * k], Lines[k], 2e-6 * Peak) << "line " << k;
+  EXPECT_NEAR(Continuous[16 * 100 + 8], 1.0, 1e-3) << "the sine's own amplitude, between the lines";
+  EXPECT_NEAR(Upper->YMax(), 1.2 * Peak, 1e-6) << "the range stays the lines'";
+
+  // In decibels it meets the lines on their reference.
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  const std::vector<double> Db = SeriesY(*Upper, 0), DbCurve = SeriesY(*Upper, 1);
+  for (int k = 1; k < 512; ++k) {
+    if (Db[k] > -100) {
+      ASSERT_NEAR(DbCurve[16 * k], Db[k], 1e-3) << "line " << k;
+    }
+  }
+  EXPECT_GT(DbCurve[16 * 100 + 8], 0) << "above the top line, where the chart clips it";
+
+  // The phase view cannot show it; the item keeps its check there.
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->SeriesCount(), 1);
+  const TItem InPhase = MenuItem(Upper, "Con&tinuous Spectrum", false);
+  EXPECT_TRUE(!InPhase.Enabled && InPhase.Checked);
+  QTest::mouseClick(Form->RmsButtonGraph1, Qt::LeftButton);
+  ASSERT_EQ(Upper->SeriesCount(), 2) << "back in a spectrum view";
+
+  // New data: the curve follows on the next cycle.
+  Form->FreqDivide->setText("1");
+  Form->FullCycle();  // 201 Hz, on a line
+  const std::vector<double> Moved = SeriesY(*Upper, 1);
+  EXPECT_EQ(std::max_element(Moved.begin(), Moved.end()) - Moved.begin(), 16 * 201);
+}
+
+TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Enter(Form->Signal1Frequency, "50");
+  const std::vector<double> Rectangular = SeriesY(*Upper, 0);
+  EXPECT_FALSE(MenuItem(Upper, "Clear Re&ferences", false).Enabled);
+  Choose(Upper, "&Keep as Reference");
+  ASSERT_EQ(Upper->SeriesCount(), 2);
+  EXPECT_EQ(Upper->SeriesName(0), "now: Rectangular, zero padding 1024");
+  EXPECT_EQ(Upper->SeriesName(1), "Rectangular, zero padding 1024");
+  EXPECT_TRUE(Upper->SeriesBehind(1));
+  EXPECT_EQ(Upper->Series()[1].LineColor, ReferenceColors[0]);
+  EXPECT_EQ(SeriesY(*Upper, 1), Rectangular);
+  EXPECT_EQ(Form->TechGraph2->SeriesCount(), 1) << "a reference belongs to its pane";
+
+  // It survives new settings and Run ticks, and names the live trace anew.
+  PickWindow(1);
+  Enter(Form->ZeroPadd, "512");
+  Form->SpeedButton1Click();
+  Form->TimerTimer();
+  Form->SpeedButton1Click();
+  ASSERT_EQ(Upper->SeriesCount(), 2);
+  EXPECT_EQ(Upper->SeriesName(0), "now: Hanning, zero padding 512");
+  EXPECT_EQ(SeriesY(*Upper, 1), Rectangular);
+  EXPECT_NE(Upper->accessibleDescription().indexOf("reference 1: Rectangular, zero padding 1024"), -1)
+      << Upper->accessibleDescription().toStdString();
+
+  // Hidden on another scale or view, shown again on return.
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->SeriesCount(), 1);
+  EXPECT_EQ(Upper->SeriesName(0), "") << "no reference shown, no legend";
+  EXPECT_EQ(Upper->accessibleDescription().indexOf("reference"), -1);
+  QTest::mouseClick(Form->SBlinGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->SeriesCount(), 2);
+
+  // Three more: the oldest goes, and the newest takes its colour.
+  Form->KeptSamplesBox->click();
+  Choose(Upper, "&Keep as Reference");
+  PickWindow(5);
+  Choose(Upper, "&Keep as Reference");
+  PickWindow(3);
+  Choose(Upper, "&Keep as Reference");
+  ASSERT_EQ(Upper->SeriesCount(), 4);
+  EXPECT_EQ(Upper->SeriesName(1), "Hanning, zero padding 512, kept samples");
+  EXPECT_EQ(Upper->SeriesName(2), "Blackmann, zero padding 512, kept samples");
+  EXPECT_EQ(Upper->SeriesName(3), "Flat top, zero padding 512, kept samples");
+  EXPECT_EQ(Upper->Series()[3].LineColor, ReferenceColors[0]);
+
+  ASSERT_TRUE(MenuItem(Upper, "Clear Re&ferences", false).Enabled);
+  Choose(Upper, "Clear Re&ferences");
+  EXPECT_EQ(Upper->SeriesCount(), 1);
+  EXPECT_EQ(Upper->SeriesName(0), "");
+}
+
+TEST_F(TraceOptionsTest, DataFileHasAColumnPerShownReference) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Choose(Upper, "&Keep as Reference");
+  PickWindow(1);
+  Choose(Upper, "&Keep as Reference");
+  Choose(Upper, "Con&tinuous Spectrum");  // not a reference: no column
+  QTemporaryDir Folder;
+  const QString Path = Folder.filePath("upper.csv");
+  auto* Menu = Upper->findChild<TChartMenu*>();
+  ASSERT_NE(Menu, nullptr);
+  Menu->SetPrompt([&](QWidget*, const QString&, const QString&, const QString&) { return Path; });
+  Menu->TakeSnapshot();
+  Menu->SaveData();
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  const QList<QByteArray> Rows = File.readAll().split('\n');
+  ASSERT_EQ(Rows.size(), 1 + 512 + 1);
+  EXPECT_EQ(Rows[0], "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Rectangular, zero padding 1024)\","
+                     "\"reference 2 (Hanning, zero padding 1024)\"");
+  const QList<QByteArray> Line1 = Rows[2].split(',');
+  ASSERT_EQ(Line1.size(), 4);
+  EXPECT_EQ(Line1[0], "1");
+  EXPECT_NEAR(Line1[1].toDouble(), 1.0, 1e-4) << "now: Hanning";
+  EXPECT_NEAR(Line1[2].toDouble(), 1.0, 1e-4) << "Rectangular";
+  EXPECT_NEAR(Line1[3].toDouble(), 1.0, 1e-4) << "Hanning";
+  EXPECT_NEAR(Rows[3].split(',')[1].toDouble(), 0.5, 1e-4) << "Hanning leaks half into line 2";
+  EXPECT_NEAR(Rows[3].split(',')[2].toDouble(), 0.0, 1e-4) << "Rectangular does not";
+}
+
+// The legend is part of the chart's picture, the one the exports take, and
+// goes with the last reference; with every option off again the picture is
+// the one the pane had before.
+TEST_F(TraceOptionsTest, LegendIsInThePictureAndLeavesNoTrace) {
+  TTechGraph* Upper = Form->TechGraph1;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  const QImage Before = Upper->ScreenImage().copy();
+  Choose(Upper, "Con&tinuous Spectrum");
+  Choose(Upper, "&Keep as Reference");
+  const QImage With = Upper->ScreenImage().copy();
+  ASSERT_EQ(With.devicePixelRatio(), 1.0);
+  const TPlotRect Plot = Upper->PlotRect();
+  const TLegendLayout L = LayoutLegend(Plot, 13, 3, 0, 2);
+  EXPECT_EQ(QColor(With.pixel(static_cast<int>(L.Right - 1), static_cast<int>(L.Top + 5))), QColor(128, 128, 128))
+      << "the legend's frame at the plot's top-right";
+  auto* Menu = Upper->findChild<TChartMenu*>();
+  Menu->TakeSnapshot();
+  EXPECT_EQ(Menu->Snapshot().Picture, Upper->ScreenImage()) << "exports take the picture with its legend";
+
+  Choose(Upper, "Clear Re&ferences");
+  Choose(Upper, "Con&tinuous Spectrum");
+  EXPECT_EQ(Upper->ScreenImage(), Before);
+}
+
 }  // namespace
+

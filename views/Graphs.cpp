@@ -1,6 +1,7 @@
 #include "Graphs.h"
 
 #include <QString>
+#include <cmath>
 #include <limits>
 
 #include "Dsp.h"
@@ -14,6 +15,7 @@ constexpr int SeriesLineWidth = 1;
 // Decibel display: the floor of the Y axis, and the factors of an amplitude
 // ratio and of a power ratio.
 constexpr double DecibelFloor = -160;
+constexpr double DecibelOfZero = -140;  // where an exact 0 is shown
 constexpr float AmplitudeDecibelFactor = 20.0f;
 constexpr float PowerDecibelFactor = 10.0f;
 
@@ -26,6 +28,11 @@ constexpr double SpectrumGrowLimit = 1.1;
 constexpr double SpectrumShrinkLimit = 1.8;
 
 constexpr double PhaseTop = 360;
+
+// The continuous spectrum: a dim amber, the yellow lines' own hue at about
+// half their brightness, apart from the axes' lime and the grid's gray.
+constexpr TColor ContinuousColor = 0x246078;
+constexpr int ContinuousLineWidth = 1;
 
 const QString TimeTitle = QStringLiteral("Time signal");
 const QString TimeXName = QStringLiteral("Time in msec");
@@ -71,8 +78,10 @@ void EnterGroup(TGraph& Graph) {
   Graph.Changed = true;
 }
 
-// One full repaint with the new settings, or the plot area over the old axes.
+// One full repaint with the new settings, or the plot area over the old axes;
+// the window's traces go in first, behind the view's own.
 void FinishDraw(TGraph& Graph) {
+  if (Graph.BackTraces) Graph.BackTraces->AddTo(*Graph.TechGraph);
   if (Graph.Changed)
     Graph.TechGraph->EndUpdate();
   else
@@ -87,6 +96,18 @@ void SquareInRange(int Count, float Values[]) {
   for (int i = 0; i < Count; ++i) {
     const double Square = static_cast<double>(Values[i]) * Values[i];
     Values[i] = static_cast<float>(Square > Largest ? Largest : Square);
+  }
+}
+
+// The lines' decibels for a curve of thousands of points: the same rules as
+// ToDecibel (an exact 0 at -140, a floor at -160), the logarithm taken in
+// 32 bits, which ToDecibel holds it in anyway.
+void CurveToDecibel(int Count, float Values[], float Reference, float Factor) {
+  const float Inverse = 1.0f / Reference;
+  for (int i = 0; i < Count; ++i) {
+    const float v = Values[i];
+    const float db = v == 0.0f ? static_cast<float>(DecibelOfZero) : Factor * std::log10(v * Inverse);
+    Values[i] = db < DecibelFloor ? static_cast<float>(DecibelFloor) : db;
   }
 }
 
@@ -174,6 +195,7 @@ void TAmpltGraph::Draw() {
     TechGraph->AddX(LineFrequency(i, *Spectrum));
     TechGraph->AddY(Values[i]);
   }
+  if (Continuous) AddContinuous();
   FinishDraw(*this);
 }
 
@@ -189,9 +211,36 @@ void TAmpltGraph::DeriveValues(int Count) {
 
   MaxValue(Count, Values, Spectrum->Maximum);
   MinValue(Count, Values, Spectrum->Minimum);
+  DecibelReference = Spectrum->Maximum;
   if (!LogScale) return;
   ToDecibel(Count, Values, Spectrum->Maximum, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
   Spectrum->Maximum = 0;
+}
+
+// The continuous spectrum as the lines: the same kind, and decibels on the
+// lines' own reference, so that it meets every line; between them it may
+// rise above the top, where the chart clips it.
+void TAmpltGraph::DeriveContinuous() {
+  CopyValues(ContinuousPoints, Continuous, ContinuousValues);
+  const bool Power = Kind == "Power";
+  if (Kind == "Rms")
+    PeakToRms(ContinuousPoints, ContinuousValues);
+  else if (Power)
+    SquareInRange(ContinuousPoints, ContinuousValues);
+  if (LogScale) CurveToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+}
+
+// A second series after the lines' own, drawn behind them.
+void TAmpltGraph::AddContinuous() {
+  DeriveContinuous();
+  TechGraph->AddSeries(ContinuousPoints, ContinuousColor, psSolid, ContinuousLineWidth, pmCopy, clBlack, bsClear);
+  TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
+  const double Step = static_cast<double>(Spectrum->TopFrequency) / Spectrum->Lines / ContinuousPerLine;
+  for (int p = 0; p < ContinuousPoints; ++p) {
+    ContinuousX[p] = p * Step;
+    ContinuousY[p] = ContinuousValues[p];
+  }
+  TechGraph->AddPoints(ContinuousX, ContinuousY, ContinuousPoints);
 }
 
 // Also entered on the linear scale when the Y name still carries the decibel

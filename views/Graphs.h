@@ -14,6 +14,15 @@
 #include "TechGraph.h"
 #include "TimeSignal.h"
 
+// Traces drawn behind a view's own series: the window's kept references.
+class TBackTraces {
+public:
+  virtual ~TBackTraces() = default;
+  // Called by Draw after the view's own series and points, before the
+  // repaint: appends further series with their points, drawn behind.
+  virtual void AddTo(TTechGraph& Chart) = 0;
+};
+
 class TGraph {
 public:
   virtual ~TGraph() = default;
@@ -24,6 +33,7 @@ public:
   bool PeakScale = false;           // the Y range only widens
   TTechGraph* TechGraph = nullptr;  // not owned
   bool Changed = false;             // this Draw changed a chart setting
+  TBackTraces* BackTraces = nullptr;  // not owned; none: the view's own series alone
 };
 
 class TTimeGraph : public TGraph {
@@ -45,6 +55,13 @@ public:
   void Draw() override;
   std::string Kind;               // "Amplitude", "Rms" or "Power"
   TSpectrum* Spectrum = nullptr;  // not owned; needs 1 <= Lines <= 10001
+  // The continuous spectrum of the same samples, ContinuousPoints
+  // magnitudes at 16 points per line scaled as the lines (not owned), or
+  // none. Derived as the lines are, on their decibel reference, and drawn
+  // behind them in a dim colour of its own; the range stays the lines'.
+  const float* Continuous = nullptr;
+  static constexpr int ContinuousPoints = 8193;
+  static constexpr int ContinuousPerLine = 16;
 
 private:
   void DeriveValues(int Count);
@@ -54,8 +71,14 @@ private:
   void SetLowerEnd(double Smallest);
   void SetDecibelFloor();
   void SetLinearAxis();
+  void DeriveContinuous();
+  void AddContinuous();
 
   float Values[10001] = {};       // the values being plotted
+  float ContinuousValues[ContinuousPoints] = {};
+  double ContinuousX[ContinuousPoints] = {};
+  double ContinuousY[ContinuousPoints] = {};
+  float DecibelReference = 0;     // the largest line, before the decibels
 };
 
 class TPhaseGraph : public TGraph {

@@ -110,6 +110,12 @@ void TChartModel::AddY(double Value) {
   ListChanged();
 }
 
+void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
+  FX.insert(FX.end(), X, X + Count);
+  FY.insert(FY.end(), Y, Y + Count);
+  ListChanged();
+}
+
 // The storage stays for the next fill.
 void TChartModel::ClearXY() {
   FX.clear();
@@ -121,12 +127,14 @@ void TChartModel::AddSeries(std::int32_t PointCount, TColor LineColor, std::uint
                             std::uint8_t LineMode, TColor FillColor, std::uint8_t FillStyle) {
   FSeries.push_back({PointCount > 0 ? PointCount : 0, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle});
   FSeriesNames.emplace_back();
+  FSeriesBehind.push_back(0);
   ListChanged();
 }
 
 void TChartModel::ClearSeries() {
   FSeries.clear();
   FSeriesNames.clear();
+  FSeriesBehind.clear();
   ListChanged();
 }
 
@@ -139,6 +147,25 @@ bool TChartModel::SetSeriesName(std::size_t Index, const std::string& Name) {
 
 const std::string& TChartModel::SeriesName(std::size_t Index) const {
   return Index < FSeriesNames.size() ? FSeriesNames[Index] : NoName;
+}
+
+bool TChartModel::SetSeriesBehind(std::size_t Index, bool Behind) {
+  if (Index >= FSeriesBehind.size()) return false;
+  FSeriesBehind[Index] = Behind ? 1 : 0;
+  ListChanged();
+  return true;
+}
+
+bool TChartModel::SeriesBehind(std::size_t Index) const {
+  return Index < FSeriesBehind.size() && FSeriesBehind[Index] != 0;
+}
+
+TChartModel::TPointRange TChartModel::SeriesPoints(std::size_t Index) const {
+  const std::size_t Pairs = std::min(FX.size(), FY.size());
+  std::size_t First = 0;
+  for (std::size_t S = 0; S < Index && S < FSeries.size(); ++S) First += static_cast<std::size_t>(FSeries[S].PointCount);
+  if (Index >= FSeries.size() || First >= Pairs) return {std::min(First, Pairs), 0};
+  return {First, std::min(static_cast<std::size_t>(FSeries[Index].PointCount), Pairs - First)};
 }
 
 void TChartModel::SetXView(const std::optional<TAxisRange>& Range) {

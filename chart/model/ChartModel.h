@@ -111,6 +111,8 @@ public:
   // The value lists: the k-th X and the k-th Y value form the k-th point.
   void AddX(double Value);
   void AddY(double Value);
+  // Count X values and Count Y values at once, as Count AddX and AddY would.
+  void AddPoints(const double* X, const double* Y, std::size_t Count);
   void ClearXY();
   const std::vector<double>& XValues() const { return FX; }
   const std::vector<double>& YValues() const { return FY; }
@@ -124,11 +126,25 @@ public:
   void ClearSeries();
   const std::vector<TSeriesInfo>& Series() const { return FSeries; }
   std::int32_t SeriesCount() const { return static_cast<std::int32_t>(FSeries.size()); }
-  // A series' name, as a legend shows it; empty for an unnamed one. Setting
-  // it changes no picture of its own and reports Stored; false for an
-  // index that has no series.
+  // A series' name, as the legend shows it; empty for an unnamed one. A
+  // chart with a named series draws a legend of them. Setting it reports
+  // Stored; false for an index that has no series.
   bool SetSeriesName(std::size_t Index, const std::string& Name);
   const std::string& SeriesName(std::size_t Index) const;
+  // A series drawn behind the others: all behind series first, each in
+  // list order, then the rest. Each starts in front; setting it reports
+  // Stored; false for an index that has no series. The points stay in list
+  // order, so the first series keeps the first points.
+  bool SetSeriesBehind(std::size_t Index, bool Behind);
+  bool SeriesBehind(std::size_t Index) const;
+  const std::vector<std::uint8_t>& SeriesBehindFlags() const { return FSeriesBehind; }
+  // Where series Index's points lie in the lists: the first and how many,
+  // both within the pairs both lists hold.
+  struct TPointRange {
+    std::size_t First;
+    std::size_t Count;
+  };
+  TPointRange SeriesPoints(std::size_t Index) const;
 
   // The viewport: a range drawn instead of XMin..XMax (YMin..YMax), or
   // none. Each write is a property change.
@@ -180,6 +196,7 @@ private:
   std::vector<double> FY;
   std::vector<TSeriesInfo> FSeries;
   std::vector<std::string> FSeriesNames;  // beside FSeries, one each
+  std::vector<std::uint8_t> FSeriesBehind;  // beside FSeries: 1 for a series drawn behind
   std::optional<TAxisRange> FXView;
   std::optional<TAxisRange> FYView;
   TReadoutDescription FReadoutDescription;
