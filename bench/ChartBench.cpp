@@ -5,30 +5,16 @@
 // device pixels with hostile font heights and sizes beyond the bitmap bound,
 // and with heavy series at ratio 2.
 
+#include "AllocationCount.h"
 #include "BenchPane.h"
 #include "BenchScreens.h"
 #include "TechGraph.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t Size) {
-  ++Allocations;
-  if (void* P = std::malloc(Size ? Size : 1)) return P;
-  throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept { std::free(P); }
-void operator delete(void* P, std::size_t) noexcept { std::free(P); }
 
 namespace {
 using TPane = TBenchPane;
@@ -48,13 +34,13 @@ void Measure(benchmark::State& State, TRedraw Redraw) {
   }
   Redraw(Pane.Graph);  // warm the caches
   long Count = 0;
-  const long Before = Allocations.load();
+  const long Before = AllocationCount();
   for (auto _ : State) {
     Redraw(Pane.Graph);
     ++Count;
   }
   State.counters["ratio"] = Pane.Graph.DeviceRatio();
-  State.counters["allocs/redraw"] = static_cast<double>(Allocations.load() - Before) / std::max(Count, 1L);
+  State.counters["allocs/redraw"] = static_cast<double>(AllocationCount() - Before) / std::max(Count, 1L);
 }
 
 void BM_Paint(benchmark::State& State) { Measure(State, [](TTechGraph& G) { G.Paint(); }); }

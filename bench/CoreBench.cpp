@@ -4,36 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Analysis.h"
 #include "ContinuousSpectrum.h"
 #include "Dsp.h"
 #include "Generator.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-// Out of line, so that the compiler does not pair our free with a new it saw.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-void* operator new(std::size_t size) {
-  ++Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -68,10 +48,10 @@ void BM_GenerateAndAnalyzeHanning(benchmark::State& state) {
   const TSignalSettings settings;
   long allocations = 0;
   for (auto _ : state) {
-    const long before = Allocations.load(std::memory_order_relaxed);
+    const long before = AllocationCount();
     const TGenerationOutcome outcome = GenerateSignal(settings, *signal);
     AnalyzeTimeSignal(*signal, *spectrum, wtHanning);
-    allocations += Allocations.load(std::memory_order_relaxed) - before;
+    allocations += AllocationCount() - before;
     benchmark::DoNotOptimize(outcome);
     benchmark::DoNotOptimize(spectrum->Magnitude[1]);
     benchmark::ClobberMemory();
@@ -106,9 +86,9 @@ void BM_ContinuousSpectrum(benchmark::State& state) {
   for (int j = 0; j < Samples; ++j) samples[j] = static_cast<float>(std::sin(0.37 * j) + 0.5 * std::cos(2.1 * j));
   long allocations = 0;
   for (auto _ : state) {
-    const long before = Allocations.load(std::memory_order_relaxed);
+    const long before = AllocationCount();
     transform->Compute(samples.data(), 2.0f, curve.data());
-    allocations += Allocations.load(std::memory_order_relaxed) - before;
+    allocations += AllocationCount() - before;
     benchmark::DoNotOptimize(curve.data());
     benchmark::ClobberMemory();
   }

@@ -89,10 +89,11 @@ void BM_TimerCycleInTheWindow(benchmark::State& State) {
 }
 
 // A pane that only fills its device bitmap and copies it to the screen, as
-// a chart does before and after drawing anything.
+// a chart does before and after drawing anything. Opaque, as the chart is:
+// otherwise each repaint also repaints the chart beneath it.
 class TBitmapPane : public QWidget {
 public:
-  using QWidget::QWidget;
+  explicit TBitmapPane(QWidget* Owner) : QWidget(Owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void Fill() {
     const double Ratio = devicePixelRatioF();
     const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));

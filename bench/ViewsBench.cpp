@@ -3,27 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCount.h"
 #include "Graphs.h"
-
-// Every heap allocation of the program is counted, so that each benchmark can
-// report how many a Draw makes beside the chart's two value nodes per point.
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-void* operator new(std::size_t Size) {
-  ++Allocations;
-  if (void* Block = std::malloc(Size == 0 ? 1 : Size)) return Block;
-  throw std::bad_alloc();
-}
-void operator delete(void* Block) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
 
 namespace {
 
@@ -68,13 +52,13 @@ std::unique_ptr<TTechGraph> MakeChart(int Height) {
 // Heap allocations per Draw; the chart reuses its value nodes from one Draw
 // to the next, so this must not grow with the number of points.
 void ReportAllocations(benchmark::State& State, long Before) {
-  const double PerIteration = static_cast<double>(Allocations - Before) / State.iterations();
+  const double PerIteration = static_cast<double>(AllocationCount() - Before) / State.iterations();
   State.counters["allocs"] = PerIteration;
 }
 
 void RunDraws(benchmark::State& State, TGraph& View) {
   View.Draw();  // the first Draw sets the axes; the loop measures the steady state
-  const long Before = Allocations;
+  const long Before = AllocationCount();
   for (auto _ : State) {
     View.Draw();
     benchmark::ClobberMemory();
@@ -131,7 +115,7 @@ void BM_BothPanesAtStart(benchmark::State& State) {
   TTimeGraph Time;
   Time.TechGraph = Lower.get();
   Time.Signal = &Records.Signal;
-  const long Before = Allocations;
+  const long Before = AllocationCount();
   for (auto _ : State) {
     Amplitude.Draw();
     Time.Draw();

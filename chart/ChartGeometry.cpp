@@ -87,7 +87,7 @@ long double LabelOffset(std::int32_t Span, std::int32_t Ticks, std::int32_t I, s
 }
 
 TAxisMap::TAxisMap(double Min, double Max, bool Log, std::int32_t Origin, std::int64_t Span, int Direction)
-    : FOrigin(Origin), FDirection(Direction), FLog(Log) {
+    : FDouble(Min, Max, Log, Origin, Span, Direction), FOrigin(Origin), FDirection(Direction), FLog(Log) {
   try {
     if (Log) {
       FMin = CheckedLog10(Min);

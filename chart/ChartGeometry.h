@@ -4,6 +4,8 @@
 // precision, truncation toward zero. Every step that the chart must stop on
 // a fault throws EChartFault instead of producing a wrong pixel.
 
+#include "DoubleAxisMap.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -112,7 +114,16 @@ public:
   // R - L or B - T.
   TAxisMap(double Min, double Max, bool Log, std::int32_t Origin, std::int64_t Span, int Direction);
   // The unclamped pixel of Value; throws EChartFault when it has none.
+  // Worked out in double where that is sure to give the extended result.
   std::int32_t Pixel(double Value) const {
+    std::int32_t Result;
+    if (FDouble.TryPixel(Value, Result)) return Result;
+    return ExtendedPixel(Value);
+  }
+  // The double path alone: false where only the extended one can tell.
+  bool TryDoublePixel(double Value, std::int32_t& Pixel) const { return FDouble.TryPixel(Value, Pixel); }
+  // The same pixel in extended precision throughout.
+  std::int32_t ExtendedPixel(double Value) const {
     if (FLog && !(Value > 0)) return FOrigin;
     if (!FValid) throw EChartFault();
     const long double Position = FLog ? std::log10(static_cast<long double>(Value)) : static_cast<long double>(Value);
@@ -131,6 +142,7 @@ public:
   }
 
 private:
+  TDoubleAxisMap FDouble;
   long double FMin = 0;    // Min, or log10 Min
   long double FScale = 0;  // pixels per unit or per decade
   std::int32_t FOrigin;

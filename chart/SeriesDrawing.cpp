@@ -32,10 +32,18 @@ struct TPlotMap {
         X(G.X.Min, G.X.Max, G.X.Log, Plot.Left, static_cast<std::int64_t>(Plot.Right) - Plot.Left, +1),
         Y(G.Y.Min, G.Y.Max, G.Y.Log, Plot.Bottom, static_cast<std::int64_t>(Plot.Bottom) - Plot.Top, -1) {}
 
+  // Most points take the double path of both mappings, inline; the rest
+  // go the whole way, out of line.
+  TPixel Point(double XValue, double YValue) const {
+    std::int32_t x, y;
+    if (X.TryDoublePixel(XValue, x) && Y.TryDoublePixel(YValue, y)) return {ClampX(x, Plot), ClampY(y, Plot)};
+    return CheckedPoint(XValue, YValue);
+  }
+
   // A coordinate without a sound pixel takes the plot's left edge (x) or its
   // bottom edge (y), so a range of zero span, as an all-zero signal gives,
   // shows a flat line along the X axis instead of nothing.
-  TPixel Point(double XValue, double YValue) const {
+  [[gnu::noinline]] TPixel CheckedPoint(double XValue, double YValue) const {
     TPixel Result{Plot.Left + 1, Plot.Bottom};
     try {
       Result.X = ClampX(X.Pixel(XValue), Plot);

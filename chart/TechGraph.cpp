@@ -22,7 +22,6 @@ TWarningGuard::THandler GuardHandler(TTechGraph::TWarningHandler Handler) {
 
 TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner), FModel(ChartFontOf(Owner ? Owner->font() : font())) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  FBitmap = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
   SetWarningHandler(nullptr);
   FModel.SetWarningHandler([this](const std::string& Text) { ShowWarning(Text); });
   FModel.SetChangeHandler([this](TChartChange Change) { ModelChanged(Change); });
@@ -229,17 +228,14 @@ void TTechGraph::RenderPaint() {
   if (FScreen.isNull()) {
     FPlot = PaintPlotRect(width(), height(), FontHeight());
   } else {
-    if (FBitmap.size() != FScreen.size()) FBitmap = ChartImage(FScreen.size());
-    // Drawn in device pixels; the ratio is set afterwards, or QPainter
-    // would scale every coordinate by it.
-    FBitmap.setDevicePixelRatio(1);
+    // Drawn straight into the screen image, whose pixels the bitmap is, as
+    // the replot draws into its part: one image per chart, so a paint
+    // touches its memory once. Nothing shows the screen image before the
+    // paint ends.
+    UseScreenPart(QRect(QPoint(0, 0), FScreen.size()));
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
     PaintOn(FSurface);
     FSurface.End();
-    FBitmap.setDevicePixelRatio(Ratio);
-    // The bitmap becomes the screen image; the old screen image is the next
-    // bitmap, which every paint fills completely.
-    std::swap(FBitmap, FScreen);
   }
   FLastWasReplot = false;
   FChangedSincePaint = false;
@@ -283,18 +279,21 @@ void TTechGraph::RenderReplot() {
     FPlot = Plot;
     return;
   }
-  // Without its ratio for the while, the screen image takes no scaling from QPainter.
-  FScreen.setDevicePixelRatio(1);
-  const qsizetype Stride = FScreen.bytesPerLine();
-  uchar* Corner = FScreen.bits() + Device.top() * Stride + Device.left() * static_cast<qsizetype>(sizeof(QRgb));
-  // Kept while it is the same part of the same screen image, as during Run.
-  if (FPlotArea.constBits() != Corner || FPlotArea.size() != Device.size() || FPlotArea.bytesPerLine() != Stride)
-    FPlotArea = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
+  UseScreenPart(Device);
   const QRect Logical = ReplotDestination();
-  FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
+  FSurface.Begin(FBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
   ReplotOn(FSurface);
   FSurface.End();
-  FScreen.setDevicePixelRatio(FRatio);
+}
+
+// The bitmap becomes the screen image's pixels in Device, in device pixels
+// and of ratio 1, so that QPainter scales nothing. It is kept while it is
+// the same part of the same screen image, as during Run.
+void TTechGraph::UseScreenPart(const QRect& Device) {
+  const qsizetype Stride = FScreen.bytesPerLine();
+  uchar* Corner = FScreen.bits() + Device.top() * Stride + Device.left() * static_cast<qsizetype>(sizeof(QRgb));
+  if (FBitmap.constBits() != Corner || FBitmap.size() != Device.size() || FBitmap.bytesPerLine() != Stride)
+    FBitmap = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
 }
 
 void TTechGraph::Replot() {

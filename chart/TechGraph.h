@@ -233,6 +233,7 @@ private:
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
+  void UseScreenPart(const QRect& Device);
   void ShowWarning(const std::string& Text);
   void FlushWarnings();
   void EndPaintWarnings();
@@ -243,7 +244,7 @@ private:
   // The legend's lines, their texts kept between redraws.
   std::vector<TQtText> FLegendTexts;
   std::vector<TLegendEntry> FLegend;
-  QImage FBitmap;
+  QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
   std::vector<TOverlayPainter> FMoreOverlays;
@@ -251,7 +252,6 @@ private:
   double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
   QSize FBitmapSize;   // size the last redraw gave its bitmap
-  QImage FPlotArea;    // the replot's bitmap: its part of the screen image's pixels
   TQtSurface FSurface;
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};

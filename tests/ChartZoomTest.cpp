@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "ChartExport.h"
 #include "ChartMenu.h"
 #include "OffscreenScreens.h"
 #include "ReadoutOverlay.h"
@@ -114,6 +115,7 @@ TEST_F(ChartZoom, WheelNotchesKeepTheLineUnderTheMouse) {
   for (int Column : YellowColumns(After, 100)) EXPECT_NEAR(Column, LineX, 2);
   EXPECT_FALSE(YellowColumns(After, 100).empty());
   EXPECT_NE(After.copy(0, B + 6, 488, 16), Before.copy(0, B + 6, 488, 16));
+  EXPECT_TRUE(Chart->accessibleDescription().contains("zoomed to")) << Chart->accessibleDescription().toStdString();
   // Outside the plot area the wheel does nothing; Ctrl zooms Y.
   const TAxisViewport X = Chart->XViewport();
   Wheel(Chart, QPointF(10, 120), 120);
@@ -182,12 +184,23 @@ TEST_F(ChartZoom, BandIsDrawnOverThePicture) {
   ASSERT_FALSE(Shown.isNull());
   int Ticks = 0, Changed = 0;
   for (int X = 144; X <= 249; ++X) {
-    Ticks += Shown.pixel(X, 74) == QColor(Qt::gray).rgb() || Shown.pixel(X, 74) == qRgb(128, 128, 128);
+    Ticks += Shown.pixel(X, 74) == qRgb(128, 128, 128);
     Changed += Shown.pixel(X, 74) != Before.pixel(X, 74);
   }
   EXPECT_GT(Changed, 20);
   EXPECT_GT(Ticks, 20);
   EXPECT_LT(Ticks, 100) << "dotted, not solid";
+}
+
+// Copy Image and Save Image take the zoomed picture; Save Data the whole series.
+TEST_F(ChartZoom, ExportsTakeTheZoomedPictureAndTheWholeSeries) {
+  ZoomThreeNotches();
+  auto* Menu = Chart->findChild<TChartMenu*>();
+  ASSERT_TRUE(Menu);
+  Menu->TakeSnapshot();
+  EXPECT_EQ(Menu->Snapshot().Picture, Chart->ScreenImage());
+  const QString Csv = QString::fromUtf8(CsvBytes(Menu->Snapshot()));
+  EXPECT_EQ(Csv.count('\n'), 1 + 512) << "a header and every line of the spectrum";
 }
 
 class ChartZoomRatio : public ChartZoom, public ::testing::WithParamInterface<double> {};

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <cstdlib>
 #include <QScreen>
 #include <QScrollBar>
@@ -303,6 +304,71 @@ TEST_F(WindowLimitsTest, MenusDialogsAndMessageBoxesUseTheFormFont) {
     EXPECT_EQ(Info.family().toStdString(), "Liberation Sans") << Where;
     EXPECT_EQ(Info.pixelSize(), 13) << Where;
   }
+}
+
+// The contrast ratio of the accessibility guidelines, from the relative
+// luminance of the sRGB colours.
+double Contrast(QRgb First, QRgb Second) {
+  auto Luminance = [](QRgb Colour) {
+    auto Linear = [](int Channel) {
+      const double C = Channel / 255.0;
+      return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(qRed(Colour)) + 0.7152 * Linear(qGreen(Colour)) + 0.0722 * Linear(qBlue(Colour));
+  };
+  const double A = Luminance(First), B = Luminance(Second);
+  return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
+
+// A control and a few pixels around it, as its parent shows it.
+QImage Around(QWidget* Control) {
+  const QRect Place = QRect(Control->pos(), Control->size()).adjusted(-3, -3, 3, 3);
+  return Control->parentWidget()->grab(Place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every control that takes the focus shows a mark of at least 3:1 against
+// what it is drawn on: the pixels that change with the focus and stand out
+// 3:1 from what was there frame the control (or its caption), not just a
+// text cursor.
+TEST(FocusMarks, EveryFocusableControlShowsAMarkOfAtLeast3To1InFusionAndWindows) {
+  for (const char* StyleName : {"Fusion", "Windows"}) {
+    SCOPED_TRACE(StyleName);
+    QApplication::setStyle(QStyleFactory::create(StyleName));
+    TTestForm Form;
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    QTest::keyClick(Form.Signal1Amplitude, Qt::Key_Tab);  // the keyboard moves the focus from now on
+    std::vector<QWidget*> Focusable;
+    for (QWidget* Control : Form.findChildren<QWidget*>())
+      if (Control->focusPolicy() != Qt::NoFocus && Control->isVisibleTo(&Form) && Control->isEnabled() &&
+          Control->parentWidget() != Form.SettingsScroll && !Control->inherits("QScrollBar") &&
+          !Control->inherits("QAbstractScrollArea") && !Control->inherits("QSplitterHandle"))
+        Focusable.push_back(Control);
+    EXPECT_GE(Focusable.size(), 14u + 6u + 3u + 2u + 1u + 2u) << "edits, radio buttons, check boxes, buttons, list, charts";
+    for (QWidget* Control : Focusable) {
+      SCOPED_TRACE(Control->metaObject()->className() + (" " + Control->accessibleName().toStdString()));
+      QWidget* Elsewhere = Control == Form.Signal2DC ? Form.Signal3DC : Form.Signal2DC;
+      Elsewhere->setFocus(Qt::TabFocusReason);
+      const QImage Plain = Around(Control);
+      Control->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(Control->hasFocus());
+      if (auto* Edit = qobject_cast<QLineEdit*>(Control)) Edit->deselect();  // a selection is no focus mark
+      const QImage Marked = Around(Control);
+      int Strong = 0;
+      QRect Box;
+      for (int y = 0; y < Marked.height(); ++y)
+        for (int x = 0; x < Marked.width(); ++x)
+          if (Contrast(Marked.pixel(x, y), Plain.pixel(x, y)) >= 3) {
+            ++Strong;
+            Box |= QRect(x, y, 1, 1);
+          }
+      EXPECT_GE(Box.width(), 12);
+      EXPECT_GE(Box.height(), 12);
+      EXPECT_GE(Strong, Box.width() + Box.height() - 4) << "at least every other pixel round the box";
+    }
+  }
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
 }  // namespace

@@ -9,11 +9,19 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
   Y0 = std::max(Y0, 0);
   X1 = std::min(X1, Width);
   Y1 = std::min(Y1, Height);
-  if (X1 - X0 == 1) {  // a column, as dense series draw them: one store a row
-    for (std::int32_t Y = Y0; Y < Y1; ++Y) Bits[Y * Stride + X0] = Color;
-    return;
+  if (X1 <= X0) return;
+  // Most blocks are a device pixel or two wide: a corner, a vertical run.
+  std::uint32_t* Row = Bits + Y0 * Stride + X0;
+  switch (X1 - X0) {
+    case 1:
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Color;
+      return;
+    case 2:
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Row[1] = Color;
+      return;
+    default:
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) std::fill(Row, Row + (X1 - X0), Color);
   }
-  for (std::int32_t Y = Y0; Y < Y1; ++Y) std::fill(Bits + Y * Stride + X0, Bits + Y * Stride + std::max(X0, X1), Color);
 }
 
 namespace {
@@ -86,6 +94,35 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
   }
 }
 
+// The walk of a segment that stays on the image, without a test per pixel:
+// Minor in 16.16 fixed point at step First, Thickness pixels across. Steep
+// walks go down the rows, Thickness pixels side by side; flat ones along a
+// row, Thickness pixels one above the other.
+void WalkSteep(const TPixelTarget& Target, std::int32_t First, std::int32_t Last, std::int64_t Minor,
+               std::int64_t Increment, std::int32_t Thickness) {
+  std::uint32_t* Row = Target.Bits + First * Target.Stride;
+  const std::uint32_t Color = Target.Color;
+  if (Thickness == 1) {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride) Row[Minor >> 16] = Color;
+  } else if (Thickness == 2) {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride)
+      Row[Minor >> 16] = Row[(Minor >> 16) + 1] = Color;
+  } else {
+    for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment, Row += Target.Stride)
+      std::fill_n(Row + (Minor >> 16), Thickness, Color);
+  }
+}
+
+void WalkFlat(const TPixelTarget& Target, std::int32_t First, std::int32_t Last, std::int64_t Minor,
+              std::int64_t Increment, std::int32_t Thickness) {
+  const std::uint32_t Color = Target.Color;
+  const std::int64_t Stride = Target.Stride;
+  for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
+    std::uint32_t* Pixel = Target.Bits + (Minor >> 16) * Stride + Major;
+    for (std::int32_t K = 0; K < Thickness; ++K, Pixel += Stride) *Pixel = Color;
+  }
+}
+
 // A slanted segment is walked like Qt's cosmetic stroker walks it: along its
 // longer side from the lower to the upper end, that end left out, the other
 // coordinate in 16.16 fixed point, sampled half a step in where it grows.
@@ -114,18 +151,25 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
       (static_cast<std::int64_t>(Minor1) - Minor0) * FixedOne / (static_cast<std::int64_t>(Major1) - Major0);
   std::int64_t Minor = static_cast<std::int64_t>(Minor0) * FixedOne;
   if (Increment > 0) Minor += Increment / 2;
-  // Only the steps that can reach the image are walked.
+  // Only the steps on the image are walked.
   const std::int32_t Extent = Steep ? Target.Height : Target.Width;
-  const std::int32_t First = std::max(Major0, -Thickness);
+  const std::int32_t First = std::max(Major0, 0);
   const std::int32_t Last = std::min(Major1, Extent);
+  if (First >= Last) return;
   Minor += Increment * (static_cast<std::int64_t>(First) - Major0);
+  // The minor side moves one way, so its first and last steps bound it: a
+  // walk that stays on the image needs no test per pixel.
+  const std::int64_t MinorLast = Minor + Increment * (static_cast<std::int64_t>(Last) - 1 - First);
+  const std::int64_t Across = Steep ? Target.Width : Target.Height;
+  const std::int64_t Lowest = std::min(Minor, MinorLast) >> FixedShift;
+  const std::int64_t Highest = (std::max(Minor, MinorLast) >> FixedShift) + Thickness;
+  if (Lowest >= 0 && Highest <= Across) {
+    if (Steep) WalkSteep(Target, First, Last, Minor, Increment, Thickness);
+    else WalkFlat(Target, First, Last, Minor, Increment, Thickness);
+    return;
+  }
   for (std::int32_t Major = First; Major < Last; ++Major, Minor += Increment) {
     const auto At = static_cast<std::int32_t>(Minor >> FixedShift);
-    if (Thickness == 1) {
-      if (Steep) Target.Put(At, Major);
-      else Target.Put(Major, At);
-      continue;
-    }
     for (std::int32_t K = 0; K < Thickness; ++K) {
       if (Steep) Target.Put(At + K, Major);
       else Target.Put(Major, At + K);
@@ -162,10 +206,12 @@ void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixe
     if (Slanted) StrokeSlanted(Target, {Map.X(From.X), Map.Y(From.Y)}, {Map.X(To.X), Map.Y(To.Y)}, Thickness);
     else StrokeStraight(Target, Map, From, To, Dotted);
     if (I == 1) continue;
-    PutLogical(Target, Map, From.X, From.Y);
-    if (!Map.Identity() && (Slanted || !Straight(Points[I - 2], From))) {
-      const std::int32_t X = Map.X(From.X), Y = Map.Y(From.Y);
+    // The point's block, and the square where a slanted segment meets it
+    // unless the block holds it (at whole ratios it is the block).
+    const std::int32_t X = Map.X(From.X), Y = Map.Y(From.Y);
+    const std::int32_t X1 = Map.X(From.X + 1), Y1 = Map.Y(From.Y + 1);
+    Target.Block(X, Y, X1, Y1);
+    if ((Slanted || !Straight(Points[I - 2], From)) && (X + Thickness > X1 || Y + Thickness > Y1))
       Target.Block(X, Y, X + Thickness, Y + Thickness);
-    }
   }
 }
