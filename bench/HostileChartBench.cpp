@@ -153,6 +153,11 @@ const TPaneCase PaneCases[] = {
        G.SetChartFont(QStringLiteral("Arial"), 1000);
        G.SetYTicks(INT_MAX), G.SetYPrecision(119);
      }},
+    {"default face +1000, Y ticks 100,000, precision 119",
+     [](TTechGraph& G) {
+       G.SetChartFont(QString(), 1000);
+       G.SetYTicks(100000), G.SetYPrecision(119);
+     }},
     {"log axes of 600 decades, ticks INT_MAX",
      [](TTechGraph& G) {
        G.SetXLog(true), G.SetXMin(1e-300), G.SetXMax(1e300), G.SetXTicks(INT_MAX);

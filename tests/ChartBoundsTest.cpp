@@ -7,7 +7,9 @@
 #include "DeviceMap.h"
 #include "QtSurface.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -132,6 +134,21 @@ TEST(ChartBounds, TextsAreRasterisedOnlyInsideTheBitmap) {
 
 // Many different labels, some 200 KB of cell each, keep the cells within
 // their budget (256 of them would hold 50 MB).
+// Large fonts measure numbers from their characters' advances and pair
+// kerning: every width is the one Qt's shaping gives, in kerned faces too.
+TEST(ChartBounds, LargeFontsMeasureNumbersAsQtShapesThem) {
+  const QStringList Texts = {"-10",  "9.99681", "-1.2345678901234567e-300", "12:34:56", "1,5",  "-.e,E+ 0",
+                             "e-.",  ",-",      "0",                        "",         "1e+30", "-0,000001"};
+  for (const char* Face : {"Arial", "", "Liberation Serif", "No such face"})
+    for (const int Height : {1000, -1000, -65, -200, -13}) {
+      TTextCellCache Cache;
+      const QFont Font = QtFont(QString::fromLatin1(Face), Height, false, false);
+      Cache.SetMeasuredFont(Font);
+      for (const QString& Text : Texts)
+        EXPECT_EQ(Cache.Width(Text), QFontMetrics(Font).horizontalAdvance(Text)) << Face << " " << Height << " " << Text.toStdString();
+    }
+}
+
 TEST(ChartBounds, KeptTextCellsStayWithinTheirBudget) {
   QImage Image(2000, 400, QImage::Format_RGB32);
   TQtSurface Surface;

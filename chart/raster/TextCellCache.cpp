@@ -1,5 +1,6 @@
 #include "TextCellCache.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +16,23 @@ constexpr qsizetype TextCacheChars = 131072;
 // Opaque cells: at most this many bytes of images per orientation, none
 // larger than a quarter of it, so huge fonts render without hoarding memory.
 constexpr qsizetype CellCacheBytes = 16 << 20;
+// Above this many pixels Qt caches no glyphs: measures shape from the file.
+constexpr int LargeFontPixels = 64;
+// The characters of tick labels: numbers, times of day, exponents.
+constexpr char NumberChars[] = "0123456789+-.,:eE ";
+constexpr int NumberCharCount = sizeof(NumberChars) - 1;
+constexpr int Sixty4ths = 64;
+
+int NumberCharIndex(QChar C) {
+  if (C.unicode() >= 128) return -1;
+  for (int I = 0; I < NumberCharCount; ++I)
+    if (NumberChars[I] == C.toLatin1()) return I;
+  return -1;
+}
+
+std::int64_t InSixty4ths(const QFontMetricsF& Metrics, const QString& Text) {
+  return std::llround(Metrics.horizontalAdvance(Text) * Sixty4ths);
+}
 }  // namespace
 
 QPointF TextCorner(const QFont& Render, const QString& Text, QSize Upright) {
@@ -30,6 +48,8 @@ QTransform CellTransform(QSize Device, int Left, int Top, bool Turned) {
 
 void TTextCellCache::SetMeasuredFont(const QFont& Measured) {
   FMeasured = Measured;
+  FLarge = QFontInfo(Measured).pixelSize() > LargeFontPixels;
+  FMeasuredChars = false;
   FWidths.clear();
   FWidthChars = 0;
   ForgetLaidOut();
@@ -72,10 +92,39 @@ const QStaticText& TTextCellCache::LaidOut(const QString& Text) {
   return *FTexts.insert(Text, Laid);
 }
 
+// Each character alone, then each pair against the sum of the two alone.
+void TTextCellCache::MeasureNumberChars() {
+  const QFontMetricsF Metrics(FMeasured);
+  for (int I = 0; I < NumberCharCount; ++I) FAdvances[I] = InSixty4ths(Metrics, QString(QLatin1Char(NumberChars[I])));
+  for (int I = 0; I < NumberCharCount; ++I)
+    for (int J = 0; J < NumberCharCount; ++J) {
+      const QString Pair = QString(QLatin1Char(NumberChars[I])) + QLatin1Char(NumberChars[J]);
+      FKerning[I][J] = InSixty4ths(Metrics, Pair) - FAdvances[I] - FAdvances[J];
+    }
+  FMeasuredChars = true;
+}
+
+// Qt rounds the sum of 1/64 pixels half up, as here.
+bool TTextCellCache::SumsAdvances(const QString& Text, std::int32_t& Width) {
+  if (!FLarge || Text.isEmpty()) return false;
+  std::int64_t Sum = 0;
+  int Before = -1;
+  for (const QChar C : Text) {
+    const int Index = NumberCharIndex(C);
+    if (Index < 0) return false;
+    if (!FMeasuredChars) MeasureNumberChars();
+    Sum += FAdvances[Index] + (Before >= 0 ? FKerning[Before][Index] : 0);
+    Before = Index;
+  }
+  Width = static_cast<std::int32_t>((Sum + Sixty4ths / 2) / Sixty4ths);
+  return true;
+}
+
 std::int32_t TTextCellCache::Width(const QString& Text) {
   auto Found = FWidths.find(Text);
   if (Found != FWidths.end()) return *Found;
-  const std::int32_t Width = QFontMetrics(FMeasured).horizontalAdvance(Text);
+  std::int32_t Width = 0;
+  if (!SumsAdvances(Text, Width)) Width = QFontMetrics(FMeasured).horizontalAdvance(Text);
   if (Text.size() > TextCacheChars / 16) return Width;
   if (FWidths.size() >= TextCacheLimit || FWidthChars + Text.size() > TextCacheChars) {
     FWidths.clear();

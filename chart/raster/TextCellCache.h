@@ -58,5 +58,15 @@ private:
   qsizetype FCellBytes[2] = {0, 0};
   QHash<QString, std::int32_t> FWidths;
   qsizetype FWidthChars = 0;
+  // Qt keeps no glyphs of a large font, so each width of one shapes its text
+  // anew, glyph by glyph from the font file. A text of number characters
+  // measures instead as the sum of their advances and of the kerning of
+  // each neighbouring pair, in Qt's 1/64 pixels, all shaped once per font.
+  bool SumsAdvances(const QString& Text, std::int32_t& Width);
+  void MeasureNumberChars();
+  bool FLarge = false;     // the measuring font is over LargeFontPixels
+  bool FMeasuredChars = false;
+  std::int64_t FAdvances[32] = {};     // of NumberChars, in 1/64 pixels
+  std::int64_t FKerning[32][32] = {};  // of each pair of them
   QImage FCellScratch;  // where cells are painted before they are kept
 };
