@@ -48,7 +48,6 @@ void TTechGraph::UpdateOverlay(const QRegion& Region) {
   update(Region);
 }
 
-// The axes show the viewport's ranges where it is set.
 // Both axes in one bracket, so the chart repaints once.
 void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
   if (X == XViewport() && Y == YViewport()) return;
@@ -65,24 +64,7 @@ void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
 }
 
 TChartDescription TTechGraph::Description() const {
-  const TChartModel& M = FModel;
-  TChartDescription D;
-  D.Plot = FPlot;
-  D.Color = M.Color();
-  D.ColorAxis = M.ColorAxis();
-  D.ColorTicks = M.ColorTicks();
-  D.Title = Title();
-  const TAxisRange X = M.VisibleX(), Y = M.VisibleY();
-  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), XName(), XZoomed()};
-  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, YName(), YZoomed()};
-  D.XValues = M.XValues().data();
-  D.XCount = M.XValues().size();
-  D.YValues = M.YValues().data();
-  D.YCount = M.YValues().size();
-  D.Series = M.Series().data();
-  D.SeriesCount = M.SeriesCount();
-  D.SeriesBehind = M.SeriesBehindFlags().data();
-  return D;
+  return DescribeChart(FModel, FPlot, {Title(), XName(), YName()}, XZoomed(), YZoomed());
 }
 
 // Both axes' ticks for the plot rectangle in force, once per redraw; a
