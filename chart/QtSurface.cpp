@@ -360,7 +360,7 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   FPainter.setClipRect(Visible);  // as a kept cell's image bounds its text
   FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  FPainter.drawStaticText(TextCorner(FTextCells.RenderFont(), Text, Upright), FTextCells.LaidOut(Text));
+  FPainter.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
   FPainter.resetTransform();
   FPainter.setClipRect(FImage->rect());
   FPainter.setCompositionMode(Mode);
