@@ -148,8 +148,9 @@ private:
   QRect TextArea() const {
     QStyleOptionFrame Option;
     Option.initFrom(FEdit);
-    Option.lineWidth = FEdit->hasFrame() ? FEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, FEdit) : 0;
-    const QRect Contents = FEdit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, FEdit);
+    const QStyle* Style = FEdit->style();
+    Option.lineWidth = FEdit->hasFrame() ? Style->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, FEdit) : 0;
+    const QRect Contents = Style->subElementRect(QStyle::SE_LineEditContents, &Option, FEdit);
     return Contents.marginsRemoved(FEdit->textMargins()).adjusted(EditTextMargin, 0, 0, 0);
   }
 

@@ -58,8 +58,9 @@ TFocusStyle::TFocusStyle(QStyle* Base) : QProxyStyle(Base) {}
 void TFocusStyle::DrawFocusFrame(const QStyleOption* Option, const QRect& Rect, QPainter* Painter) const {
   FFrameDrawn = true;
   const QPalette& Palette = Option->palette;
-  DrawDottedRect(Painter, Rect,
-                 MarkColour(Palette, QPalette::WindowText, Palette.color(QPalette::Window), Palette.color(QPalette::Button)));
+  const QColor Mark =
+      MarkColour(Palette, QPalette::WindowText, Palette.color(QPalette::Window), Palette.color(QPalette::Button));
+  DrawDottedRect(Painter, Rect, Mark);
 }
 
 void TFocusStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
@@ -77,7 +78,8 @@ void TFocusStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Op
   if (Element == PE_PanelLineEdit && (Option->state & State_HasFocus) && qobject_cast<const QLineEdit*>(Widget)) {
     const QPalette& Palette = Option->palette;
     const int Frame = pixelMetric(PM_DefaultFrameWidth, Option, Widget);
-    const QColor Ring = MarkColour(Palette, QPalette::Highlight, Palette.color(QPalette::Base), Palette.color(QPalette::Window));
+    const QColor Ring =
+        MarkColour(Palette, QPalette::Highlight, Palette.color(QPalette::Base), Palette.color(QPalette::Window));
     Painter->save();
     Painter->setRenderHint(QPainter::Antialiasing, false);
     Painter->setPen(QPen(Ring, 0));

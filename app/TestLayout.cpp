@@ -21,8 +21,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <functional>
 
 #include "FocusStyle.h"
 #include "FormFont.h"
@@ -31,13 +29,10 @@
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
-#include "WindowPlacement.h"
 #include "WindowFigureTable.h"
 
 namespace {
 
-constexpr int ClientWidth = 801;
-constexpr int ClientHeight = 629;
 constexpr int SettingsWidth = 270;
 constexpr int ButtonColumnWidth = 39;
 constexpr int UpperPaneHeight = 272;
@@ -438,86 +433,9 @@ QSize TTestForm::WholeMinimumSize() const {
   return {ChartAreaWidth + SettingsWidth, ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
 }
 
-namespace {
-TPlaceRect ToPlace(const QRect& Rect) { return {Rect.x(), Rect.y(), Rect.width(), Rect.height()}; }
-QRect ToRect(const TPlaceRect& Place) { return {Place.Left, Place.Top, Place.Width, Place.Height}; }
-}  // namespace
-
-// The frame around the client area as far as the window manager has told
-// it: none before the window is framed.
-TFrameMargins TTestForm::FrameMargins() const {
-  const QRect Frame = frameGeometry();
-  const QRect Client = geometry();
-  return {Client.left() - Frame.left(), Client.top() - Frame.top(), Frame.right() - Client.right(),
-          Frame.bottom() - Client.bottom()};
-}
-
-// The window may not get smaller than its whole minimum, unless the screen
-// is smaller still: then it fits the screen and the settings column scrolls.
-// A shown window comes inside its screen, frame and all.
-void TTestForm::ApplyWindowLimits() {
-  const QScreen* Shown = screen();
-  if (!Shown) {
-    setMinimumSize(WholeMinimumSize());
-    return;
-  }
-  const TPlaceRect Available = ToPlace(Shown->availableGeometry());
-  FPlacedMargins = FrameMargins();
-  const TPlaceSize Room = ClientRoom(Available, FPlacedMargins);
-  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
-  setMinimumSize(Minimum);
-  if (!isVisible()) return;
-  const QRect Fitted = ToRect(FittedClient(Available, FPlacedMargins, ToPlace(geometry()), {Minimum.width(), Minimum.height()}));
-  if (Fitted != geometry()) setGeometry(Fitted);
-}
-
-namespace {
-// Tells when the window manager may have framed or moved a window: it does
-// so after the window is shown, and says nothing to the widget.
-class TFrameWatch : public QObject {
-public:
-  TFrameWatch(QWindow* Window, std::function<void()> Changed) : QObject(Window), FChanged(std::move(Changed)) {
-    Window->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Expose || Event->type() == QEvent::Move) FChanged();
-    return QObject::eventFilter(Watched, Event);
-  }
-
-private:
-  std::function<void()> FChanged;
-};
-}  // namespace
-
-// The limits and the place follow the frame once it is known.
-void TTestForm::WatchFrame() {
-  new TFrameWatch(windowHandle(), [this] {
-    if (isVisible() && FrameMargins() != FPlacedMargins) ApplyWindowLimits();
-  });
-}
-
 void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
   QScrollArea::resizeEvent(Event);
   const bool Scrolls = widget() && viewport()->height() < widget()->minimumHeight();
   const int Wanted = SettingsWidth + (Scrolls ? verticalScrollBar()->sizeHint().width() : 0);
   if (width() != Wanted) setFixedWidth(Wanted);
-}
-
-// The client area at its design size, or as much of it as the screen
-// offers with room for the frame, in the centre of the screen.
-void TTestForm::PlaceWindow() { PlaceWindowOn(QGuiApplication::primaryScreen()); }
-
-void TTestForm::PlaceWindowOn(const QScreen* Screen) {
-  if (!Screen) {
-    resize(ClientWidth, ClientHeight);
-    return;
-  }
-  const TPlaceRect Available = ToPlace(Screen->availableGeometry());
-  const TFrameMargins Frame = FrameMargins();
-  const TPlaceSize Room = ClientRoom(Available, Frame);
-  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
-  setMinimumSize(Minimum);
-  setGeometry(ToRect(CentredClient(Available, Frame, {ClientWidth, ClientHeight}, {Minimum.width(), Minimum.height()})));
 }

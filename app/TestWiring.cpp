@@ -35,7 +35,8 @@ void TTestForm::WireControls() {
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
   ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
-  for (QAbstractButton* Item : SignalTypeItems->buttons()) ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
+  for (QAbstractButton* Item : SignalTypeItems->buttons())
+    ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
@@ -88,7 +89,8 @@ void TTestForm::WirePaneButtons() {
       {SBphaseGraph2, &TTestForm::SBphaseGraph2Click},     {RmsButtonGraph2, &TTestForm::RmsButtonGraph2Click},
       {PowerButtonGraph2, &TTestForm::PowerButtonGraph2Click}, {SBPeakScaleGraph2, &TTestForm::PowerButtonGraph2Click},
   };
-  for (const auto& Entry : Buttons) ConnectCheckable(Entry.Button, this, [this, Handler = Entry.Handler] { (this->*Handler)(); });
+  for (const auto& Entry : Buttons)
+    ConnectCheckable(Entry.Button, this, [this, Handler = Entry.Handler] { (this->*Handler)(); });
 }
 
 void TTestForm::WireSpinners() {

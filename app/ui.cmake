@@ -30,7 +30,7 @@ quenzel_warnings(appsummary)
 # The main window, the About dialog and the program.
 add_library(appui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Test.h ${CMAKE_CURRENT_LIST_DIR}/Test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/TestPlacement.cpp ${CMAKE_CURRENT_LIST_DIR}/TestWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestAccess.cpp ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.h ${CMAKE_CURRENT_LIST_DIR}/PaneKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaneTraces.h ${CMAKE_CURRENT_LIST_DIR}/PaneTraces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.h ${CMAKE_CURRENT_LIST_DIR}/AccessibleControls.cpp

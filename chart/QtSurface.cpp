@@ -5,7 +5,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr std::uint8_t CopyMode = 4;
@@ -19,37 +21,66 @@ TFillTarget FillTargetOf(QImage& Image) {
           Image.width(), Image.height()};
 }
 
-TPixelTarget PixelTargetOf(QImage& Image, QRgb Color) {
-  const TFillTarget Fill = FillTargetOf(Image);
-  return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color};
-}
-}  // namespace
+TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color}; }
 
-TQtSurface::TQtSurface() { FPoints.reserve(PointReserve); }
+// Device, clipped to the image, in the target's colour: a whole image by
+// Qt's own fill, which writes as fast as the library's memset; a part of
+// one (an arrowhead's run) row by row.
+void FillDevice(QImage& Image, const TPixelTarget& Target, const QRect& Device) {
+  if (Device.contains(Image.rect())) Image.fill(Target.Color);
+  else Target.Block(Device.left(), Device.top(), Device.right() + 1, Device.bottom() + 1);
+}}  // namespace
+
+TQtSurface::TQtSurface() : FPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {
+  FPen.setCosmetic(true);
+  FPoints.reserve(PointReserve);
+}
 
 TQtSurface::~TQtSurface() {
   if (FPainter.isActive()) FPainter.end();
 }
 
+// The painter starts only when Qt draws something: fills, our walks and
+// the kept texts write the image themselves, so a redraw of the views'
+// charts needs no painter at all, nor the memory a painter's state takes.
+// The pen is reset in place, so that a pen no painter shares is not copied.
 void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
-  FPainter.begin(&Image);
   FImage = &Image;
+  FRgb32 = Image.format() == QImage::Format_RGB32;
+  FTarget = FRgb32 ? FillTargetOf(Image) : TFillTarget{};
   FMap = Map;
   if (FRenderRatio != Map.Ratio()) {  // texts are laid out and kept for one ratio
     FRenderRatio = Map.Ratio();
     FTextCells.SetRenderFont(QtRenderFont(FFont, FRenderRatio));
   }
-  FPainter.setRenderHint(QPainter::Antialiasing, false);
-  FPainter.setRenderHint(QPainter::TextAntialiasing, true);
-  FPainter.setClipRect(Image.rect());
-  FPen = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  FPen.setCosmetic(true);
-  FBrush = QBrush(Qt::white, Qt::SolidPattern);
+  FPenColor = Qt::black;
+  FPen.setWidth(1);
+  FPen.setStyle(Qt::SolidLine);
+  FBrushColor = Qt::white;
+  FBrushStyle = Qt::SolidPattern;
   FPenMode = CopyMode;
-  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.setFont(FTextCells.RenderFont());
   FPenDirty = FBrushDirty = true;
   FRotated = false;
+}
+
+// A QPen makes a brush of every colour it is given, so the pen's colour is
+// kept apart and joins it only where Qt draws.
+QPen TQtSurface::ColoredPen() const {
+  QPen Pen(FPen);
+  Pen.setColor(FPenColor);
+  return Pen;
+}
+
+QPainter& TQtSurface::Painter() {
+  if (FPainter.isActive() || !FImage) return FPainter;
+  FPainter.begin(FImage);
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  FPainter.setRenderHint(QPainter::TextAntialiasing, true);
+  FPainter.setClipRect(FImage->rect());
+  FPainter.setCompositionMode(QtCompositionMode(FPenMode));
+  FPainter.setFont(FTextCells.RenderFont());
+  FPenDirty = FBrushDirty = true;
+  return FPainter;
 }
 
 void TQtSurface::End() {
@@ -58,7 +89,7 @@ void TQtSurface::End() {
 }
 
 void TQtSurface::SetPenColor(TColor Color) {
-  FPen.setColor(QtColor(Color));
+  FPenColor = QtColor(Color);
   FPenDirty = true;
 }
 
@@ -75,16 +106,16 @@ void TQtSurface::SetPenWidth(std::int32_t Width) {
 
 void TQtSurface::SetPenMode(std::uint8_t Mode) {
   FPenMode = Mode;
-  FPainter.setCompositionMode(QtCompositionMode(Mode));
+  if (FPainter.isActive()) FPainter.setCompositionMode(QtCompositionMode(Mode));
 }
 
 void TQtSurface::SetBrushColor(TColor Color) {
-  FBrush.setColor(QtColor(Color));
+  FBrushColor = QtColor(Color);
   FBrushDirty = true;
 }
 
 void TQtSurface::SetBrushStyle(std::uint8_t Style) {
-  FBrush.setStyle(QtBrushStyle(Style));
+  FBrushStyle = QtBrushStyle(Style);
   FBrushDirty = true;
 }
 
@@ -110,22 +141,18 @@ void TQtSurface::SetFontColor(TColor Color) {
 // device pixels: a pen of width w is round(w r) pixels wide.
 void TQtSurface::ApplyPen() {
   if (!FPenDirty) return;
-  if (FMap.Identity()) {
-    FPainter.setPen(FPen);
-  } else {
-    QPen Device(FPen);
-    Device.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
-    FPainter.setPen(Device);
-  }
+  QPen Pen = ColoredPen();
+  if (!FMap.Identity()) Pen.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
+  Painter().setPen(Pen);
   FPenDirty = false;
 }
 
 void TQtSurface::ApplyBrush() {
   if (!FBrushDirty) return;
-  QBrush Brush(FBrush);
+  QBrush Brush(FBrushColor, FBrushStyle);
   if (!FMap.Identity() && Brush.style() > Qt::SolidPattern)
     Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
-  FPainter.setBrush(Brush);
+  Painter().setBrush(Brush);
   FBrushDirty = false;
 }
 
@@ -148,13 +175,13 @@ void TQtSurface::Polygon(const TPixel* Points, std::int32_t Count) {
   // A series' fill area: Qt's fill takes seconds on 10,000 noisy points.
   std::uint8_t Pattern[8];
   if (WritesImageDirectly() && FillsDirectly(Points, Count, FImage->size(), Pattern)) {
-    const bool Solid = FBrush.style() == Qt::SolidPattern;
-    FFill.Fill(FillTargetOf(*FImage), Points, Count, FBrush.color().rgb(), Solid ? nullptr : Pattern);
+    const bool Solid = FBrushStyle == Qt::SolidPattern;
+    FFill.Fill(FTarget, Points, Count, FBrushColor.rgb(), Solid ? nullptr : Pattern);
     return;
   }
   ApplyPen();
   ApplyBrush();
-  FPainter.drawPolygon(ToQt(Points, Count), Count);
+  Painter().drawPolygon(ToQt(Points, Count), Count);
 }
 
 // A polygon on a device of another ratio: Qt draws it at ratio 1 into a
@@ -184,7 +211,7 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
   for (int Y = 0; Y < Size.height(); ++Y) std::fill_n(reinterpret_cast<QRgb*>(FScratch.scanLine(Y)), Size.width(), 0);
   DrawScratchPolygon(Points, Count, QPoint(static_cast<int>(Left), static_cast<int>(Top)), Size);
   const bool Direct = WritesImageDirectly();
-  const TPixelTarget Target = PixelTargetOf(*FImage, 0);
+  const TPixelTarget Target = PixelTargetOf(FTarget, 0);
   for (int Y = 0; Y < Size.height(); ++Y) {
     const QRgb* Row = reinterpret_cast<const QRgb*>(FScratch.constScanLine(Y));
     for (int X = 0; X < Size.width();) {
@@ -199,7 +226,7 @@ void TQtSurface::PolygonInBlocks(const TPixel* Points, std::int32_t Count) {
           Run.Color = Colour;
           Run.Block(Block.left(), Block.top(), Block.right() + 1, Block.bottom() + 1);
         } else {
-          FPainter.fillRect(Block, QColor::fromRgba(Colour));
+          Painter().fillRect(Block, QColor::fromRgba(Colour));
         }
       }
       X = End;
@@ -219,14 +246,14 @@ void TQtSurface::DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QP
     TFillTarget Target = FillTargetOf(FScratch);
     Target.Width = Size.width();
     Target.Height = Size.height();
-    const bool Solid = FBrush.style() == Qt::SolidPattern;
-    FFill.Fill(Target, FShifted.data(), Count, FBrush.color().rgb() | 0xFF000000, Solid ? nullptr : Pattern);
+    const bool Solid = FBrushStyle == Qt::SolidPattern;
+    FFill.Fill(Target, FShifted.data(), Count, FBrushColor.rgb() | 0xFF000000, Solid ? nullptr : Pattern);
     return;
   }
   QPainter Scratch(&FScratch);
   Scratch.setClipRect(QRect(QPoint(0, 0), Size));
-  Scratch.setPen(FPen);
-  Scratch.setBrush(FBrush);
+  Scratch.setPen(ColoredPen());
+  Scratch.setBrush(QBrush(FBrushColor, FBrushStyle));
   Scratch.drawPolygon(ToQt(FShifted.data(), Count), Count);
 }
 
@@ -241,12 +268,13 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
     return;
   }
   // Wide lines: Qt's fill of their outline takes seconds on a noisy series.
-  if (StrokesWide(FPen, Points, Count)) {
-    FWide.Stroke(FillTargetOf(*FImage), FPen, Points, Count);
+  const QPen Pen = ColoredPen();
+  if (StrokesWide(Pen, Points, Count)) {
+    FWide.Stroke(FTarget, Pen, Points, Count);
     return;
   }
   ApplyPen();
-  FPainter.drawPolyline(ToQt(Points, Count), Count);
+  Painter().drawPolyline(ToQt(Points, Count), Count);
 }
 
 // Wide, dashed or mixed lines on a device of another ratio run through the
@@ -255,7 +283,7 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 // a noisy series), on whole device pixels half a pixel off that middle.
 void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
   ApplyPen();
-  const QPen Device = FPainter.pen();
+  const QPen Device = Painter().pen();
   if (WritesImageDirectly()) {
     FShifted.resize(static_cast<std::size_t>(Count));
     for (std::int32_t I = 0; I < Count; ++I) {
@@ -263,7 +291,7 @@ void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
       FShifted[static_cast<std::size_t>(I)] = {(FMap.X(P.X) + FMap.X(P.X + 1)) / 2, (FMap.Y(P.Y) + FMap.Y(P.Y + 1)) / 2};
     }
     if (StrokesWide(Device, FShifted.data(), Count)) {
-      FWide.Stroke(FillTargetOf(*FImage), Device, FShifted.data(), Count);
+      FWide.Stroke(FTarget, Device, FShifted.data(), Count);
       return;
     }
   }
@@ -273,20 +301,20 @@ void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
     FDevicePoints[static_cast<std::size_t>(I)] =
         QPointF((FMap.X(P.X) + FMap.X(P.X + 1) - 1) * 0.5, (FMap.Y(P.Y) + FMap.Y(P.Y + 1) - 1) * 0.5);
   }
-  FPainter.drawPolyline(FDevicePoints.data(), Count);
+  Painter().drawPolyline(FDevicePoints.data(), Count);
 }
 
 // Our walks and fills write the pixels themselves: only in copy mode, into
 // a 32-bit image the painter does not transform.
 bool TQtSurface::WritesImageDirectly() const {
-  return FImage && FPenMode == CopyMode && FImage->format() == QImage::Format_RGB32 && FPainter.transform().isIdentity();
+  return FImage && FPenMode == CopyMode && FRgb32 && Untransformed();
 }
 
 // A fill without outline, solid or hatched, with every corner on an Area of
 // the image: the pattern of a hatch is put in Pattern.
 bool TQtSurface::FillsDirectly(const TPixel* Points, std::int32_t Count, QSize Area, std::uint8_t Pattern[8]) const {
   if (FPen.style() != Qt::NoPen) return false;
-  if (FBrush.style() != Qt::SolidPattern && !BrushPattern(FBrush.style(), Pattern)) return false;
+  if (FBrushStyle != Qt::SolidPattern && !BrushPattern(FBrushStyle, Pattern)) return false;
   return TScanlineFill::Fits(Points, Count, Area.width(), Area.height());
 }
 
@@ -307,13 +335,17 @@ bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const
   } else if (Style != Qt::SolidLine) {
     return false;
   }
+  // At ratio 1 the picture is Qt's own, pixel for pixel; that band lies
+  // well within the limit.
+  const bool StraightSegment = Count == 2 && (Points[0].X == Points[1].X || Points[0].Y == Points[1].Y);
+  if (FMap.Identity() && !StraightSegment) return JoinsLikeQt(Points, Count, FImage->width(), FImage->height());
   for (std::int32_t I = 0; I < Count; ++I)
     if (std::abs(Points[I].X) > DirectStrokeLimit || std::abs(Points[I].Y) > DirectStrokeLimit) return false;
   return true;
 }
 
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
-  StrokeDirect(PixelTargetOf(*FImage, FPen.color().rgb()), FMap, Points, Count, FPen.style() == Qt::DotLine);
+  StrokeDirect(PixelTargetOf(FTarget, FPenColor.rgb()), FMap, Points, Count, FPen.style() == Qt::DotLine);
 }
 
 // The device cell of a text at (X, Y) whose ratio-1 width is Width: the
@@ -331,55 +363,77 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
   if (Width <= 0 || FCellHeight <= 0 || !FImage) return;
   const QRect Cell = TextCell(X, Y, Width);
   if (!Cell.intersects(FImage->rect())) return;
-  const bool Opaque = FBrush.style() == Qt::SolidPattern;
+  const bool Opaque = FBrushStyle == Qt::SolidPattern;
   const QImage* Kept = Opaque && FImage->rect().contains(Cell)
-                           ? FTextCells.OpaqueCell(Text, Cell.size(), FRotated, FTextPen.color().rgb(), FBrush.color().rgb())
+                           ? FTextCells.OpaqueCell(Text, Cell.size(), FRotated, FTextPen.color().rgb(), FBrushColor.rgb())
                            : nullptr;
   if (!Kept) {
     DrawTextDirectly(Cell, Text, Opaque);
     return;
   }
-  const auto Mode = FPainter.compositionMode();
-  FPainter.setCompositionMode(QPainter::CompositionMode_Source);
-  FPainter.drawImage(Cell.topLeft(), *Kept);
-  FPainter.setCompositionMode(Mode);
+  if (FRgb32 && Kept->format() == QImage::Format_RGB32 && Untransformed()) {
+    CopyCell(*Kept, Cell.topLeft());
+    return;
+  }
+  QPainter& P = Painter();
+  const auto Mode = P.compositionMode();
+  P.setCompositionMode(QPainter::CompositionMode_Source);
+  P.drawImage(Cell.topLeft(), *Kept);
+  P.setCompositionMode(Mode);
+}
+
+// A kept cell that lies on the image, copied a row at a time: the pixels
+// Qt's copy in source mode gives.
+void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
+  const auto Bytes = static_cast<std::size_t>(Cell.width()) * sizeof(QRgb);
+  std::uint32_t* Row = FTarget.Bits + Corner.y() * FTarget.Stride + Corner.x();
+  for (int Y = 0; Y < Cell.height(); ++Y, Row += FTarget.Stride) std::memcpy(Row, Cell.constScanLine(Y), Bytes);
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one
 // whose cell is partly outside the image or too large to keep. Qt clips the
 // glyphs to the image, so a huge text costs only what can be seen of it.
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
+  QPainter& P = Painter();
   const QRect Visible = Cell & FImage->rect();
-  const auto Mode = FPainter.compositionMode();
-  FPainter.setCompositionMode(Opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
-  if (FBrush.style() != Qt::NoBrush) FPainter.fillRect(Visible, Opaque ? QBrush(FBrush.color()) : FBrush);
-  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FPainter.setPen(FTextPen);
-  FPainter.setFont(FTextCells.RenderFont());
+  const auto Mode = P.compositionMode();
+  P.setCompositionMode(Opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+  if (FBrushStyle != Qt::NoBrush) P.fillRect(Visible, Opaque ? QBrush(FBrushColor) : QBrush(FBrushColor, FBrushStyle));
+  P.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  P.setPen(FTextPen);
+  P.setFont(FTextCells.RenderFont());
   FPenDirty = true;
-  FPainter.setClipRect(Visible);  // as a kept cell's image bounds its text
-  FPainter.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
+  P.setClipRect(Visible);  // as a kept cell's image bounds its text
+  P.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  FPainter.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
-  FPainter.resetTransform();
-  FPainter.setClipRect(FImage->rect());
-  FPainter.setCompositionMode(Mode);
+  P.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
+  P.resetTransform();
+  P.setClipRect(FImage->rect());
+  P.setCompositionMode(Mode);
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }
 
 void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
-  if (Right <= Left || Bottom <= Top || FBrush.style() == Qt::NoBrush) return;
-  const auto Mode = FPainter.compositionMode();
-  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (FMap.Identity()) {
-    FPainter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), FBrush);
-  } else {
-    QBrush Brush(FBrush);
-    if (Brush.style() > Qt::SolidPattern) Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
-    FPainter.fillRect(DeviceRect(Left, Top, Right, Bottom), Brush);
+  if (Right <= Left || Bottom <= Top || FBrushStyle == Qt::NoBrush) return;
+  // An opaque solid fill, whatever the pen's mix mode, is its colour over
+  // the rectangle's device blocks: the background of every redraw.
+  if (FRgb32 && FBrushStyle == Qt::SolidPattern && FBrushColor.alpha() == 255 && Untransformed()) {
+    const QRect Device = DeviceRect(Left, Top, Right, Bottom);
+    FillDevice(*FImage, PixelTargetOf(FTarget, FBrushColor.rgb()), Device);
+    return;
   }
-  FPainter.setCompositionMode(Mode);
+  QPainter& P = Painter();
+  const auto Mode = P.compositionMode();
+  P.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QBrush Brush(FBrushColor, FBrushStyle);
+  if (!FMap.Identity()) {
+    if (Brush.style() > Qt::SolidPattern) Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
+    P.fillRect(DeviceRect(Left, Top, Right, Bottom), Brush);
+  } else {
+    P.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Brush);
+  }
+  P.setCompositionMode(Mode);
 }
 
 TPixelBounds TQtSurface::Extent() const {

@@ -51,6 +51,8 @@ public:
   void SetFontRotated(bool Rotated) override { FRotated = Rotated; }
   void Polygon(const TPixel* Points, std::int32_t Count) override;
   void Polyline(const TPixel* Points, std::int32_t Count) override;
+  // At ratio 1, where thin lines are Qt's own pixels.
+  bool JoinsEveryPoint() const override { return FMap.Identity(); }
   void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
   std::int32_t TextWidth(const QString& Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
@@ -77,13 +79,21 @@ private:
   void PolygonInBlocks(const TPixel* Points, std::int32_t Count);
   void DrawScratchPolygon(const TPixel* Points, std::int32_t Count, QPoint Corner, QSize Size);
   void ApplyPen();
+  QPainter& Painter();  // begins the painter where it has not begun
+  QPen ColoredPen() const;
+  bool Untransformed() const { return !FPainter.isActive() || FPainter.transform().isIdentity(); }
+  void CopyCell(const QImage& Cell, QPoint Corner);
   void ApplyBrush();
 
-  QPainter FPainter;
+  QPainter FPainter;          // active only once Qt has drawn since Begin
   QImage* FImage = nullptr;  // the image between Begin and End
+  bool FRgb32 = false;       // it is a 32-bit RGB image, whose pixels FTarget addresses
+  TFillTarget FTarget{};
   TDeviceMap FMap;
-  QPen FPen;
-  QBrush FBrush;
+  QPen FPen;  // width and style; its colour is FPenColor
+  QColor FPenColor{Qt::black};
+  QColor FBrushColor{Qt::white};  // the brush, made a QBrush only where Qt draws
+  Qt::BrushStyle FBrushStyle = Qt::SolidPattern;
   std::uint8_t FPenMode = 4;
   bool FPenDirty = true;
   bool FBrushDirty = true;

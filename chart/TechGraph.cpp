@@ -35,6 +35,8 @@ void TTechGraph::ModelChanged(TChartChange Change) {
   if (Change == TChartChange::Repaint) Paint();
 }
 
+void TTechGraph::ShowWarning(const std::string& Text) { FRedrawWarnings.Raise(Text, FRendering); }
+
 void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
   FWarnings.SetHandler(GuardHandler(Handler ? std::move(Handler) : DefaultWarning));
 }
@@ -44,30 +46,6 @@ const QImage& TTechGraph::ScreenImage() const { return FScreen; }
 void TTechGraph::UpdateOverlay(const QRegion& Region) {
   FOwnUpdate |= Region.boundingRect();
   update(Region);
-}
-
-// Inside a redraw of the control the warning waits for the finished screen.
-void TTechGraph::ShowWarning(const std::string& Text) {
-  if (FRendering) FPendingWarnings.push_back(Text);
-  else FWarnings.Show(Text);
-}
-
-// Shown after the screen has the finished picture, in the order raised.
-void TTechGraph::FlushWarnings() {
-  std::vector<std::string> Warnings;
-  Warnings.swap(FPendingWarnings);
-  FPaintWarnings = 0;
-  for (const std::string& Text : Warnings) FWarnings.ShowRepeating(Text);
-}
-
-// A fault that every redraw finds again stays quiet after its box has
-// closed, until a full paint runs without it; a replot skips the axes, so
-// only a full paint tells.
-void TTechGraph::EndPaintWarnings() {
-  const std::vector<std::string> Raised(FPendingWarnings.begin() + static_cast<std::ptrdiff_t>(FPaintWarnings),
-                                        FPendingWarnings.end());
-  FWarnings.Redrawn(Raised);
-  FPaintWarnings = FPendingWarnings.size();
 }
 
 // The axes show the viewport's ranges where it is set.
@@ -240,7 +218,7 @@ void TTechGraph::RenderPaint() {
   FLastWasReplot = false;
   FChangedSincePaint = false;
   FRendering = false;
-  EndPaintWarnings();
+  FRedrawWarnings.FullPaintEnded();
 }
 
 void TTechGraph::Paint() {
@@ -249,7 +227,7 @@ void TTechGraph::Paint() {
   FOwnUpdate = rect();
   update();
   emit Painted();
-  FlushWarnings();
+  FRedrawWarnings.Flush();
 }
 
 QRect TTechGraph::ReplotDestination() const {
@@ -305,7 +283,7 @@ void TTechGraph::Replot() {
   FOwnUpdate = ReplotDestination() & rect();
   update(FOwnUpdate);
   emit Replotted();
-  FlushWarnings();
+  FRedrawWarnings.Flush();
 }
 
 // Our own update only shows the screen image; anything else that finds the
@@ -344,7 +322,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   for (const TOverlayPainter& More : FMoreOverlays) More(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
-  if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);
+  if (FRedrawWarnings.Waiting()) QMetaObject::invokeMethod(this, [this] { FRedrawWarnings.Flush(); }, Qt::QueuedConnection);
 }
 
 void TTechGraph::resizeEvent(QResizeEvent* Event) {
