@@ -406,7 +406,7 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   P.setClipRect(Visible);  // as a kept cell's image bounds its text
   P.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  P.drawStaticText(TextCorner(FTextCells.RenderFont(), Text, Upright), FTextCells.LaidOut(Text));
+  P.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
   P.resetTransform();
   P.setClipRect(FImage->rect());
   P.setCompositionMode(Mode);
