@@ -290,8 +290,11 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     // painter) blends the pixels it covers, so that no line drops out. Qt
     // never scales below 1 for a screen's ratio: there the picture is shown
     // at ratio 1, as Qt shows every widget.
+    // The device's own ratio is not part of the painter's transform: a
+    // widget's painter on a screen of ratio 2 has the identity.
     const QTransform& Device = Painter.deviceTransform();  // also of render() into another device
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::hypot(Device.m11(), Device.m12()) < FRatio);
+    const double Scale = std::hypot(Device.m11(), Device.m12()) * Painter.device()->devicePixelRatioF();
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, Scale < FRatio);
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
     for (const QRect& Part : Event->region()) {
