@@ -142,6 +142,8 @@ void SkipPoints(const TSeriesInfo& Info, TPairCursor& Pairs) {
 // point, so the points that enter and leave the column and those two draw
 // the same pixels: a solid, thin line in copy mode without fill, where no
 // dash, width or mix could tell the difference.
+// Where the surface joins segments as Qt's stroker does (ratio 1), every
+// point changes how its neighbours join, so there the series is drawn whole.
 bool ReducesColumns(const TSeriesInfo& Info) {
   return Info.LineStyle == psSolid && SeriesLineWidth(Info.LineWidth) <= 1 && Info.LineMode == pmCopy &&
          Info.FillStyle == bsClear;
@@ -193,7 +195,7 @@ void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlo
     }
     std::int32_t n = 0;
     if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
-    if (Own && ReducesColumns(Info)) n = ReduceColumns(Buffer, n);
+    if (Own && ReducesColumns(Info) && !Surface.JoinsEveryPoint()) n = ReduceColumns(Buffer, n);
     DrawFill(Surface, Info, Map.Plot, Buffer, n);
     DrawLine(Surface, Info, Buffer, n);
   }
