@@ -282,5 +282,22 @@ TEST_F(TraceOptionsTest, LegendIsInThePictureAndLeavesNoTrace) {
   EXPECT_EQ(Upper->ScreenImage(), Before);
 }
 
+// Two kept samples under every window, with the correction of the kept
+// length (up to 1024 / 2 times the gain), in power decibels with the
+// continuous spectrum and a reference: every picture draws without a warning.
+TEST_F(TraceOptionsTest, TwoKeptSamplesDrawUnderEveryWindow) {
+  Enter(Form->ZeroPadd, "2");
+  Form->KeptSamplesBox->click();
+  QTest::mouseClick(Form->PowerButtonGraph1, Qt::LeftButton);
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  Choose(Form->TechGraph1, "Con&tinuous Spectrum");
+  Choose(Form->TechGraph1, "&Keep as Reference");
+  for (int Window = 0; Window < 7; ++Window) {
+    PickWindow(Window);
+    ASSERT_EQ(Form->TechGraph1->SeriesCount(), 3) << Window;
+    for (double Y : SeriesY(*Form->TechGraph1, 1)) ASSERT_TRUE(std::isfinite(Y)) << Window;
+  }
+}
+
 }  // namespace
 
