@@ -5,6 +5,7 @@
 // the steps need not know the widget.
 
 #include "ChartGeometry.h"
+#include "ChartModel.h"
 #include "ChartTypes.h"
 #include "DrawSurface.h"
 
@@ -44,3 +45,15 @@ struct TChartDescription {
   // Beside each descriptor, 1 for a series drawn behind the rest; none: all in front.
   const std::uint8_t* SeriesBehind = nullptr;
 };
+
+// The model's texts in Qt's terms, as the widget keeps them.
+struct TChartTexts {
+  const QString& Title;
+  const QString& XName;
+  const QString& YName;
+};
+
+// Model as the drawing steps read it over Plot: the axes show the
+// viewport's ranges where it is set; a zoomed axis takes round-step ticks.
+TChartDescription DescribeChart(const TChartModel& Model, const TPlotRect& Plot, const TChartTexts& Texts, bool XZoomed,
+                                bool YZoomed);

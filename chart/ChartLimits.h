@@ -43,7 +43,7 @@ constexpr long MaxDeviceFontPixels = 8192;
 // heights of 1000 pixels beyond the control), so their pictures never
 // change, while a plot rectangle set by hand, however large, costs only
 // what lands near the image.
-constexpr std::int64_t WalkMargin = 16384;
+constexpr std::int64_t WalkMargin = 8192;
 
 // A range of indices, both ends included; empty when Last < First.
 struct TIndexRange {

@@ -41,6 +41,9 @@ public:
   // Closed polygon, outlined with the pen and filled with the brush.
   virtual void Polygon(const TPixel* Points, std::int32_t Count) = 0;
   virtual void Polyline(const TPixel* Points, std::int32_t Count) = 0;
+  // True where a thin polyline's pixels depend on every point of it, as
+  // Qt's stroker joins segments: no point may then be left out unseen.
+  virtual bool JoinsEveryPoint() const { return false; }
   // Text with the top-left corner of its cell at (X, Y); the cell is filled
   // in the brush colour unless the brush is clear.
   virtual void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) = 0;

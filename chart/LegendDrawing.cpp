@@ -12,13 +12,14 @@ constexpr std::int64_t StrokeTexts = 2;  // a stroke is two text heights long
 static void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries,
                               int Count);
 
-// Inside the frame a gap of room all round, between stroke and text, and
+// Inside the frame a gap of room all round (two after the texts, whose
+// glyphs may reach past their measured width), between stroke and text, and
 // between lines; the box stands a gap in from the plot's top and right.
 TLegendLayout LayoutLegend(const TPlotRect& Plot, std::int64_t t, std::int64_t g, std::int64_t TextWidth, int Lines) {
   TLegendLayout L{};
   const std::int64_t Stroke = StrokeTexts * t;
   L.Right = std::int64_t{Plot.Right} - g;
-  L.Left = L.Right - (Frame + g + Stroke + g + TextWidth + g + Frame);
+  L.Left = L.Right - (Frame + g + Stroke + g + TextWidth + 2 * g + Frame);
   L.Top = std::int64_t{Plot.Top} + g;
   L.LineStep = t + g;
   L.Bottom = L.Top + Frame + g + Lines * L.LineStep + Frame;

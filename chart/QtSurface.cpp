@@ -336,6 +336,10 @@ bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const
   } else if (Style != Qt::SolidLine) {
     return false;
   }
+  // At ratio 1 the picture is Qt's own, pixel for pixel; that band lies
+  // well within the limit.
+  const bool StraightSegment = Count == 2 && (Points[0].X == Points[1].X || Points[0].Y == Points[1].Y);
+  if (FMap.Identity() && !StraightSegment) return JoinsLikeQt(Points, Count, FImage->width(), FImage->height());
   for (std::int32_t I = 0; I < Count; ++I)
     if (std::abs(Points[I].X) > DirectStrokeLimit || std::abs(Points[I].Y) > DirectStrokeLimit) return false;
   return true;
@@ -403,7 +407,7 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   P.setClipRect(Visible);  // as a kept cell's image bounds its text
   P.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  P.drawStaticText(TextCorner(FTextCells.RenderFont(), Text, Upright), FTextCells.LaidOut(Text));
+  P.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
   P.resetTransform();
   P.setClipRect(FImage->rect());
   P.setCompositionMode(Mode);

@@ -4,6 +4,8 @@
 #include "WindowClip.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <optional>
 
 namespace {
@@ -137,14 +139,18 @@ void SkipPoints(const TSeriesInfo& Info, TPairCursor& Pairs) {
 
 // A series drawn behind is often far denser than the plot is wide. Within
 // one pixel column its path covers the rows from its lowest to its highest
-// point, so the points that enter and leave the column and those two, in
-// their order, draw the same pixels: a solid, thin line in copy mode
-// without fill, where no dash, width or mix could tell the difference.
+// point, so the points that enter and leave the column and those two draw
+// the same pixels: a solid, thin line in copy mode without fill, where no
+// dash, width or mix could tell the difference.
+// Where the surface joins segments as Qt's stroker does (ratio 1), every
+// point changes how its neighbours join, so there the series is drawn whole.
 bool ReducesColumns(const TSeriesInfo& Info) {
   return Info.LineStyle == psSolid && SeriesLineWidth(Info.LineWidth) <= 1 && Info.LineMode == pmCopy &&
          Info.FillStyle == bsClear;
 }
 
+// The line's two ends are drawn by other rules than its inner points, so
+// the columns that hold them keep all their points.
 std::int32_t ReduceColumns(TPixel* Buffer, std::int32_t n) {
   std::int32_t Out = 0;
   for (std::int32_t I = 0; I < n;) {
@@ -153,10 +159,23 @@ std::int32_t ReduceColumns(TPixel* Buffer, std::int32_t n) {
       if (Buffer[End].Y < Buffer[Low].Y) Low = End;
       if (Buffer[End].Y > Buffer[High].Y) High = End;
     }
-    const std::int32_t Kept[] = {I, std::min(Low, High), std::max(Low, High), End - 1};
-    std::int32_t Last = -1;
-    for (const std::int32_t K : Kept)
-      if (K > Last) Buffer[Out++] = Buffer[Last = K];
+    if (I == 0 || End == n) {
+      for (std::int32_t K = I; K < End; ++K) Buffer[Out++] = Buffer[K];
+      I = End;
+      continue;
+    }
+    // The nearer extreme first: the path covers the same rows either way,
+    // over fewer pixels twice.
+    if (std::abs(Buffer[I].Y - Buffer[High].Y) < std::abs(Buffer[I].Y - Buffer[Low].Y)) std::swap(Low, High);
+    // It enters at its first point and leaves at its last, as before.
+    std::int32_t Kept[4] = {I};
+    std::int32_t Count = 1;
+    for (const std::int32_t K : {Low, High})
+      if (K != I && K != End - 1 && (Count == 1 || Kept[Count - 1] != K)) Kept[Count++] = K;
+    if (End - 1 != I) Kept[Count++] = End - 1;
+    TPixel Points[4];
+    for (std::int32_t J = 0; J < Count; ++J) Points[J] = Buffer[Kept[J]];
+    for (std::int32_t J = 0; J < Count; ++J) Buffer[Out++] = Points[J];
     I = End;
   }
   return Out;
@@ -176,7 +195,7 @@ void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlo
     }
     std::int32_t n = 0;
     if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
-    if (Own && ReducesColumns(Info)) n = ReduceColumns(Buffer, n);
+    if (Own && ReducesColumns(Info) && !Surface.JoinsEveryPoint()) n = ReduceColumns(Buffer, n);
     DrawFill(Surface, Info, Map.Plot, Buffer, n);
     DrawLine(Surface, Info, Buffer, n);
   }

@@ -35,6 +35,8 @@ void TTechGraph::ModelChanged(TChartChange Change) {
   if (Change == TChartChange::Repaint) Paint();
 }
 
+void TTechGraph::ShowWarning(const std::string& Text) { FRedrawWarnings.Raise(Text, FRendering); }
+
 void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
   FWarnings.SetHandler(GuardHandler(Handler ? std::move(Handler) : DefaultWarning));
 }
@@ -46,31 +48,6 @@ void TTechGraph::UpdateOverlay(const QRegion& Region) {
   update(Region);
 }
 
-// Inside a redraw of the control the warning waits for the finished screen.
-void TTechGraph::ShowWarning(const std::string& Text) {
-  if (FRendering) FPendingWarnings.push_back(Text);
-  else FWarnings.Show(Text);
-}
-
-// Shown after the screen has the finished picture, in the order raised.
-void TTechGraph::FlushWarnings() {
-  std::vector<std::string> Warnings;
-  Warnings.swap(FPendingWarnings);
-  FPaintWarnings = 0;
-  for (const std::string& Text : Warnings) FWarnings.ShowRepeating(Text);
-}
-
-// A fault that every redraw finds again stays quiet after its box has
-// closed, until a full paint runs without it; a replot skips the axes, so
-// only a full paint tells.
-void TTechGraph::EndPaintWarnings() {
-  const std::vector<std::string> Raised(FPendingWarnings.begin() + static_cast<std::ptrdiff_t>(FPaintWarnings),
-                                        FPendingWarnings.end());
-  FWarnings.Redrawn(Raised);
-  FPaintWarnings = FPendingWarnings.size();
-}
-
-// The axes show the viewport's ranges where it is set.
 // Both axes in one bracket, so the chart repaints once.
 void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
   if (X == XViewport() && Y == YViewport()) return;
@@ -87,24 +64,7 @@ void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
 }
 
 TChartDescription TTechGraph::Description() const {
-  const TChartModel& M = FModel;
-  TChartDescription D;
-  D.Plot = FPlot;
-  D.Color = M.Color();
-  D.ColorAxis = M.ColorAxis();
-  D.ColorTicks = M.ColorTicks();
-  D.Title = Title();
-  const TAxisRange X = M.VisibleX(), Y = M.VisibleY();
-  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), XName(), XZoomed()};
-  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, YName(), YZoomed()};
-  D.XValues = M.XValues().data();
-  D.XCount = M.XValues().size();
-  D.YValues = M.YValues().data();
-  D.YCount = M.YValues().size();
-  D.Series = M.Series().data();
-  D.SeriesCount = M.SeriesCount();
-  D.SeriesBehind = M.SeriesBehindFlags().data();
-  return D;
+  return DescribeChart(FModel, FPlot, {Title(), XName(), YName()}, XZoomed(), YZoomed());
 }
 
 // Both axes' ticks for the plot rectangle in force, once per redraw; a
@@ -240,7 +200,7 @@ void TTechGraph::RenderPaint() {
   FLastWasReplot = false;
   FChangedSincePaint = false;
   FRendering = false;
-  EndPaintWarnings();
+  FRedrawWarnings.FullPaintEnded();
 }
 
 void TTechGraph::Paint() {
@@ -249,7 +209,7 @@ void TTechGraph::Paint() {
   FOwnUpdate = rect();
   update();
   emit Painted();
-  FlushWarnings();
+  FRedrawWarnings.Flush();
 }
 
 QRect TTechGraph::ReplotDestination() const {
@@ -306,7 +266,7 @@ void TTechGraph::Replot() {
   FOwnUpdate = ReplotDestination() & rect();
   update(FOwnUpdate);
   emit Replotted();
-  FlushWarnings();
+  FRedrawWarnings.Flush();
 }
 
 // Our own update only shows the screen image; anything else that finds the
@@ -331,8 +291,11 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     // painter) blends the pixels it covers, so that no line drops out. Qt
     // never scales below 1 for a screen's ratio: there the picture is shown
     // at ratio 1, as Qt shows every widget.
+    // The device's own ratio is not part of the painter's transform: a
+    // widget's painter on a screen of ratio 2 has the identity.
     const QTransform& Device = Painter.deviceTransform();  // also of render() into another device
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::hypot(Device.m11(), Device.m12()) < FRatio);
+    const double Scale = std::hypot(Device.m11(), Device.m12()) * Painter.device()->devicePixelRatioF();
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, Scale < FRatio);
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
     for (const QRect& Part : Event->region()) {
@@ -345,7 +308,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   for (const TOverlayPainter& More : FMoreOverlays) More(Painter);
   Painter.end();
   // A modal box must not open inside a paint event.
-  if (!FPendingWarnings.empty()) QMetaObject::invokeMethod(this, [this] { FlushWarnings(); }, Qt::QueuedConnection);
+  if (FRedrawWarnings.Waiting()) QMetaObject::invokeMethod(this, [this] { FRedrawWarnings.Flush(); }, Qt::QueuedConnection);
 }
 
 void TTechGraph::resizeEvent(QResizeEvent* Event) {

@@ -17,6 +17,7 @@
 #include "DrawSurface.h"
 #include "QtSurface.h"
 #include "Readout.h"
+#include "RedrawWarnings.h"
 #include "TickLabelCache.h"
 #include "TickLayout.h"
 #include "WarningGuard.h"
@@ -235,8 +236,6 @@ private:
   void RenderReplot();
   void UseScreenPart(QImage& Bitmap, const QRect& Device);
   void ShowWarning(const std::string& Text);
-  void FlushWarnings();
-  void EndPaintWarnings();
 
   TChartModel FModel;
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
@@ -258,10 +257,7 @@ private:
   std::array<TPixel, PointCapacity> FPoints{};
   TTickLabelCache FLabels;
   TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
-  // Warnings raised while rendering, shown once the screen is up to date;
-  // they are the redraw's repeating warnings.
-  std::vector<std::string> FPendingWarnings;
-  std::size_t FPaintWarnings = 0;  // first pending warning of the running full paint
+  TRedrawWarnings FRedrawWarnings{FWarnings};
   bool FRendering = false;
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;

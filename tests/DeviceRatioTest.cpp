@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TBlocks, ::testing::Values(2.0, 1.5, 1.25, 3.0)
 TEST(DeviceBehind, ADenseSeriesBehindCoversThePixelsOfTheFullSeries) {
   TPaneChart Pane;
   TTechGraph& G = *Pane.Graph;
-  const auto Fill = [&G](bool Behind) {
+  // Noise, and the same in four levels, so that many points of a column
+  // share their row with its ends or its extremes.
+  const auto Fill = [&G](bool Behind, bool Levels) {
     G.BeginUpdate();
     G.SetXMin(0), G.SetXMax(512), G.SetYMin(-1), G.SetYMax(1);
     G.ClearXY();
@@ -234,19 +236,21 @@ TEST(DeviceBehind, ADenseSeriesBehindCoversThePixelsOfTheFullSeries) {
       Seed = Seed * 1664525u + 1013904223u;
       const double Noise = (Seed >> 8) / double(1 << 24);
       G.AddX(P / 16.0);
-      G.AddY(P % 997 == 0 ? std::nan("") : std::sin(P / 300.0) * 1.3 * Noise);
+      const double Y = std::sin(P / 300.0) * 1.3 * Noise;
+      G.AddY(P % 997 == 0 ? std::nan("") : Levels ? std::round(Y * 2) / 2 : Y);
     }
     G.AddSeries(40, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
     for (int K = 0; K < 40; ++K) G.AddX(K * 12.5), G.AddY(0.5 * std::cos(K));
     G.EndUpdate();
   };
-  for (const double R : {1.0, 1.5, 2.0, 3.0}) {
-    G.SetDeviceRatioOverride(R);
-    Fill(false);
-    const QImage Front = G.ScreenImage().copy();
-    Fill(true);
-    EXPECT_TRUE(G.ScreenImage() == Front) << "ratio " << R;
-  }
+  for (const bool Levels : {false, true})
+    for (const double R : {1.0, 1.5, 2.0, 3.0}) {
+      G.SetDeviceRatioOverride(R);
+      Fill(false, Levels);
+      const QImage Front = G.ScreenImage().copy();
+      Fill(true, Levels);
+      EXPECT_TRUE(G.ScreenImage() == Front) << "ratio " << R << (Levels ? ", in levels" : "");
+    }
 }
 
 // The title at ratio 2 is drawn anew, not doubled: antialiased levels of

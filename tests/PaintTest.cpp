@@ -5,7 +5,6 @@
 #include "ChartTestApp.h"
 #include "QtSurface.h"
 
-#include <random>
 #include <set>
 #include <vector>
 #include "RecordingSurface.h"
@@ -286,115 +285,6 @@ TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
   EXPECT_TRUE(Above);
   EXPECT_FALSE(Below);
   EXPECT_FALSE(Left);
-}
-
-// The chart's one-pixel lines are walked by the surface itself; horizontal
-// and vertical ones, solid or dotted, must come out exactly as Qt's own
-// cosmetic stroker draws them, whichever way they run.
-TEST(DirectStroke, StraightLinesMatchQtsStroker) {
-  struct TCase { TPixel From, To; };
-  const TCase Lines[] = {{{3, 20}, {3, 2}},  {{5, 2}, {5, 20}},  {{7, 19}, {7, 3}}, {{2, 24}, {30, 24}},
-                         {{30, 26}, {2, 26}}, {{29, 28}, {4, 28}}, {{9, 9}, {9, 9}},
-                         // Far past the image: only the part inside is walked, in step with the start.
-                         {{11, 30}, {11, -500}}, {{-700, 13}, {50, 13}}, {{38, -301}, {38, 40}},
-                         {{35, 5}, {-62, 5}}, {{45, 5}, {45, 20}}, {{10, -50}, {10, -3}}};
-  for (const std::uint8_t Style : {psSolid, psDot}) {
-    for (const TCase& C : Lines) {
-      QImage Ours(40, 32, QImage::Format_RGB32), Qts(40, 32, QImage::Format_RGB32);
-      Ours.fill(Qt::black);
-      Qts.fill(Qt::black);
-      TQtSurface Surface;
-      Surface.Begin(Ours);
-      Surface.SetPenColor(clYellow);
-      Surface.SetPenStyle(Style);
-      const TPixel Line[] = {C.From, C.To};
-      Surface.Polyline(Line, 2);
-      Surface.End();
-      QPainter Painter(&Qts);
-      Painter.setClipRect(Qts.rect());
-      QPen Pen(Qt::yellow, 1, Style == psDot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-      Pen.setCosmetic(true);
-      Painter.setPen(Pen);
-      const QPoint QtLine[] = {{C.From.X, C.From.Y}, {C.To.X, C.To.Y}};
-      Painter.drawPolyline(QtLine, 2);
-      Painter.end();
-      EXPECT_EQ(Ours, Qts) << "style " << int(Style) << " from (" << C.From.X << ", " << C.From.Y << ") to ("
-                           << C.To.X << ", " << C.To.Y << ")";
-    }
-  }
-}
-
-// What Qt's cosmetic stroker paints for a polyline, as the reference.
-QImage QtStroked(const std::vector<TPixel>& Points, Qt::PenStyle Style, QSize Size) {
-  QImage Image(Size, QImage::Format_RGB32);
-  Image.fill(Qt::black);
-  QPainter Painter(&Image);
-  Painter.setClipRect(Image.rect());
-  QPen Pen(Qt::yellow, 1, Style, Qt::FlatCap, Qt::MiterJoin);
-  Pen.setCosmetic(true);
-  Painter.setPen(Pen);
-  std::vector<QPoint> QtPoints;
-  for (const TPixel& P : Points) QtPoints.emplace_back(P.X, P.Y);
-  Painter.drawPolyline(QtPoints.data(), static_cast<int>(QtPoints.size()));
-  return Image;
-}
-
-QImage OurStroked(const std::vector<TPixel>& Points, QSize Size) {
-  QImage Image(Size, QImage::Format_RGB32);
-  Image.fill(Qt::black);
-  TQtSurface Surface;
-  Surface.Begin(Image);
-  Surface.SetPenColor(clYellow);
-  Surface.Polyline(Points.data(), static_cast<std::int32_t>(Points.size()));
-  Surface.End();
-  return Image;
-}
-
-// Slanted segments in every direction and steepness, pixel for pixel as Qt
-// draws them, so a curve looks the same whichever of the two walks it.
-TEST(DirectStroke, SlantedSegmentsMatchQtsStroker) {
-  std::mt19937 Random(42);
-  std::uniform_int_distribution<int> Coordinate(1, 62);
-  const QSize Size(64, 64);
-  int Compared = 0;
-  while (Compared < 400) {
-    const std::vector<TPixel> Line{{Coordinate(Random), Coordinate(Random)}, {Coordinate(Random), Coordinate(Random)}};
-    if (Line[0].X == Line[1].X || Line[0].Y == Line[1].Y) continue;
-    ++Compared;
-    ASSERT_EQ(OurStroked(Line, Size), QtStroked(Line, Qt::SolidLine, Size))
-        << "from (" << Line[0].X << ", " << Line[0].Y << ") to (" << Line[1].X << ", " << Line[1].Y << ")";
-  }
-}
-
-// A curve is one connected trail: every point where two segments meet is lit.
-TEST(DirectStroke, PolylineIsConnectedThroughItsInnerPoints) {
-  const std::vector<TPixel> Curve{{2, 40}, {20, 5}, {21, 44}, {60, 30}, {45, 2}, {46, 3}, {30, 3}};
-  const QImage Image = OurStroked(Curve, QSize(64, 48));
-  auto Lit = [&](int X, int Y) {
-    return X >= 0 && Y >= 0 && X < Image.width() && Y < Image.height() && (Image.pixel(X, Y) & 0xFFFFFF) != 0;
-  };
-  for (std::size_t I = 1; I + 1 < Curve.size(); ++I) EXPECT_TRUE(Lit(Curve[I].X, Curve[I].Y)) << "point " << I;
-  int Components = 0;
-  std::vector<bool> Seen(static_cast<std::size_t>(Image.width() * Image.height()), false);
-  for (int Y = 0; Y < Image.height(); ++Y)
-    for (int X = 0; X < Image.width(); ++X) {
-      if (!Lit(X, Y) || Seen[static_cast<std::size_t>(Y * Image.width() + X)]) continue;
-      ++Components;
-      std::vector<QPoint> Open{{X, Y}};
-      Seen[static_cast<std::size_t>(Y * Image.width() + X)] = true;
-      while (!Open.empty()) {
-        const QPoint P = Open.back();
-        Open.pop_back();
-        for (int Dy = -1; Dy <= 1; ++Dy)
-          for (int Dx = -1; Dx <= 1; ++Dx) {
-            const int Nx = P.x() + Dx, Ny = P.y() + Dy;
-            if (!Lit(Nx, Ny) || Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)]) continue;
-            Seen[static_cast<std::size_t>(Ny * Image.width() + Nx)] = true;
-            Open.emplace_back(Nx, Ny);
-          }
-      }
-    }
-  EXPECT_EQ(Components, 1);
 }
 
 // Opaque labels are kept as finished cells; a cell drawn in new colours must

@@ -202,4 +202,39 @@ TEST(ReadoutLabel, StaysInsideThePlotChangingSides) {
   EXPECT_EQ(Tiny.Left, 11);
   EXPECT_EQ(Tiny.Top, 10);
 }
+// Series drawn behind are no points of the chart's own; the named ones are
+// traces whose value at the picked point gets a line each.
+TEST(ReadoutTraces, BehindSeriesAreTracesWithALineEach) {
+  TChartModel Model;
+  Model.ClearXY();
+  Model.ClearSeries();
+  for (int Series = 0; Series < 3; ++Series) {
+    Model.AddSeries(4, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
+    for (int I = 0; I < 4; ++I) Model.AddX(I * 100.0), Model.AddY(Series + I / 10.0);
+  }
+  Model.SetSeriesBehind(1, true);  // unnamed: the continuous spectrum's kind
+  Model.SetSeriesBehind(2, true);
+  Model.SetSeriesName(2, "Hanning, zero padding 1024");
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Model, Points);
+  ASSERT_EQ(Points.size(), 4u);
+  EXPECT_EQ(Points[3].Y, 0.3);
+  std::vector<TReadoutTrace> Traces;
+  CollectChartTraces(Model, Traces);
+  ASSERT_EQ(Traces.size(), 1u);
+  EXPECT_EQ(Traces[0].Name, "Hanning, zero padding 1024");
+  ASSERT_EQ(Traces[0].Points.size(), 4u);
+
+  TSpectrumInput S;
+  S.Input.Traces = Traces.data();
+  S.Input.TraceCount = Traces.size();
+  const TReadout AtTwo = ReadoutAt(S.Input, Pane.Left + 2 * 421.0 / 512 + 0.2, 100);
+  ASSERT_TRUE(AtTwo.Shown);
+  EXPECT_EQ(AtTwo.Index, 2u);
+  EXPECT_EQ(AtTwo.TraceLines, (std::vector<std::string>{"Hanning, zero padding 1024: 2.200 mm/s"}));
+  const TReadout AtTen = ReadoutAt(S.Input, Pane.Left + 10 * 421.0 / 512 + 0.2, 100);
+  EXPECT_TRUE(AtTen.TraceLines.empty()) << "the trace has no point there";
+}
+
 }  // namespace
+

@@ -2,6 +2,7 @@
 // per-point faults, fill before line and the pen and brush each gets.
 
 #include "ChartTestApp.h"
+#include "LegendDrawing.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +165,58 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   EXPECT_EQ(Points[3].X, PixelOf(300));
   EXPECT_TRUE(Pane.Warnings.isEmpty());
 }
+// Series drawn behind come first, in list order, and take their own points;
+// the named ones make the legend, behind ones first, each line a stroke of
+// its colour and its name, in a framed box at the plot's top-right corner.
+TEST_F(TSeries, BehindSeriesFirstAndNamedOnesInTheLegend) {
+  AddPairs(9);
+  Solid(3, clYellow);
+  Solid(3, clRed);
+  Solid(3, clLime);
+  G.SetSeriesBehind(1, true);
+  G.SetSeriesBehind(2, true);
+  G.SetSeriesName(0, "now");
+  G.SetSeriesName(2, "kept");
+  G.DrawSeries(S);
+  const auto Lines = Polylines();
+  ASSERT_EQ(Lines.size(), 3u);
+  EXPECT_EQ(Lines[0].PenColor, clRed);
+  EXPECT_EQ(Xs(Lines[0]), (std::vector<int>{PixelOf(30), PixelOf(40), PixelOf(50)}));
+  EXPECT_EQ(Lines[1].PenColor, clLime);
+  EXPECT_EQ(Lines[2].PenColor, clYellow);
+  EXPECT_EQ(Xs(Lines[2]), (std::vector<int>{PixelOf(0), PixelOf(10), PixelOf(20)}));
+
+  S.Ops.clear();
+  S.SetFont("Arial", -13, false, false);
+  G.DrawLegend(S);
+  const auto Texts = S.Texts();
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0].Text, "kept");
+  EXPECT_EQ(Texts[1].Text, "now");
+  // t = 13, g = 3, text 4 x 7 px: the box ends a gap in from the plot's
+  // right (460) and top (26); strokes of 26 px, lines 16 px apart.
+  const TLegendLayout L = LayoutLegend({39, 26, 460, 216}, 13, 3, 28, 2);
+  EXPECT_EQ(L.Right, 457);
+  EXPECT_EQ(L.Left, 457 - (1 + 3 + 26 + 3 + 28 + 6 + 1));
+  EXPECT_EQ(L.Top, 29);
+  EXPECT_EQ(L.Bottom, 29 + 1 + 3 + 2 * 16 + 1);
+  EXPECT_EQ(Texts[0].X, L.TextLeft);
+  EXPECT_EQ(Texts[0].Y, L.FirstTextTop);
+  EXPECT_EQ(Texts[1].Y, L.FirstTextTop + 16);
+  const auto Strokes = Polylines();
+  ASSERT_EQ(Strokes.size(), 3u);  // the frame, then a stroke per line
+  EXPECT_EQ(Strokes[1].PenColor, clLime);
+  EXPECT_EQ(Strokes[2].PenColor, clYellow);
+  EXPECT_EQ(Strokes[1].Points[0].X, L.StrokeLeft);
+  EXPECT_EQ(Strokes[1].Points[1].X, L.StrokeLeft + 26);
+
+  // Unnamed series, or a legend that cannot fit, draw none.
+  G.SetSeriesName(0, "");
+  G.SetSeriesName(2, std::string(200, 'x'));
+  S.Ops.clear();
+  G.DrawLegend(S);
+  EXPECT_TRUE(S.Ops.empty());
+}
+
 }  // namespace
+

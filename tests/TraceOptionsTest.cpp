@@ -25,6 +25,7 @@
 #include "LegendDrawing.h"
 #include "OffscreenScreens.h"
 #include "PaneTraces.h"
+#include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
 namespace {
@@ -192,6 +193,14 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   EXPECT_EQ(SeriesY(*Upper, 1), Rectangular);
   EXPECT_NE(Upper->accessibleDescription().indexOf("reference 1: Rectangular, zero padding 1024"), -1)
       << Upper->accessibleDescription().toStdString();
+  // The readout under the mouse gives the reference's value at the same line.
+  auto* Readout = Upper->findChild<TReadoutOverlay*>();
+  ASSERT_NE(Readout, nullptr);
+  const TPlotRect Plot = PaintPlotRect(Upper->width(), Upper->height(), Upper->FontHeight());
+  QTest::mouseMove(Upper, QPoint(Plot.Left + static_cast<int>(std::lround(50 * (Plot.Right - Plot.Left) / 512.0)), 100));
+  ASSERT_TRUE(Readout->Shown());
+  EXPECT_EQ(Readout->Readout().XLine, "50 Hz");
+  EXPECT_EQ(Readout->Readout().TraceLines, (std::vector<std::string>{"Rectangular, zero padding 1024: 1.000 mm/s"}));
 
   // Hidden on another scale or view, shown again on return.
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
@@ -271,6 +280,23 @@ TEST_F(TraceOptionsTest, LegendIsInThePictureAndLeavesNoTrace) {
   Choose(Upper, "Clear Re&ferences");
   Choose(Upper, "Con&tinuous Spectrum");
   EXPECT_EQ(Upper->ScreenImage(), Before);
+}
+
+// Two kept samples under every window, with the correction of the kept
+// length (up to 1024 / 2 times the gain), in power decibels with the
+// continuous spectrum and a reference: every picture draws without a warning.
+TEST_F(TraceOptionsTest, TwoKeptSamplesDrawUnderEveryWindow) {
+  Enter(Form->ZeroPadd, "2");
+  Form->KeptSamplesBox->click();
+  QTest::mouseClick(Form->PowerButtonGraph1, Qt::LeftButton);
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  Choose(Form->TechGraph1, "Con&tinuous Spectrum");
+  Choose(Form->TechGraph1, "&Keep as Reference");
+  for (int Window = 0; Window < 7; ++Window) {
+    PickWindow(Window);
+    ASSERT_EQ(Form->TechGraph1->SeriesCount(), 3) << Window;
+    for (double Y : SeriesY(*Form->TechGraph1, 1)) ASSERT_TRUE(std::isfinite(Y)) << Window;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "DirectStroke.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -180,7 +181,168 @@ void StrokeSlanted(const TPixelTarget& Target, TPixel From, TPixel To, std::int3
 
 namespace {
 bool Straight(TPixel From, TPixel To) { return From.X == To.X || From.Y == To.Y; }
+
+// A whole polyline at ratio 1, as Qt's cosmetic stroker walks it. Each
+// segment is walked as StrokeSlanted walks it (in 26.6 fixed point here,
+// as Qt's stroker has it), and where two segments meet the stroker keeps
+// the picture connected without lighting a pixel twice: it remembers the
+// last pixel of the segment before and the way that segment ran.
+// - A segment whose first pixel is that last pixel leaves it out.
+// - A segment that turns to another way and would leave a gap (its first
+//   pixel more than one step from the last one, or, both nearly flat, only
+//   diagonally next to it) starts one step earlier.
+// - A segment that goes on the same way with its first pixel one step
+//   across but further along shifts by half a step across.
+// - A segment that runs back the way the one before came starts half a
+//   pixel earlier, as if capped.
+// A polyline that ends where it began starts as if its closing segment had
+// just been walked.
+enum TWalkDirection : int {
+  NoDirection = 0, TopToBottom = 1, BottomToTop = 2, LeftToRight = 4, RightToLeft = 8,
+  VerticalMask = 3, HorizontalMask = 12
+};
+constexpr int FixedShift = 6;  // 26.6
+constexpr int HalfFixed = 32;
+
+struct TJoin {
+  std::int32_t LastX = INT32_MIN;
+  std::int32_t LastY = INT32_MIN;
+  int Direction = NoDirection;
+  bool AxisAligned = false;
+};
+
+// 16.16 quotient of two 26.6 lengths, truncated toward zero.
+int FixedDivide(int A, int B) { return static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B); }
+
+// Lights the steps [Step, End) of a segment (at least one, as Qt's walk
+// does), the minor coordinate in 16.16 from Minor; only the steps on the
+// image are visited.
+void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Increment, bool Vertical) {
+  const std::int32_t Along = Vertical ? Target.Height : Target.Width;
+  const auto Across = static_cast<std::uint32_t>(Vertical ? Target.Width : Target.Height);
+  if (Step < 0) {
+    Minor += Increment * -Step;
+    Step = 0;
+  }
+  End = std::min(End, Along);
+  if (Step >= End) return;
+  if (Increment == 0) {  // along an axis: one block
+    const int At = Minor >> 16;
+    if (Vertical) Target.Block(At, Step, At + 1, End);
+    else Target.Block(Step, At, End, At + 1);
+    return;
+  }
+  std::uint32_t* const Bits = Target.Bits;
+  const std::int64_t Stride = Target.Stride;
+  const std::uint32_t Color = Target.Color;
+  if (Vertical) {
+    for (; Step < End; ++Step, Minor += Increment)
+      if (static_cast<std::uint32_t>(Minor >> 16) < Across) Bits[Step * Stride + (Minor >> 16)] = Color;
+  } else {
+    for (; Step < End; ++Step, Minor += Increment)
+      if (static_cast<std::uint32_t>(Minor >> 16) < Across) Bits[(Minor >> 16) * Stride + Step] = Color;
+  }
+}
+
+// One segment along its major axis: Major and Minor are 26.6 coordinates
+// of its ends along and across it, Vertical when the major axis is y.
+// Returns false when it lights nothing. With Draw false it only works out
+// where the segment ends and which way it ran (the closing segment).
+bool WalkJoined(const TPixelTarget& Target, int Major1, int Minor1, int Major2, int Minor2, bool Vertical,
+                TJoin& Join, bool Draw) {
+  const int Forward = Vertical ? TopToBottom : LeftToRight;
+  const int Backward = Vertical ? BottomToTop : RightToLeft;
+  const bool Swapped = Major1 > Major2;
+  if (Swapped) {
+    std::swap(Major1, Major2);
+    std::swap(Minor1, Minor2);
+  }
+  const int Direction = Swapped ? Backward : Forward;
+  const int Increment = FixedDivide(Minor2 - Minor1, Major2 - Major1);
+  int Minor = Minor1 * (1 << 10);  // 26.6 to 16.16
+  const std::int32_t JoinMajor = Vertical ? Join.LastY : Join.LastX;
+  // Running back the way the last segment came: a half-pixel cap.
+  bool CapBegin = false;
+  if (Draw && (Join.Direction ^ (Vertical ? VerticalMask : HorizontalMask)) == Direction) {
+    if (Swapped) {
+      Major2 += HalfFixed;
+    } else {
+      CapBegin = true;
+      Major1 -= HalfFixed;
+      Minor -= Increment >> 1;
+    }
+  }
+  int Step = (Major1 + HalfFixed) >> FixedShift;
+  int End = (Major2 + HalfFixed) >> FixedShift;
+  if (CapBegin && JoinMajor == Step + 1) ++Step;
+  if (Step == End) return false;
+  Minor += ((Step * (1 << FixedShift)) + (Increment > 0 ? HalfFixed : 0) - Major1) * Increment >> FixedShift;
+  // First and last pixel in the polyline's order, as (major, minor).
+  int FirstMajor = Step, FirstMinor = Minor >> 16;
+  int LastMajor = End - 1, LastMinor = (Minor + (End - Step - 1) * Increment) >> 16;
+  if (Swapped) {
+    std::swap(FirstMajor, LastMajor);
+    std::swap(FirstMinor, LastMinor);
+  }
+  const bool AxisAligned = std::abs(Increment) < (1 << 14);
+  if (Draw && Join.LastX != INT32_MIN) {
+    const std::int32_t JoinMinor = Vertical ? Join.LastX : Join.LastY;
+    const std::int64_t AlongGap = std::llabs(std::int64_t{JoinMajor} - FirstMajor);
+    const std::int64_t AcrossGap = std::llabs(std::int64_t{JoinMinor} - FirstMinor);
+    if (AlongGap == 0 && AcrossGap == 0) {  // the last pixel again: left out
+      if (Swapped) {
+        --End;
+      } else {
+        ++Step;
+        Minor += Increment;
+      }
+    } else if (Join.Direction != Direction &&
+               ((AxisAligned && Join.AxisAligned && AlongGap != 0 && AcrossGap != 0) || AlongGap > 1 ||
+                AcrossGap > 1)) {  // a gap at the turn: one step more
+      if (Swapped) {
+        ++End;
+      } else {
+        --Step;
+        Minor -= Increment;
+      }
+    } else if (Join.Direction == Direction && AcrossGap <= 1 && AlongGap > 1) {
+      Minor += Increment >> 1;
+      LastMinor = Swapped ? Minor >> 16 : (Minor + (End - Step - 1) * Increment) >> 16;
+    }
+  }
+  Join.Direction = Direction;
+  Join.AxisAligned = AxisAligned;
+  Join.LastX = Vertical ? LastMinor : LastMajor;
+  Join.LastY = Vertical ? LastMajor : LastMinor;
+  if (Draw) LightRun(Target, Step, std::max(End, Step + 1), Minor, Increment, Vertical);
+  return true;
+}
+
+// Flat segments and those at 45 degrees run along x, steeper ones along y.
+bool WalkSegment(const TPixelTarget& Target, TPixel From, TPixel To, TJoin& Join, bool Draw) {
+  const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
+  const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
+  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined(Target, Y1, X1, Y2, X2, true, Join, Draw);
+  if (X1 == X2) return false;
+  return WalkJoined(Target, X1, Y1, X2, Y2, false, Join, Draw);
+}
+
+void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t Count) {
+  TJoin Join;
+  const TPixel First = Points[0], Last = Points[Count - 1];
+  if (Count > 2 && First.X == Last.X && First.Y == Last.Y) WalkSegment(Target, Points[Count - 2], First, Join, false);
+  for (std::int32_t I = 1; I < Count; ++I) WalkSegment(Target, Points[I - 1], Points[I], Join, true);
+}
 }  // namespace
+
+bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height) {
+  // The walk's 26.6 and 16.16 coordinates of the band stay within 32 bits.
+  constexpr std::int32_t SideLimit = 32766;
+  if (Width > SideLimit || Height > SideLimit) return false;
+  for (std::int32_t I = 0; I < Count; ++I)
+    if (Points[I].X < -1 || Points[I].X > Width + 1 || Points[I].Y < -1 || Points[I].Y > Height + 1) return false;
+  return true;
+}
 
 // Each segment leaves out its upper end (in y, or in x for a flat one), as
 // Qt's stroker does; the points where segments meet are always painted, so
@@ -188,7 +350,11 @@ bool Straight(TPixel From, TPixel To) { return From.X == To.X || From.Y == To.Y;
 // segment meets it the square of the slanted line's thickness.
 void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,
                   bool Dotted) {
-  if (Map.Identity()) {  // the common case, without any mapping per segment
+  if (Map.Identity() && !Dotted && Count > 2) {
+    StrokeJoined(Target, Points, Count);
+    return;
+  }
+  if (Map.Identity()) {  // single segments and dotted ones, without any mapping per segment
     for (std::int32_t I = 1; I < Count; ++I) {
       const TPixel From = Points[I - 1];
       const TPixel To = Points[I];

@@ -3,8 +3,9 @@
 // any device ratio: lines along the axes cover the device blocks of the
 // logical pixels Qt's cosmetic stroker would light at ratio 1, slanted
 // segments are walked at device resolution, round(r) device pixels thick.
-// At ratio 1 each single segment lights the pixels Qt's stroker gives it;
-// a whole polyline may differ from Qt's where segments meet. Plain C++.
+// At ratio 1 every pixel is the one Qt's cosmetic stroker gives, for whole
+// polylines, as long as JoinsLikeQt holds for them (single straight
+// segments need no such check). Plain C++.
 
 #include "DeviceMap.h"
 #include "Pixel.h"
@@ -26,5 +27,10 @@ struct TPixelTarget {
 
 // Strokes the polyline through Count logical points; Dotted lines must be
 // single horizontal or vertical segments (the grid's).
+//
+// Qt's stroker clips each segment to one pixel around its image, and a
+// clipped segment starts between pixels: the pixels of a polyline with a
+// point beyond that band are Qt's own only when Qt walks it.
+bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height);
 void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,
                   bool Dotted);

@@ -35,10 +35,32 @@ std::int64_t InSixty4ths(const QFontMetricsF& Metrics, const QString& Text) {
 }
 }  // namespace
 
+namespace {
+QPointF CornerOf(const QFontMetricsF& Metrics, qreal Advance, QSize Upright) {
+  return QPointF((Upright.width() - Advance) * 0.5, std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+}
+}  // namespace
+
 QPointF TextCorner(const QFont& Render, const QString& Text, QSize Upright) {
   const QFontMetricsF Metrics(Render);
-  return QPointF((Upright.width() - Metrics.horizontalAdvance(Text)) * 0.5,
-                 std::floor((Upright.height() - Metrics.height()) * 0.5 + 0.5));
+  return CornerOf(Metrics, Metrics.horizontalAdvance(Text), Upright);
+}
+
+// Kept as the laid-out texts are, and forgotten with them.
+QPointF TTextCellCache::Corner(const QString& Text, QSize Upright) {
+  const QFontMetricsF Metrics(FRender);
+  const auto Found = FRenderAdvances.find(Text);
+  if (Found != FRenderAdvances.end()) return CornerOf(Metrics, *Found, Upright);
+  const qreal Advance = Metrics.horizontalAdvance(Text);
+  if (Text.size() <= TextCacheChars / 16) {
+    if (FRenderAdvances.size() >= TextCacheLimit || FRenderAdvanceChars + Text.size() > TextCacheChars) {
+      FRenderAdvances.clear();
+      FRenderAdvanceChars = 0;
+    }
+    FRenderAdvanceChars += Text.size();
+    FRenderAdvances.insert(Text, Advance);
+  }
+  return CornerOf(Metrics, Advance, Upright);
 }
 
 QTransform CellTransform(QSize Device, int Left, int Top, bool Turned) {
@@ -64,6 +86,8 @@ void TTextCellCache::SetRenderFont(const QFont& Render) {
 
 void TTextCellCache::ForgetLaidOut() {
   FTexts.clear();
+  FRenderAdvances.clear();
+  FRenderAdvanceChars = 0;
   FTextChars = 0;
 }
 
@@ -152,7 +176,7 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
     Painter.setFont(FRender);
     Painter.setPen(QColor::fromRgb(Fore));
     Painter.setTransform(CellTransform(Device, 0, 0, Turned));
-    Painter.drawStaticText(TextCorner(FRender, Text, Turned ? Device.transposed() : Device), LaidOut(Text));
+    Painter.drawStaticText(Corner(Text, Turned ? Device.transposed() : Device), LaidOut(Text));
   }
   return FCellScratch.copy(Cell);
 }

@@ -32,6 +32,9 @@ public:
   const QFont& RenderFont() const { return FRender; }
 
   const QStaticText& LaidOut(const QString& Text);
+  // TextCorner in the render font, its advance kept: a large font shapes it
+  // anew from the font file on every measure.
+  QPointF Corner(const QString& Text, QSize Upright);
   std::int32_t Width(const QString& Text);
   // The finished cell in these colours, or none when it is too large to keep.
   const QImage* OpaqueCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back);
@@ -52,6 +55,8 @@ private:
   QFont FMeasured;
   QFont FRender;
   QHash<QString, QStaticText> FTexts;
+  QHash<QString, qreal> FRenderAdvances;  // of texts in the render font
+  qsizetype FRenderAdvanceChars = 0;
   qsizetype FTextChars = 0;
   QStaticText FUncachedText;
   QHash<QString, TTextCell> FCells[2];  // upright, turned
