@@ -136,7 +136,7 @@ void BM_ChartAgainstFloor(benchmark::State& State) {
     FillAsThePaint(*Upper);
     FillAsThePaint(*Lower);
   };
-  Frame();  // the caches warm, the node pools full
+  Frame();  // the caches warm, the value lists at their full capacity
   std::vector<double> Chart, Fill, Qt;
   Chart.reserve(static_cast<std::size_t>(State.max_iterations));
   Fill.reserve(static_cast<std::size_t>(State.max_iterations));

@@ -29,7 +29,8 @@ TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.B
 void FillDevice(QImage& Image, const TPixelTarget& Target, const QRect& Device) {
   if (Device.contains(Image.rect())) Image.fill(Target.Color);
   else Target.Block(Device.left(), Device.top(), Device.right() + 1, Device.bottom() + 1);
-}}  // namespace
+}
+}  // namespace
 
 TQtSurface::TQtSurface() : FPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {
   FPen.setCosmetic(true);

@@ -1,7 +1,8 @@
 #pragma once
-// TQtSurface: the drawing surface on a QImage through QPainter, aliased, with
-// the clip rectangle always set to the image (Qt draws long lines much
-// faster with one, pixel for pixel the same). The classic pen-style, brush-
+// TQtSurface: the drawing surface on a QImage: our own walks, fills and
+// copies where they give Qt's pixels, else QPainter, aliased, with the clip
+// rectangle always set to the image (Qt draws long lines much faster with
+// one, pixel for pixel the same), started only when Qt draws something. The classic pen-style, brush-
 // style and mix-mode codes map to Qt pen styles, brush patterns and raster-op
 // composition modes.
 //

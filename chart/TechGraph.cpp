@@ -192,7 +192,7 @@ void TTechGraph::RenderPaint() {
     // the replot draws into its part: one image per chart, so a paint
     // touches its memory once. Nothing shows the screen image before the
     // paint ends.
-    UseScreenPart(QRect(QPoint(0, 0), FScreen.size()));
+    UseScreenPart(FBitmap, QRect(QPoint(0, 0), FScreen.size()));
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
     PaintOn(FSurface);
     FSurface.End();
@@ -239,21 +239,22 @@ void TTechGraph::RenderReplot() {
     FPlot = Plot;
     return;
   }
-  UseScreenPart(Device);
+  UseScreenPart(FPlotArea, Device);
   const QRect Logical = ReplotDestination();
-  FSurface.Begin(FBitmap, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
+  FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
   ReplotOn(FSurface);
   FSurface.End();
 }
 
-// The bitmap becomes the screen image's pixels in Device, in device pixels
-// and of ratio 1, so that QPainter scales nothing. It is kept while it is
-// the same part of the same screen image, as during Run.
-void TTechGraph::UseScreenPart(const QRect& Device) {
+// Bitmap becomes the screen image's pixels in Device, in device pixels and
+// of ratio 1, so that QPainter scales nothing. Each redraw keeps a bitmap
+// of its own (the paint's, the replot's) while it is the same part of the
+// same screen image, so that redraws of either kind make none anew.
+void TTechGraph::UseScreenPart(QImage& Bitmap, const QRect& Device) {
   const qsizetype Stride = FScreen.bytesPerLine();
   uchar* Corner = FScreen.bits() + Device.top() * Stride + Device.left() * static_cast<qsizetype>(sizeof(QRgb));
-  if (FBitmap.constBits() != Corner || FBitmap.size() != Device.size() || FBitmap.bytesPerLine() != Stride)
-    FBitmap = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
+  if (Bitmap.constBits() != Corner || Bitmap.size() != Device.size() || Bitmap.bytesPerLine() != Stride)
+    Bitmap = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
 }
 
 void TTechGraph::Replot() {

@@ -234,7 +234,7 @@ private:
   void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
-  void UseScreenPart(const QRect& Device);
+  void UseScreenPart(QImage& Bitmap, const QRect& Device);
   void ShowWarning(const std::string& Text);
 
   TChartModel FModel;
@@ -243,7 +243,8 @@ private:
   // The legend's lines, their texts kept between redraws.
   std::vector<TQtText> FLegendTexts;
   std::vector<TLegendEntry> FLegend;
-  QImage FBitmap;  // the redraw's bitmap: the screen image's pixels, all or the plot area's
+  QImage FBitmap;    // the paint's bitmap: the screen image's pixels
+  QImage FPlotArea;  // the replot's bitmap: its part of the screen image's pixels
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
   std::vector<TOverlayPainter> FMoreOverlays;
