@@ -30,7 +30,8 @@ TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner), FModel(ChartFontOf(Owne
 
 TTechGraph::~TTechGraph() = default;
 
-// A live change repaints; any change leaves the screen image out of date.
+// A live change repaints; any change leaves the screen image out of date
+// (appended values, which are not reported, through the values' revision).
 void TTechGraph::ModelChanged(TChartChange Change) {
   FChangedSincePaint = true;
   if (Change == TChartChange::Repaint) Paint();
@@ -187,6 +188,7 @@ void TTechGraph::RenderPaint() {
   }
   FLastWasReplot = false;
   FChangedSincePaint = false;
+  FPaintedValues = FModel.ValuesRevision();
   FRendering = false;
   FRedrawWarnings.FullPaintEnded();
 }
@@ -255,7 +257,8 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   FOwnUpdate = QRect();
   const double Ratio = ScreenRatio();
   const QSize Device = ScreenDeviceSize(size(), Ratio);
-  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint;
+  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint ||
+                     FPaintedValues != FModel.ValuesRevision();
   if (!Own && Stale && !FRendering) {
     RenderPaint();
     emit Painted();

@@ -259,5 +259,6 @@ private:
   bool FRendering = false;
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;
+  std::uint64_t FPaintedValues = 0;  // the model's ValuesRevision at the last paint
   QRect FOwnUpdate;  // region of our own pending update() request
 };
