@@ -231,10 +231,8 @@ private:
   void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   double ScreenRatio() const;
-  void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
-  void UseScreenPart(QImage& Bitmap, const QRect& Device);
   void ShowWarning(const std::string& Text);
 
   TChartModel FModel;
