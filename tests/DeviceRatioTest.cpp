@@ -319,6 +319,26 @@ TEST(DeviceReplot, LandsOnRTimesItsLogicalPlace) {
   }
 }
 
+// A new screen image's pixels start unset; only a full paint, which covers
+// them all, leaves them to itself. A first redraw that is a replot shows the
+// background around its plot area, also on the large images of high ratios.
+TEST(DeviceReplot, FirstReplotShowsTheBackgroundAroundIt) {
+  for (const double R : {1.0, 2.0, 16.0}) {
+    TPaneChart Pane;
+    TTechGraph& G = *Pane.Graph;
+    G.SetColor(clGray);
+    G.SetDeviceRatioOverride(R);
+    G.Replot();
+    const QImage& Shown = G.ScreenImage();
+    ASSERT_EQ(Shown.size(), QSize(DeviceEdge(488, R), DeviceEdge(270, R)));
+    const QRect Plot = G.ReplotDeviceDestination();
+    const QRgb Background = qRgb(0x80, 0x80, 0x80);
+    for (const QPoint At : {QPoint(0, 0), QPoint(Shown.width() - 1, Shown.height() - 1),
+                            QPoint(Plot.left() / 2, Plot.center().y()), QPoint(Plot.center().x(), (Plot.bottom() + Shown.height()) / 2)})
+      EXPECT_EQ(Shown.pixel(At), Background) << "ratio " << R << " at (" << At.x() << ", " << At.y() << ")";
+  }
+}
+
 // The chart reads the ratio of the screen it is on at every paint: moved to
 // the screen of ratio 2 it draws at 2, and back at 1.
 TEST(DeviceScreen, ChartFollowsTheRatioOfItsScreen) {
