@@ -282,6 +282,23 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 // middle of each point's device block, round(w r) pixels wide; wide ones in
 // copy mode through our own fill of Qt's outline (Qt's fill takes seconds on
 // a noisy series), on whole device pixels half a pixel off that middle.
+// The pen's checks and the image's target once for the whole batch; what
+// cannot be walked directly goes the Polyline's way, in its turn.
+void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
+  if (Count <= 0 || IsNopMode(FPenMode)) return;
+  if (!WritesImageDirectly() || FPen.width() > 1) {
+    TDrawSurface::Segments(Ends, Count);
+    return;
+  }
+  const TPixelTarget Target = PixelTargetOf(FTarget, FPenColor.rgb());
+  const bool Dotted = FPen.style() == Qt::DotLine;
+  for (std::int32_t K = 0; K < Count; ++K) {
+    const TPixel* Pair = Ends + 2 * K;
+    if (StrokesDirectly(Pair, 2)) StrokeDirect(Target, FMap, Pair, 2, Dotted);
+    else Polyline(Pair, 2);
+  }
+}
+
 void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
   ApplyPen();
   const QPen Device = Painter().pen();
