@@ -28,12 +28,6 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
 namespace {
 constexpr std::int32_t DotPeriod = 3;  // a dot and two gaps, as Qt's dotted pen
 
-// The device block of logical pixel (X, Y).
-void PutLogical(const TPixelTarget& Target, const TDeviceMap& Map, std::int32_t X, std::int32_t Y) {
-  if (Map.Identity()) Target.Put(X, Y);
-  else Target.Block(Map.X(X), Map.Y(Y), Map.X(X + 1), Map.Y(Y + 1));
-}
-
 
 // A horizontal or vertical segment covers the pixels from its lower end up to
 // but not including its upper end, whichever way it runs, counted from its
@@ -88,10 +82,14 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
     for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod, Dot += Stride) Target.Bits[Dot] = Target.Color;
     return;
   }
+  // Each dot is the device block of its logical pixel (the map is no
+  // identity here); the edges across the line are the same for every dot.
+  const std::int32_t Across0 = Vertical ? Map.X(From.X) : Map.Y(From.Y);
+  const std::int32_t Across1 = Vertical ? Map.X(From.X + 1) : Map.Y(From.Y + 1);
   for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod) {
     const auto At = static_cast<std::int32_t>(First + Step * K);
-    if (Vertical) PutLogical(Target, Map, From.X, At);
-    else PutLogical(Target, Map, At, From.Y);
+    if (Vertical) Target.Block(Across0, Map.Y(At), Across1, Map.Y(At + 1));
+    else Target.Block(Map.X(At), Across0, Map.X(At + 1), Across1);
   }
 }
 
