@@ -136,9 +136,8 @@ public:
   // The unclamped, untruncated distance of Value from the origin along the
   // axis, in pixels; needs Valid().
   long double Offset(double Value) const {
-    if (FLog && !(Value > 0)) return 0.0L;
-    const long double Position = FLog ? std::log10(static_cast<long double>(Value)) : static_cast<long double>(Value);
-    return (Position - FMin) * FScale;
+    if (!FLog) return (Value - FMin) * FScale;
+    return Value > 0 ? (std::log10(static_cast<long double>(Value)) - FMin) * FScale : 0.0L;
   }
 
 private:

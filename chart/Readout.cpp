@@ -116,9 +116,11 @@ std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator
 long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   if (!InsidePlot(Input.Plot, MouseX, MouseY)) return -1;
   // Unclamped offsets from the plot's left edge, linear in the value or in its decade.
-  const TAxisMap Map(Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot.Left,
-                     static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left, +1);
-  if (!Map.Valid()) return -1;
+  const TAxisMap Made(Input.X.Min, Input.X.Max, Input.X.Log, Input.Plot.Left,
+                      static_cast<std::int64_t>(Input.Plot.Right) - Input.Plot.Left, +1);
+  if (!Made.Valid()) return -1;
+  // A copy whose address the constructor never saw stays in registers.
+  const TAxisMap Map = Made;
   const long double Mouse = MouseX - Input.Plot.Left;
   long Best = -1;
   long double BestDistance = 0;

@@ -4,6 +4,7 @@
 #include "ChartImage.h"
 #include "DeviceMap.h"
 #include "GridDrawing.h"
+#include "ScreenImage.h"
 #include "SeriesDrawing.h"
 #include "TickLayout.h"
 
@@ -29,7 +30,8 @@ TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner), FModel(ChartFontOf(Owne
 
 TTechGraph::~TTechGraph() = default;
 
-// A live change repaints; any change leaves the screen image out of date.
+// A live change repaints; any change leaves the screen image out of date
+// (appended values, which are not reported, through the values' revision).
 void TTechGraph::ModelChanged(TChartChange Change) {
   FChangedSincePaint = true;
   if (Change == TChartChange::Repaint) Paint();
@@ -164,27 +166,14 @@ double TTechGraph::ScreenRatio() const {
   return BoundedRatio(FRatioOverride > 0 ? FRatioOverride : devicePixelRatioF(), width(), height());
 }
 
-// A screen image of the control's size at Ratio, filled with the background
-// where it had to be made anew; none at ratio 0.
-void TTechGraph::PrepareScreen(double Ratio) {
-  const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));
-  if (Ratio <= 0 || Device.isEmpty()) {
-    FScreen = QImage();
-  } else if (FScreen.size() != Device || FScreen.devicePixelRatio() != Ratio) {
-    FScreen = ChartImage(Device);
-    FScreen.setDevicePixelRatio(Ratio);
-    FScreen.fill(QtColor(FModel.Color()));
-  }
-  FRatio = Ratio;
-}
-
 // Renders the full chart into the bitmap and the screen image, no update().
 void TTechGraph::RenderPaint() {
   FRendering = true;
   const double Ratio = ScreenRatio();
   const QSize Size(width(), height());
   FBitmapSize = Size;
-  PrepareScreen(Ratio);
+  PrepareScreenImage(FScreen, Size, Ratio, FModel.Color());
+  FRatio = Ratio;
   if (FScreen.isNull()) {
     FPlot = PaintPlotRect(width(), height(), FontHeight());
   } else {
@@ -192,13 +181,14 @@ void TTechGraph::RenderPaint() {
     // the replot draws into its part: one image per chart, so a paint
     // touches its memory once. Nothing shows the screen image before the
     // paint ends.
-    UseScreenPart(FBitmap, QRect(QPoint(0, 0), FScreen.size()));
+    UseScreenPart(FScreen, FBitmap, QRect(QPoint(0, 0), FScreen.size()));
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
     PaintOn(FSurface);
     FSurface.End();
   }
   FLastWasReplot = false;
   FChangedSincePaint = false;
+  FPaintedValues = FModel.ValuesRevision();
   FRendering = false;
   FRedrawWarnings.FullPaintEnded();
 }
@@ -233,28 +223,18 @@ QRect TTechGraph::ReplotDeviceDestination() const {
 void TTechGraph::RenderReplot() {
   const TPlotRect Plot = ReplotPlotRect(width(), height(), FontHeight());
   FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
-  PrepareScreen(ScreenRatio());
+  FRatio = ScreenRatio();
+  PrepareScreenImage(FScreen, size(), FRatio, FModel.Color());
   const QRect Device = ReplotDeviceDestination();
   if (FScreen.isNull() || FBitmapSize.width() <= 0 || FBitmapSize.height() <= 0 || Device.isEmpty()) {
     FPlot = Plot;
     return;
   }
-  UseScreenPart(FPlotArea, Device);
+  UseScreenPart(FScreen, FPlotArea, Device);
   const QRect Logical = ReplotDestination();
   FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
   ReplotOn(FSurface);
   FSurface.End();
-}
-
-// Bitmap becomes the screen image's pixels in Device, in device pixels and
-// of ratio 1, so that QPainter scales nothing. Each redraw keeps a bitmap
-// of its own (the paint's, the replot's) while it is the same part of the
-// same screen image, so that redraws of either kind make none anew.
-void TTechGraph::UseScreenPart(QImage& Bitmap, const QRect& Device) {
-  const qsizetype Stride = FScreen.bytesPerLine();
-  uchar* Corner = FScreen.bits() + Device.top() * Stride + Device.left() * static_cast<qsizetype>(sizeof(QRgb));
-  if (Bitmap.constBits() != Corner || Bitmap.size() != Device.size() || Bitmap.bytesPerLine() != Stride)
-    Bitmap = QImage(Corner, Device.width(), Device.height(), Stride, QImage::Format_RGB32);
 }
 
 void TTechGraph::Replot() {
@@ -276,8 +256,9 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   const bool Own = !FOwnUpdate.isEmpty() && FOwnUpdate.contains(Event->rect());
   FOwnUpdate = QRect();
   const double Ratio = ScreenRatio();
-  const QSize Device(static_cast<int>(DeviceEdge(width(), Ratio)), static_cast<int>(DeviceEdge(height(), Ratio)));
-  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint;
+  const QSize Device = ScreenDeviceSize(size(), Ratio);
+  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint ||
+                     FPaintedValues != FModel.ValuesRevision();
   if (!Own && Stale && !FRendering) {
     RenderPaint();
     emit Painted();

@@ -231,10 +231,8 @@ private:
   void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   double ScreenRatio() const;
-  void PrepareScreen(double Ratio);
   void RenderPaint();
   void RenderReplot();
-  void UseScreenPart(QImage& Bitmap, const QRect& Device);
   void ShowWarning(const std::string& Text);
 
   TChartModel FModel;
@@ -261,5 +259,6 @@ private:
   bool FRendering = false;
   bool FLastWasReplot = false;
   bool FChangedSincePaint = true;
+  std::uint64_t FPaintedValues = 0;  // the model's ValuesRevision at the last paint
   QRect FOwnUpdate;  // region of our own pending update() request
 };

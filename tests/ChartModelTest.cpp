@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -203,8 +205,10 @@ TEST(ChartModel, SeriesNamesBelongToTheirSeries) {
   EXPECT_EQ(M.SeriesName(0), "");  // a new series starts unnamed
 }
 
-// Live property writes report Repaint, batched ones and every list change
-// report Stored; EndUpdate always reports Repaint; the bracket does not nest.
+// Live property writes report Repaint, batched ones and the other list
+// changes report Stored; appended values report nothing but move the values'
+// revision, as clearing does; EndUpdate always reports Repaint; the bracket
+// does not nest.
 TEST(ChartModel, ChangesAreReportedWithTheirKind) {
   TRecordedModel R;
   TChartModel& M = R.Model;
@@ -214,13 +218,21 @@ TEST(ChartModel, ChangesAreReportedWithTheirKind) {
   M.SetColor(clLime);
   M.SetFont("Arial", -12);
   EXPECT_EQ(R.Count(TChartChange::Repaint), 5);
-  M.AddX(1);
-  M.AddY(1);
+  const double One = 1;
+  std::uint64_t Revision = M.ValuesRevision();
+  for (const auto& Append : {std::function<void()>([&] { M.AddX(1); }), std::function<void()>([&] { M.AddY(1); }),
+                             std::function<void()>([&] { M.AddPoints(&One, &One, 1); })}) {
+    Append();
+    EXPECT_GT(M.ValuesRevision(), Revision);
+    Revision = M.ValuesRevision();
+  }
+  EXPECT_EQ(R.Changes.size(), 5u);
   M.AddSeries(1, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
   M.ClearXY();
+  EXPECT_GT(M.ValuesRevision(), Revision);
   M.ClearSeries();
   EXPECT_EQ(R.Count(TChartChange::Repaint), 5);
-  EXPECT_EQ(R.Count(TChartChange::Stored), 5);
+  EXPECT_EQ(R.Count(TChartChange::Stored), 3);
   R.Changes.clear();
   M.BeginUpdate();
   M.BeginUpdate();  // no nesting

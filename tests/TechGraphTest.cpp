@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace {
 struct TModel : ::testing::Test {};
@@ -90,6 +92,30 @@ TEST_F(TModel, LiveSettersRepaintOnceEachListsNever) {
   G.ClearXY();
   G.ClearSeries();
   EXPECT_EQ(Painted.count(), 0);
+}
+
+// Appended values are not reported, yet the next expose finds the screen
+// image out of date and draws the whole chart, however they were appended.
+TEST_F(TModel, AnExposeAfterAppendedValuesDrawsTheChart) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  const double X = 500, Y = 3;
+  const std::function<void()> Appends[] = {
+      [&] { G.AddX(X); },
+      [&] { G.Model().AddY(Y); },
+      [&] { G.AddPoints(&X, &Y, 1); },
+  };
+  QSignalSpy Painted(&G, &TTechGraph::Painted);
+  for (std::size_t Case = 0; Case < std::size(Appends); ++Case) {
+    G.grab();  // shows what the last redraw drew
+    Painted.clear();
+    G.grab();
+    EXPECT_EQ(Painted.count(), 0) << Case;  // nothing changed
+    Appends[Case]();
+    EXPECT_EQ(Painted.count(), 0) << Case;
+    G.grab();
+    EXPECT_EQ(Painted.count(), 1) << Case;
+  }
 }
 
 TEST_F(TModel, UpdateBracketIsAFlagAndEndUpdateAlwaysRepaints) {

@@ -102,24 +102,25 @@ void TChartModel::SetYLog(bool Value) {
 
 void TChartModel::AddX(double Value) {
   FX.push_back(Value);
-  ListChanged();
+  ++FValuesRevision;
 }
 
 void TChartModel::AddY(double Value) {
   FY.push_back(Value);
-  ListChanged();
+  ++FValuesRevision;
 }
 
 void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
   FX.insert(FX.end(), X, X + Count);
   FY.insert(FY.end(), Y, Y + Count);
-  ListChanged();
+  ++FValuesRevision;
 }
 
 // The storage stays for the next fill.
 void TChartModel::ClearXY() {
   FX.clear();
   FY.clear();
+  ++FValuesRevision;
   ListChanged();
 }
 

@@ -7,9 +7,12 @@
 //
 // Every change is reported through one callback with its kind: Repaint for
 // a property written while no BeginUpdate bracket is open (and for
-// EndUpdate), Stored for everything else (a property inside the bracket, any
-// list operation). The widget that owns the model turns that into its
-// repaints; the model decides nothing about painting.
+// EndUpdate), Stored for everything else (a property inside the bracket, a
+// series change, clearing the values). Appending values reports nothing, as
+// it never repaints: a report per value cost more than storing it. It counts
+// in ValuesRevision instead, which tells an owner that the lists changed.
+// The widget that owns the model turns that into its repaints; the model
+// decides nothing about painting.
 //
 // The value lists are contiguous arrays: values stay in the order they were
 // appended, and clearing keeps the storage, so refilling a chart with the
@@ -114,6 +117,8 @@ public:
   // Count X values and Count Y values at once, as Count AddX and AddY would.
   void AddPoints(const double* X, const double* Y, std::size_t Count);
   void ClearXY();
+  // Grows with every change of the value lists (append or clear).
+  std::uint64_t ValuesRevision() const { return FValuesRevision; }
   const std::vector<double>& XValues() const { return FX; }
   const std::vector<double>& YValues() const { return FY; }
   bool XFilled() const { return !FX.empty(); }
@@ -194,6 +199,7 @@ private:
   bool FAutoRepaint = false;
   std::vector<double> FX;
   std::vector<double> FY;
+  std::uint64_t FValuesRevision = 0;
   std::vector<TSeriesInfo> FSeries;
   std::vector<std::string> FSeriesNames;  // beside FSeries, one each
   std::vector<std::uint8_t> FSeriesBehind;  // beside FSeries: 1 for a series drawn behind
