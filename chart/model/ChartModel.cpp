@@ -100,16 +100,6 @@ void TChartModel::SetYLog(bool Value) {
   PropertyChanged();
 }
 
-void TChartModel::AddX(double Value) {
-  FX.push_back(Value);
-  ++FValuesRevision;
-}
-
-void TChartModel::AddY(double Value) {
-  FY.push_back(Value);
-  ++FValuesRevision;
-}
-
 void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
   FX.insert(FX.end(), X, X + Count);
   FY.insert(FY.end(), Y, Y + Count);

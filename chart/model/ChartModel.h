@@ -112,8 +112,15 @@ public:
   void SetYPrecision(std::int32_t Value);
 
   // The value lists: the k-th X and the k-th Y value form the k-th point.
-  void AddX(double Value);
-  void AddY(double Value);
+  // Inline: a chart's refill appends thousands of values.
+  void AddX(double Value) {
+    FX.push_back(Value);
+    ++FValuesRevision;
+  }
+  void AddY(double Value) {
+    FY.push_back(Value);
+    ++FValuesRevision;
+  }
   // Count X values and Count Y values at once, as Count AddX and AddY would.
   void AddPoints(const double* X, const double* Y, std::size_t Count);
   void ClearXY();

@@ -247,6 +247,21 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
   std::uint32_t* const Bits = Target.Bits;
   const std::int64_t Stride = Target.Stride;
   const std::uint32_t Color = Target.Color;
+  // The minor coordinate moves one way, so its first and last steps bound
+  // it: a run that stays on the image (nearly every run of a curve) needs no
+  // test per pixel.
+  const std::int64_t MinorLast = std::int64_t{Minor} + std::int64_t{Increment} * (End - 1 - Step);
+  const std::int64_t Lowest = std::min<std::int64_t>(Minor, MinorLast) >> 16;
+  const std::int64_t Highest = std::max<std::int64_t>(Minor, MinorLast) >> 16;
+  if (Lowest >= 0 && Highest < static_cast<std::int64_t>(Across)) {
+    if (Vertical) {
+      std::uint32_t* Row = Bits + Step * Stride;
+      for (; Step < End; ++Step, Minor += Increment, Row += Stride) Row[Minor >> 16] = Color;
+    } else {
+      for (; Step < End; ++Step, Minor += Increment) Bits[(Minor >> 16) * Stride + Step] = Color;
+    }
+    return;
+  }
   if (Vertical) {
     for (; Step < End; ++Step, Minor += Increment)
       if (static_cast<std::uint32_t>(Minor >> 16) < Across) Bits[Step * Stride + (Minor >> 16)] = Color;
