@@ -22,11 +22,6 @@ struct TAxesContext {
 // Sums of edges, text heights and gaps are worked out in 64 bits.
 std::int32_t Px(std::int64_t Value) { return CheckedPixel(Value); }
 
-void Line(TDrawSurface& Surface, std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
-  const TPixel Points[] = {{Px(X1), Px(Y1)}, {Px(X2), Px(Y2)}};
-  Surface.Polyline(Points, 2);
-}
-
 // Covers the pixels from (X1, Y1) to (X2, Y2), both corners included.
 void FillBetween(TDrawSurface& Surface, std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2) {
   Surface.FillRect(Px(std::min(X1, X2)), Px(std::min(Y1, Y2)), Px(std::max(X1, X2) + 1), Px(std::max(Y1, Y2) + 1));
@@ -58,9 +53,9 @@ void DrawTitle(const TAxesContext& C, const QString& Title) {
 }
 
 // A mark from the axis line outward, Length pixels long.
-void DrawMark(const TAxesContext& C, bool Vertical, std::int32_t At, std::int64_t Length) {
-  if (Vertical) Line(C.Surface, C.Plot.Left, At, C.Plot.Left - Length, At);
-  else Line(C.Surface, At, C.Plot.Bottom, At, C.Plot.Bottom + Length);
+void DrawMark(const TAxesContext& C, TSegmentBatch& Marks, bool Vertical, std::int32_t At, std::int64_t Length) {
+  if (Vertical) Marks.Add({Px(C.Plot.Left), At}, {Px(C.Plot.Left - Length), At});
+  else Marks.Add({At, Px(C.Plot.Bottom)}, {At, Px(C.Plot.Bottom + Length)});
 }
 
 // X labels hang below the major ticks; Y labels read upward from their
@@ -71,14 +66,20 @@ void DrawLabel(const TAxesContext& C, bool Vertical, const TPlacedLabel& Label) 
   else C.Surface.TextOut(Px(C.Plot.Left + Start), Px(C.Plot.Bottom + 2 * C.g), Label.Text);
 }
 
-// Marks and labels in the layout's order; a layout that a fault ended
-// faults here after its last step.
+// Marks and labels in the layout's order (the marks between two labels in
+// one batch); a layout that a fault ended faults here after its last step.
 void DrawTicks(const TAxesContext& C, const TAxisTicks& Ticks, bool Vertical) {
+  TSegmentBatch Marks(C.Surface);
   std::size_t Label = 0;
   for (const TTickStep& Step : Ticks.Steps) {
-    if (Step.Kind == TTickStep::Label) DrawLabel(C, Vertical, Ticks.Labels[Label++]);
-    else DrawMark(C, Vertical, Step.At, Step.Kind == TTickStep::MajorMark ? 2 * C.g : C.g);
+    if (Step.Kind == TTickStep::Label) {
+      Marks.Flush();
+      DrawLabel(C, Vertical, Ticks.Labels[Label++]);
+    } else {
+      DrawMark(C, Marks, Vertical, Step.At, Step.Kind == TTickStep::MajorMark ? 2 * C.g : C.g);
+    }
   }
+  Marks.Flush();
   if (!Ticks.Complete) throw EChartFault();
 }
 

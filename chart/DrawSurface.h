@@ -41,6 +41,11 @@ public:
   // Closed polygon, outlined with the pen and filled with the brush.
   virtual void Polygon(const TPixel* Points, std::int32_t Count) = 0;
   virtual void Polyline(const TPixel* Points, std::int32_t Count) = 0;
+  // Count separate two-point lines, Ends[2k] to Ends[2k + 1], in order: the
+  // same pixels as a Polyline each, in one call (ticks, grid lines).
+  virtual void Segments(const TPixel* Ends, std::int32_t Count) {
+    for (std::int32_t K = 0; K < Count; ++K) Polyline(Ends + 2 * K, 2);
+  }
   // True where a thin polyline's pixels depend on every point of it, as
   // Qt's stroker joins segments: no point may then be left out unseen.
   virtual bool JoinsEveryPoint() const { return false; }
@@ -55,4 +60,31 @@ public:
   // The logical pixels the surface can show, perhaps a pixel too generous;
   // the drawing steps leave out what lies far beyond. Unbounded by default.
   virtual TPixelBounds Extent() const { return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}; }
+};
+
+// Two-point lines gathered and handed to a surface in batches, in the order
+// they were added; what is left is drawn when the batch ends, also when a
+// fault ends the drawing. The pen must not change while lines wait.
+class TSegmentBatch {
+public:
+  explicit TSegmentBatch(TDrawSurface& Surface) : FSurface(Surface) {}
+  TSegmentBatch(const TSegmentBatch&) = delete;
+  TSegmentBatch& operator=(const TSegmentBatch&) = delete;
+  ~TSegmentBatch() { Flush(); }
+  void Add(TPixel From, TPixel To) {
+    if (FCount == Capacity) Flush();
+    FEnds[2 * FCount] = From;
+    FEnds[2 * FCount + 1] = To;
+    ++FCount;
+  }
+  void Flush() {
+    if (FCount > 0) FSurface.Segments(FEnds, FCount);
+    FCount = 0;
+  }
+
+private:
+  static constexpr std::int32_t Capacity = 64;
+  TDrawSurface& FSurface;
+  TPixel FEnds[2 * Capacity];
+  std::int32_t FCount = 0;
 };

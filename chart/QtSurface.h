@@ -52,6 +52,7 @@ public:
   void SetFontRotated(bool Rotated) override { FRotated = Rotated; }
   void Polygon(const TPixel* Points, std::int32_t Count) override;
   void Polyline(const TPixel* Points, std::int32_t Count) override;
+  void Segments(const TPixel* Ends, std::int32_t Count) override;
   // At ratio 1, where thin lines are Qt's own pixels.
   bool JoinsEveryPoint() const override { return FMap.Identity(); }
   void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;

@@ -8,14 +8,14 @@ QSize ScreenDeviceSize(QSize Logical, double Ratio) {
   return QSize(static_cast<int>(DeviceEdge(Logical.width(), Ratio)), static_cast<int>(DeviceEdge(Logical.height(), Ratio)));
 }
 
-void PrepareScreenImage(QImage& Screen, QSize Logical, double Ratio, TColor Background) {
+void PrepareScreenImage(QImage& Screen, QSize Logical, double Ratio, TColor Background, bool Covered) {
   const QSize Device = ScreenDeviceSize(Logical, Ratio);
   if (Ratio <= 0 || Device.isEmpty()) {
     Screen = QImage();
   } else if (Screen.size() != Device || Screen.devicePixelRatio() != Ratio) {
     Screen = ChartImage(Device);
     Screen.setDevicePixelRatio(Ratio);
-    Screen.fill(QtColor(Background));
+    if (!Covered) Screen.fill(QtColor(Background));
   }
 }
 

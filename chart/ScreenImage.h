@@ -12,10 +12,11 @@
 // The device pixels of a control of Logical size at Ratio.
 QSize ScreenDeviceSize(QSize Logical, double Ratio);
 
-// Screen as the image of a control of Logical size at Ratio, made anew and
-// filled with Background where its size or ratio changed; null at ratio 0
-// or for an empty device size.
-void PrepareScreenImage(QImage& Screen, QSize Logical, double Ratio, TColor Background);
+// Screen as the image of a control of Logical size at Ratio, made anew where
+// its size or ratio changed; null at ratio 0 or for an empty device size. A
+// new image is filled with Background unless the caller is Covered: about to
+// set every pixel of it (a full paint), so that none is written twice.
+void PrepareScreenImage(QImage& Screen, QSize Logical, double Ratio, TColor Background, bool Covered);
 
 // Bitmap becomes Screen's pixels in Device, in device pixels and of ratio 1,
 // so that QPainter scales nothing. Each redraw keeps a bitmap of its own

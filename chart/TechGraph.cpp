@@ -172,7 +172,7 @@ void TTechGraph::RenderPaint() {
   const double Ratio = ScreenRatio();
   const QSize Size(width(), height());
   FBitmapSize = Size;
-  PrepareScreenImage(FScreen, Size, Ratio, FModel.Color());
+  PrepareScreenImage(FScreen, Size, Ratio, FModel.Color(), true);
   FRatio = Ratio;
   if (FScreen.isNull()) {
     FPlot = PaintPlotRect(width(), height(), FontHeight());
@@ -224,7 +224,7 @@ void TTechGraph::RenderReplot() {
   const TPlotRect Plot = ReplotPlotRect(width(), height(), FontHeight());
   FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
   FRatio = ScreenRatio();
-  PrepareScreenImage(FScreen, size(), FRatio, FModel.Color());
+  PrepareScreenImage(FScreen, size(), FRatio, FModel.Color(), false);
   const QRect Device = ReplotDeviceDestination();
   if (FScreen.isNull() || FBitmapSize.width() <= 0 || FBitmapSize.height() <= 0 || Device.isEmpty()) {
     FPlot = Plot;

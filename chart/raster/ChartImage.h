@@ -8,7 +8,8 @@
 #include <QSize>
 
 // A 32-bit image of Device pixels whose rows never lie a multiple of 4 KB
-// apart; null when there is no memory for it.
+// apart, its pixels not yet set; null when empty or when there is no memory
+// for it.
 QImage ChartImage(QSize Device);
 // The device pixels of a logical rectangle at Ratio, on the blocks of DeviceMap.h.
 QRectF DeviceRectOf(const QRect& Logical, double Ratio);
