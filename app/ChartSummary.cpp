@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RoundTicks.h"
+#include "ChartDescription.h"
 #include "TickLabel.h"
 
 namespace {
@@ -44,18 +44,21 @@ std::string AxisLabel(int Precision, double Value, const std::string& Separator)
   return WithMinusSign(FormatTickLabel(Precision, Value, Separator));
 }
 
-std::string Range(int Precision, const TReadoutAxis& Axis, const std::string& Separator) {
-  return AxisLabel(Precision, Axis.Min, Separator) + " to " + AxisLabel(Precision, Axis.Max, Separator);
+std::string AxisRange(const TAxisEnds& Ends, const std::string& Before) {
+  return (Ends.Zoomed ? "zoomed to " : "") + Before + WithMinusSign(Ends.Min) + " to " + WithMinusSign(Ends.Max);
 }
 
-// A zoomed axis gives its visible range in the decimals its labels have.
-std::string AxisRange(bool Zoomed, int Ticks, int Precision, const TReadoutAxis& Axis, const std::string& Before,
-                      const std::string& Separator) {
-  const double Span = Axis.Max - Axis.Min;
-  if (!Zoomed || !std::isfinite(Span) || Span == 0) return Before + Range(Precision, Axis, Separator);
-  const TRoundStep Step = RoundTickStep(Span, Ticks);
-  return "zoomed to " + Before + WithMinusSign(RoundTickLabel(Axis.Min, Step, Separator)) + " to " +
-         WithMinusSign(RoundTickLabel(Axis.Max, Step, Separator));
+TAxisEnds EndsOf(const TAxisEndTexts& Texts) { return {Texts.Min.toStdString(), Texts.Max.toStdString(), Texts.Zoomed}; }
+
+// The axes' end texts, from the tick sources the axes draw from.
+void ReadAxisEnds(const TChartModel& Model, const TPlotRect& Plot, const TTickLabelText& LabelText,
+                  TChartSummaryInput& Input) {
+  const QString None;
+  const TChartDescription Chart = DescribeChart(Model, Plot, {None, None, None}, Input.XZoomed,
+                                                Model.YView() && !Model.YLog());
+  const TChartEndTexts Ends = ChartEndTexts(Chart, LabelText);
+  Input.XEnds = EndsOf(Ends.X);
+  Input.YEnds = EndsOf(Ends.Y);
 }
 
 }  // namespace
@@ -64,9 +67,9 @@ bool TChartSummaryInput::operator==(const TChartSummaryInput& Other) const {
   auto SameAxis = [](const TReadoutAxis& A, const TReadoutAxis& B) {
     return A.Min == B.Min && A.Max == B.Max && A.Log == B.Log;
   };
-  return Description == Other.Description && SameAxis(X, Other.X) && SameAxis(Y, Other.Y) &&
-         XPrecision == Other.XPrecision && YPrecision == Other.YPrecision && XZoomed == Other.XZoomed &&
-         YZoomed == Other.YZoomed && XTicks == Other.XTicks && YTicks == Other.YTicks && HasHighest == Other.HasHighest &&
+  return Description == Other.Description && SameAxis(X, Other.X) && SameAxis(Y, Other.Y) && XEnds == Other.XEnds &&
+         YEnds == Other.YEnds && XPrecision == Other.XPrecision && XZoomed == Other.XZoomed &&
+         HasHighest == Other.HasHighest &&
          (!HasHighest || (Highest.X == Other.Highest.X && Highest.Y == Other.Highest.Y)) &&
          DecimalSeparator == Other.DecimalSeparator && References == Other.References;
 }
@@ -76,20 +79,18 @@ bool NamesHighestLine(const TReadoutDescription& Description) {
   return Words && Words->HighestLine;
 }
 
-TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator) {
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const TPlotRect& Plot,
+                                       const std::string& DecimalSeparator, const TTickLabelText& LabelText) {
   TChartSummaryInput Input;
   Input.Description = Model.ReadoutDescription();
   const TAxisRange X = Model.VisibleX(), Y = Model.VisibleY();
   Input.X = {X.Min, X.Max, Model.XLog()};
   Input.Y = {Y.Min, Y.Max, Model.YLog()};
   Input.XPrecision = Model.XPrecision();
-  Input.YPrecision = Model.YPrecision();
   // As the chart draws them: round-step labels on a zoomed linear axis.
   Input.XZoomed = Model.XView() && !Model.XLog() && !Model.XDates();
-  Input.YZoomed = Model.YView() && !Model.YLog();
-  Input.XTicks = Model.XTicks();
-  Input.YTicks = Model.YTicks();
   Input.DecimalSeparator = DecimalSeparator;
+  ReadAxisEnds(Model, Plot, LabelText, Input);
   for (std::size_t S = 0; S < Model.Series().size(); ++S)
     if (Model.SeriesBehind(S) && !Model.SeriesName(S).empty()) Input.References.push_back(Model.SeriesName(S));
   if (!NamesHighestLine(Input.Description)) return Input;
@@ -124,8 +125,8 @@ std::string SummarizeChart(const TChartSummaryInput& Input) {
   const std::string& Separator = Input.DecimalSeparator;
   std::string Text = Words->Kind;
   Text += Units.Decibel ? ", logarithmic; " : ", linear; ";
-  Text += AxisRange(Input.XZoomed, Input.XTicks, Input.XPrecision, Input.X, Words->XBefore, Separator) + Units.XUnit + "; ";
-  Text += AxisRange(Input.YZoomed, Input.YTicks, Input.YPrecision, Input.Y, "", Separator) + Units.YUnit;
+  Text += AxisRange(Input.XEnds, Words->XBefore) + Units.XUnit + "; ";
+  Text += AxisRange(Input.YEnds, "") + Units.YUnit;
   if (Words->HighestLine && Input.HasHighest)
     Text += "; highest line " + FormatReadoutValue(Input.Highest.Y, Separator) + Units.YUnit + " at " +
             AxisLabel(Input.XPrecision, Input.Highest.X, Separator) + Units.XUnit;

@@ -3,30 +3,44 @@
 // which scale, the range of both axes and, for the amplitude, RMS and power
 // spectra, the highest line, for example
 //   "Amplitude spectrum, linear; 0 to 512 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz".
-// Ranges are written as the axes write their end labels, the highest line
-// as the readout under the mouse writes its value (4 significant digits),
-// both with a true minus sign. A zoomed axis gives its visible range after
-// "zoomed to", in the decimals of its round-step labels
+// Ranges are the texts the axes write at their ends, taken from the same
+// tick sources, so they cannot read otherwise than the axes; the highest
+// line as the readout under the mouse writes its value (4 significant
+// digits), both with a true minus sign. A zoomed axis gives its visible
+// range after "zoomed to", in the decimals of its round-step labels
 //   "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz",
-// and the highest line is the highest within the visible X range. Plain C++.
+// and the highest line is the highest within the visible X range. Plain C++
+// but for the axes' texts.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "ChartGeometry.h"
 #include "ChartModel.h"
 #include "Readout.h"
+#include "TickLayout.h"
+
+// The texts an axis writes at the ends of the range it shows (UTF-8), and
+// whether they are those of a zoomed part of its range.
+struct TAxisEnds {
+  std::string Min;
+  std::string Max;
+  bool Zoomed = false;
+
+  bool operator==(const TAxisEnds& Other) const {
+    return Min == Other.Min && Max == Other.Max && Zoomed == Other.Zoomed;
+  }
+};
 
 struct TChartSummaryInput {
   TReadoutDescription Description;  // the view and its units, as the view told its chart
   TReadoutAxis X;  // the visible ranges
   TReadoutAxis Y;
+  TAxisEnds XEnds;  // and their texts
+  TAxisEnds YEnds;
   int XPrecision = 3;
-  int YPrecision = 3;
   bool XZoomed = false;
-  bool YZoomed = false;
-  int XTicks = 1;  // the axes' tick counts, which set a zoomed axis' step
-  int YTicks = 1;
   bool HasHighest = false;  // a spectrum with a finite line
   TDataPoint Highest{0, 0};
   std::string DecimalSeparator = ".";
@@ -40,11 +54,15 @@ struct TChartSummaryInput {
 // power spectra do; the phase and the time signal give their ranges only.
 bool NamesHighestLine(const TReadoutDescription& Description);
 
-// What the text says of a chart: its description, the ranges its axes show
-// (the viewport's where set), its precisions, for a view that names it the
-// first of its largest finite values among the points of its series in
-// front, and the names of the named series drawn behind (its references).
-TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const std::string& DecimalSeparator);
+// What the text says of a chart whose axes stand on Plot (that of its full
+// paints): its description, the ranges its axes show (the viewport's where
+// set) and their texts, for a view that names it the first of its largest
+// finite values among the points of its series in front, and the names of
+// the named series drawn behind (its references). LabelText writes the
+// axes' numeric labels (the chart's own, which remembers them), in
+// DecimalSeparator, the one the highest line takes too.
+TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const TPlotRect& Plot,
+                                       const std::string& DecimalSeparator, const TTickLabelText& LabelText);
 
 // Shown reference traces follow, each by its legend text:
 //   "...; reference 1: Hanning, zero padding 1024".

@@ -202,8 +202,11 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   const int Pane = Chart == TechGraph1 ? 0 : 1;
   const std::int64_t Now = Clock();
   if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
-  const TChartSummaryInput Input =
-      ChartSummaryInputOf(Chart->Model(), QLocale::system().decimalPoint().toStdString());
+  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const QString& {
+    return Chart->TickLabelText(Precision, Value);
+  };
+  const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),
+                                                       QLocale::system().decimalPoint().toStdString(), LabelText);
   // During "Run" most Draws change nothing the text says: skip writing it.
   TChartSummaryInput& Last = FSummaryInputs[Pane];
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;

@@ -282,19 +282,25 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 // middle of each point's device block, round(w r) pixels wide; wide ones in
 // copy mode through our own fill of Qt's outline (Qt's fill takes seconds on
 // a noisy series), on whole device pixels half a pixel off that middle.
-// The pen's checks and the image's target once for the whole batch; what
-// cannot be walked directly goes the Polyline's way, in its turn.
+// The pen's checks of StrokesDirectly and the image's target once for the
+// whole batch; a straight line is walked directly within the same limit,
+// anything else goes the Polyline's way, in its turn.
 void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
   if (Count <= 0 || IsNopMode(FPenMode)) return;
-  if (!WritesImageDirectly() || FPen.width() > 1) {
+  const Qt::PenStyle Style = FPen.style();
+  if (!WritesImageDirectly() || FPen.width() > 1 || (Style != Qt::SolidLine && Style != Qt::DotLine)) {
     TDrawSurface::Segments(Ends, Count);
     return;
   }
   const TPixelTarget Target = PixelTargetOf(FTarget, FPenColor.rgb());
-  const bool Dotted = FPen.style() == Qt::DotLine;
+  const bool Dotted = Style == Qt::DotLine;
+  const auto Within = [](TPixel P) {
+    return P.X >= -DirectStrokeLimit && P.X <= DirectStrokeLimit && P.Y >= -DirectStrokeLimit && P.Y <= DirectStrokeLimit;
+  };
   for (std::int32_t K = 0; K < Count; ++K) {
     const TPixel* Pair = Ends + 2 * K;
-    if (StrokesDirectly(Pair, 2)) StrokeDirect(Target, FMap, Pair, 2, Dotted);
+    const bool Straight = Pair[0].X == Pair[1].X || Pair[0].Y == Pair[1].Y;
+    if (Straight && Within(Pair[0]) && Within(Pair[1])) StrokeDirect(Target, FMap, Pair, 2, Dotted);
     else Polyline(Pair, 2);
   }
 }

@@ -26,7 +26,7 @@ void ForEachMultiple(double Min, double Max, const TRoundStep& Step, TEach Each)
 }  // namespace
 
 TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span)
-    : FSpan(Span), FSeparator(QString(QLocale::system().decimalPoint()).toStdString()) {
+    : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(QString(QLocale::system().decimalPoint()).toStdString()) {
   try {
     Build(Axis);
   } catch (const EChartFault&) {
@@ -83,6 +83,11 @@ long double TRoundTicks::Minor(std::int32_t I, std::int32_t K) const {
 
 QString TRoundTicks::LabelText(std::int32_t I) const {
   return QString::fromStdString(RoundTickLabel(MajorTick(I).Value, FStep, FSeparator));
+}
+
+QString TRoundTicks::EndText(bool High) const {
+  if (FFault) throw EChartFault();
+  return QString::fromStdString(RoundTickLabel(High ? FMax : FMin, FStep, FSeparator));
 }
 
 // Centred on the tick, moved back within the axis where it would pass an end.

@@ -31,6 +31,8 @@ public:
   long double LabelStart(std::int32_t I, std::int32_t Width) const override;
   std::int64_t GridLines() const override;
   long double GridLine(std::int64_t K) const override;
+  // The shown range's ends themselves, in the decimals of the labels.
+  QString EndText(bool High) const override;
 
   const TRoundStep& Step() const { return FStep; }
   // The value of major tick I.
@@ -45,6 +47,7 @@ private:
   const TTick& MajorTick(std::int32_t I) const;
 
   std::int32_t FSpan;
+  double FMin, FMax;  // the shown range
   bool FFault = false;
   TRoundStep FStep;
   std::string FSeparator;

@@ -178,6 +178,8 @@ public:
 
   // Read access for the views' tests and the chart's own.
   TPlotRect PlotRect() const { return FPlot; }
+  // Where a full paint at the control's size puts the axes.
+  TPlotRect AxesPlotRect() const { return PaintPlotRect(width(), height(), FontHeight()); }
   void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
   const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }
   int FontHeight() const { return FModel.Font().Height; }

@@ -2,10 +2,12 @@
 
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "Readout.h"
 #include "RoundTickSource.h"
 #include "TimeLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -209,24 +211,69 @@ void LayOutGrid(const TTickSource& Source, std::int32_t Origin, bool Vertical, c
   LayOutGridLines(Source, Origin, Vertical, &Surface, Ticks);
 }
 
+namespace {
+// Each axis's tick source: the chart's own equal intervals over the plot
+// rectangle (bounded), or round steps on a zoomed axis.
+struct TChartTickSources {
+  TChartTickSources(const TChartDescription& Chart, const TTickLabelText* LabelText)
+      : Plot(BoundedPlotRect(Chart.Plot)),
+        // The bounds keep both spans within 32 bits.
+        XSpan(static_cast<std::int32_t>(std::int64_t{Plot.Right} - Plot.Left)),
+        YSpan(static_cast<std::int32_t>(std::int64_t{Plot.Bottom} - Plot.Top)),
+        EqualX(Chart.X, XSpan, false, LabelText),
+        EqualY(Chart.Y, YSpan, true, LabelText) {
+    if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan);
+    if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan);
+  }
+  const TTickSource& X() const { return RoundX ? static_cast<const TTickSource&>(*RoundX) : EqualX; }
+  const TTickSource& Y() const { return RoundY ? static_cast<const TTickSource&>(*RoundY) : EqualY; }
+
+  TPlotRect Plot;
+  std::int32_t XSpan, YSpan;
+  TEqualTicks EqualX, EqualY;
+  std::optional<TRoundTicks> RoundX, RoundY;
+};
+
+std::optional<TAxisEndTexts> EndTextsOf(const TTickSource& Source, bool Zoomed) {
+  try {
+    return TAxisEndTexts{Source.EndText(false), Source.EndText(true), Zoomed};
+  } catch (const EChartFault&) {
+    return std::nullopt;
+  }
+}
+
+QString FallbackEndText(const TAxisDescription& Axis, double Value, const TTickLabelText& LabelText) {
+  if (std::isfinite(Value)) return LabelText(Axis.Precision, Value);
+  return QString::fromStdString(FormatReadoutValue(Value, "."));
+}
+
+// Round steps that fault (no sound mapping) fall back to the axis's own labels.
+TAxisEndTexts AxisEndTexts(const std::optional<TRoundTicks>& Round, const TEqualTicks& Equal,
+                           const TAxisDescription& Axis, const TTickLabelText& LabelText) {
+  std::optional<TAxisEndTexts> Ends;
+  if (Round) Ends = EndTextsOf(*Round, true);
+  if (!Ends) Ends = EndTextsOf(Equal, false);
+  if (!Ends) Ends = TAxisEndTexts{FallbackEndText(Axis, Axis.Min, LabelText), FallbackEndText(Axis, Axis.Max, LabelText)};
+  return *Ends;
+}
+}  // namespace
+
+QString TTickSource::EndText(bool High) const { return LabelText(High ? Intervals() : 0); }
+
 void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, const TTickLabelText* LabelText,
                       TChartTicks& Ticks) {
-  const TPlotRect Plot = BoundedPlotRect(Chart.Plot);
-  // The bounds keep both spans within 32 bits.
-  const auto XSpan = static_cast<std::int32_t>(std::int64_t{Plot.Right} - Plot.Left);
-  const auto YSpan = static_cast<std::int32_t>(std::int64_t{Plot.Bottom} - Plot.Top);
-  const TEqualTicks EqualX(Chart.X, XSpan, false, LabelText);
-  const TEqualTicks EqualY(Chart.Y, YSpan, true, LabelText);
-  // A zoomed axis takes round steps instead.
-  std::optional<TRoundTicks> RoundX, RoundY;
-  if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan);
-  if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan);
-  const TTickSource& X = RoundX ? static_cast<const TTickSource&>(*RoundX) : EqualX;
-  const TTickSource& Y = RoundY ? static_cast<const TTickSource&>(*RoundY) : EqualY;
+  const TChartTickSources Sources(Chart, LabelText);
+  const TPlotRect& Plot = Sources.Plot;
   if (LabelText) {
-    LayOutMarksAndLabels(X, Plot.Left, false, Surface, Ticks.X);
-    LayOutMarksAndLabels(Y, Plot.Bottom, true, Surface, Ticks.Y);
+    LayOutMarksAndLabels(Sources.X(), Plot.Left, false, Surface, Ticks.X);
+    LayOutMarksAndLabels(Sources.Y(), Plot.Bottom, true, Surface, Ticks.Y);
   }
-  LayOutGrid(X, Plot.Left, false, Surface, Ticks.X);
-  LayOutGrid(Y, Plot.Bottom, true, Surface, Ticks.Y);
+  LayOutGrid(Sources.X(), Plot.Left, false, Surface, Ticks.X);
+  LayOutGrid(Sources.Y(), Plot.Bottom, true, Surface, Ticks.Y);
+}
+
+TChartEndTexts ChartEndTexts(const TChartDescription& Chart, const TTickLabelText& LabelText) {
+  const TChartTickSources Sources(Chart, &LabelText);
+  return {AxisEndTexts(Sources.RoundX, Sources.EqualX, Chart.X, LabelText),
+          AxisEndTexts(Sources.RoundY, Sources.EqualY, Chart.Y, LabelText)};
 }

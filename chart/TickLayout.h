@@ -45,6 +45,10 @@ public:
   // few more; by default all of them.
   virtual TIndexRange MajorsNear(long double Low, long double High) const;
   virtual TIndexRange GridLinesNear(long double Low, long double High) const;
+  // The text at the shown range's low end (High false) or high end, as the
+  // labels write it; by default the labels of the first and last major
+  // ticks, which stand there.
+  virtual QString EndText(bool High) const;
 };
 
 // The chart's own ticks: the axis's tick count (as many as its span has
@@ -114,3 +118,21 @@ struct TChartTicks {
 };
 void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, const TTickLabelText* LabelText,
                       TChartTicks& Ticks);
+
+// The texts an axis writes at the two ends of the range it shows: its end
+// labels, or on a zoomed axis with round steps its ends in the decimals of
+// its labels (Zoomed set), which need not be ticks. Where the axis's labels
+// fault, the ends as a label of its precision would read them (the
+// readout's text for a value beyond every label).
+struct TAxisEndTexts {
+  QString Min;
+  QString Max;
+  bool Zoomed = false;
+};
+struct TChartEndTexts {
+  TAxisEndTexts X;
+  TAxisEndTexts Y;
+};
+// Both axes' end texts over Chart's plot rectangle, from the tick sources
+// LayOutChartTicks takes.
+TChartEndTexts ChartEndTexts(const TChartDescription& Chart, const TTickLabelText& LabelText);

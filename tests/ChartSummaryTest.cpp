@@ -1,6 +1,9 @@
 // What a chart pane tells a screen reader, read from the chart's model.
 
 #include "ChartSummary.h"
+#include "RecordingSurface.h"
+#include "TickLabel.h"
+#include "TickLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,22 @@ const TReadoutDescription Power{"power", false, "", " Hz", " mm\xC2\xB2/s\xC2\xB
 const TReadoutDescription Rms{"rms", true, "", " Hz", " dB"};
 const TReadoutDescription Phase{"phase", false, "", " Hz", "\xC2\xB0"};
 const TReadoutDescription Time{"time", false, "sample ", "", " mm/s"};
+
+// A pane's plot rectangle, about the size the window gives it.
+const TPlotRect Pane = PaintPlotRect(500, 250, TChartModel().Font().Height);
+
+// Numeric axis labels in Separator, as the chart writes them.
+TTickLabelText LabelsIn(std::string Separator) {
+  return [Separator, Text = QString()](std::int32_t Precision, long double Value) mutable -> const QString& {
+    Text = QString::fromStdString(FormatTickLabel(Precision, Value, Separator));
+    return Text;
+  };
+}
+
+// What the text says of Model drawn over Plot, labels and values in Separator.
+TChartSummaryInput InputOf(const TChartModel& Model, const TPlotRect& Plot = Pane, const std::string& Separator = ".") {
+  return ChartSummaryInputOf(Model, Plot, Separator, LabelsIn(Separator));
+}
 
 TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -78,7 +97,7 @@ TEST(ChartSummary, NamesKindScaleRangesAndTheHighestLineOfASpectrum) {
         Model.AddX(7), Model.AddY(1000);
       }
     }
-    EXPECT_EQ(SummarizeChart(ChartSummaryInputOf(Model, Case.Separator)), Case.Expected);
+    EXPECT_EQ(SummarizeChart(InputOf(Model, Pane, Case.Separator)), Case.Expected);
   }
 }
 
@@ -102,16 +121,73 @@ TEST(ChartSummary, ZoomedAxesGiveTheirVisibleRanges) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Expected);
-    TChartSummaryInput Input;
-    Input.Description = Case.Description;
-    Input.X = Case.X;
-    Input.Y = Case.Y;
-    Input.XZoomed = Case.XZoomed;
-    Input.YZoomed = Case.YZoomed;
-    Input.XTicks = Input.YTicks = 4;
+    TChartModel Model;
+    Model.SetReadoutDescription(Case.Description);
+    Model.SetXTicks(4);
+    Model.SetYTicks(4);
+    const auto Show = [](const TReadoutAxis& Axis, bool Zoomed, auto SetMin, auto SetMax, auto SetView) {
+      if (Zoomed) return SetView(TAxisRange{Axis.Min, Axis.Max});
+      SetMin(Axis.Min);
+      SetMax(Axis.Max);
+    };
+    Show(Case.X, Case.XZoomed, [&](double V) { Model.SetXMin(V); }, [&](double V) { Model.SetXMax(V); },
+         [&](TAxisRange R) { Model.SetXView(R); });
+    Show(Case.Y, Case.YZoomed, [&](double V) { Model.SetYMin(V); }, [&](double V) { Model.SetYMax(V); },
+         [&](TAxisRange R) { Model.SetYView(R); });
+    TChartSummaryInput Input = InputOf(Model);
     Input.HasHighest = true;
     Input.Highest = {50, 1};
     EXPECT_EQ(SummarizeChart(Input), Case.Expected);
+  }
+}
+
+// The ranges read as the axes write their ends, also where that is no plain
+// number of the axis's precision: times of day, a logarithmic axis, many
+// digits, and a zoomed axis too narrow for its tick count, whose round steps
+// (and so the decimals of its labels) follow the ticks it can draw.
+TEST(ChartSummary, RangesReadAsTheAxesWriteTheirEnds) {
+  struct TCase {
+    const char* Name;
+    int Width;  // of the pane
+    void (*Set)(TChartModel&);
+  };
+  const TCase Cases[] = {
+      {"times of day", 500, [](TChartModel& M) { M.SetXDates(true), M.SetXMin(0.25), M.SetXMax(0.75); }},
+      {"logarithmic", 500, [](TChartModel& M) { M.SetYLog(true), M.SetYMin(0.002), M.SetYMax(2000), M.SetYPrecision(9); }},
+      {"many digits", 500, [](TChartModel& M) { M.SetXPrecision(17), M.SetXMin(0.1), M.SetXMax(0.7); }},
+      {"zoomed, narrow", 120, [](TChartModel& M) { M.SetXTicks(1000), M.SetXView(TAxisRange{0.25, 1.5}); }},
+  };
+  const TTickLabelText LabelText = LabelsIn(".");
+  const auto Decimals = [](const std::string& Text) {
+    const std::size_t Point = Text.find('.');
+    return Point == std::string::npos ? 0 : Text.size() - Point - 1;
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TChartModel Model;
+    Model.SetReadoutDescription(Amplitude);
+    Case.Set(Model);
+    const TPlotRect Plot = PaintPlotRect(Case.Width, 250, Model.Font().Height);
+    const TChartSummaryInput Input = InputOf(Model, Plot);
+    const QString None;
+    const TChartDescription Chart =
+        DescribeChart(Model, Plot, {None, None, None}, Model.XView().has_value(), Model.YView().has_value());
+    TRecordingSurface Surface;
+    TChartTicks Ticks;
+    LayOutChartTicks(Chart, Surface, &LabelText, Ticks);
+    for (const auto& [Ends, Axis] : {std::pair{Input.XEnds, &Ticks.X}, std::pair{Input.YEnds, &Ticks.Y}}) {
+      ASSERT_GE(Axis->Labels.size(), Ends.Zoomed ? 1u : 2u);
+      if (!Ends.Zoomed) {
+        EXPECT_EQ(Ends.Min, Axis->Labels.front().Text.toStdString());
+        EXPECT_EQ(Ends.Max, Axis->Labels.back().Text.toStdString());
+        continue;
+      }
+      // The ends need not be ticks, but they have the decimals of the labels.
+      for (const TPlacedLabel& Label : Axis->Labels) {
+        EXPECT_EQ(Decimals(Ends.Min), Decimals(Label.Text.toStdString())) << Label.Text.toStdString();
+        EXPECT_EQ(Decimals(Ends.Max), Decimals(Label.Text.toStdString())) << Label.Text.toStdString();
+      }
+    }
   }
 }
 
@@ -126,7 +202,7 @@ TEST(ChartSummary, ReadsTheHighestPairAndTheShownRangesOfTheModel) {
   const TDataPoint Points[] = {{0, NaN}, {1, -Inf}, {2, 3}, {3, Inf}, {4, 3}, {5, -1}};
   for (const TDataPoint& Point : Points) Model.AddX(Point.X), Model.AddY(Point.Y);
   Model.AddX(6);  // an X without its Y is no pair
-  TChartSummaryInput Input = ChartSummaryInputOf(Model, ".");
+  TChartSummaryInput Input = InputOf(Model);
   ASSERT_TRUE(Input.HasHighest);
   EXPECT_EQ(Input.Highest.X, 2);
   EXPECT_EQ(Input.Highest.Y, 3);
@@ -134,15 +210,15 @@ TEST(ChartSummary, ReadsTheHighestPairAndTheShownRangesOfTheModel) {
   EXPECT_EQ(Input.X.Max, 1000);
   Model.SetXView(TAxisRange{2, 4});
   Model.SetYView(TAxisRange{-1, 5});
-  Input = ChartSummaryInputOf(Model, ".");
+  Input = InputOf(Model);
   EXPECT_EQ(SummarizeChart(Input), "Amplitude spectrum, linear; zoomed to 2.0 to 4.0 Hz; zoomed to \xE2\x88\x92"
                                    "1 to 5 mm/s; highest line 3.000 mm/s at 2 Hz");
   // The highest line shown: 3 at 4 Hz, not the first 3 at 2 Hz.
   Model.SetXView(TAxisRange{3.5, 6});
-  EXPECT_EQ(ChartSummaryInputOf(Model, ".").Highest.X, 4);
+  EXPECT_EQ(InputOf(Model).Highest.X, 4);
   Model.ClearXY();
   Model.AddX(1), Model.AddY(NaN);
-  EXPECT_FALSE(ChartSummaryInputOf(Model, ".").HasHighest);
+  EXPECT_FALSE(InputOf(Model).HasHighest);
 }
 
 }  // namespace

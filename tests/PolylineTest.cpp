@@ -163,13 +163,33 @@ std::vector<TCase> GeneratedCases() {
         std::uniform_int_distribution<int> Step(-3, 3);
         Steps.push_back({std::clamp(Last.X + Step(Random), 0, W - 1), std::clamp(Last.Y + Step(Random), 0, H - 1)});
       }
+      // Mostly up and down one column, now and then a column aside: runs
+      // that meet every kind of turn.
+      TPolyline Columns{{W / 2, H / 2}};
+      std::discrete_distribution<int> Aside{1, 6, 1};
+      std::uniform_int_distribution<int> Rise(-4, 4);
+      for (int I = 1; I < Count; ++I) {
+        const TPixel Last = Columns.back();
+        Columns.push_back({std::clamp(Last.X + Aside(Random) - 1, 0, W - 1), std::clamp(Last.Y + Rise(Random), 0, H - 1)});
+      }
       for (TPixel& P : Noise) P.Y = std::clamp(P.Y, 0, H - 1);
       const std::string Tag = std::to_string(W) + "x" + std::to_string(H) + " " + std::to_string(Count);
       Cases.push_back({"scatter " + Tag, Scatter, Size});
       Cases.push_back({"zigzag " + Tag, Zigzag, Size});
       Cases.push_back({"noise " + Tag, Noise, Size});
       Cases.push_back({"steps " + Tag, Steps, Size});
+      Cases.push_back({"columns " + Tag, Columns, Size});
     }
+    // A curve of many points a column that dips deep between its lobes, as
+    // a continuous spectrum in decibels does: long runs up and down each
+    // column, turning on its first and last rows.
+    TPolyline Lobes;
+    for (int I = 0; I < 8193; ++I) {
+      const double Phase = I / 40.0;
+      const double Level = std::log10(std::abs(std::sin(Phase) / (1 + Phase)) + 1e-4);
+      Lobes.push_back({I * (W - 1) / 8192, std::clamp(static_cast<int>(-Level * H / 4.5), 0, H - 1)});
+    }
+    Cases.push_back({"lobes " + std::to_string(W), Lobes, Size});
     // Closed: the last point is the first.
     TPolyline Closed{{2, 2}, {W - 3, H / 2}, {W / 3, H - 2}, {2, 2}};
     Cases.push_back({"closed " + std::to_string(W), Closed, Size});

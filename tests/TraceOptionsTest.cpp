@@ -168,6 +168,51 @@ TEST_F(TraceOptionsTest, ContinuousSpectrumBelongsToItsPaneAndItsSpectrumViews) 
   EXPECT_EQ(std::max_element(Moved.begin(), Moved.end()) - Moved.begin(), 16 * 201);
 }
 
+// Each pane's curve meets its own lines, whatever the other pane shows of
+// the same samples, and follows new samples.
+TEST_F(TraceOptionsTest, EachPaneDerivesTheContinuousSpectrumOfItsOwnView) {
+  struct TView {
+    QToolButton* TTestForm::*Kind;
+    QToolButton* TTestForm::*Scale;
+  };
+  struct TCase {
+    TView Upper, Lower;
+  };
+  const TView AmplitudeDb{&TTestForm::SBampltGraph1, &TTestForm::SBlogGraph1};
+  const TCase Cases[] = {
+      {AmplitudeDb, {&TTestForm::SBampltGraph2, &TTestForm::SBlogGraph2}},
+      {AmplitudeDb, {&TTestForm::PowerButtonGraph2, &TTestForm::SBlogGraph2}},
+      {AmplitudeDb, {&TTestForm::SBampltGraph2, &TTestForm::SBlinGraph2}},
+      {{&TTestForm::RmsButtonGraph1, &TTestForm::SBlinGraph1}, {&TTestForm::SBampltGraph2, &TTestForm::SBlinGraph2}},
+      {{&TTestForm::SBampltGraph1, &TTestForm::SBlinGraph1}, {&TTestForm::SBampltGraph2, &TTestForm::SBlinGraph2}},
+  };
+  const auto MeetsItsLines = [](const TTechGraph& Chart, bool Decibel) {
+    const std::vector<double> Lines = SeriesY(Chart, 0), Curve = SeriesY(Chart, 1);
+    const double Peak = *std::max_element(Lines.begin(), Lines.end());
+    for (int k = 1; k < 512; ++k)
+      if (!Decibel || Lines[k] > -100) {
+        EXPECT_NEAR(Curve[16 * k], Lines[k], Decibel ? 1e-3 : 2e-6 * Peak) << Chart.Title().toStdString() << " line " << k;
+      }
+  };
+  for (const TCase& C : Cases) {
+    Enter(Form->Signal1Frequency, "100");
+    for (const TView& V : {C.Upper, C.Lower}) {
+      (Form.get()->*V.Kind)->click();
+      (Form.get()->*V.Scale)->click();
+    }
+    Form->ShowContinuous(0, true);
+    Form->ShowContinuous(1, true);
+    for (const char* Frequency : {"100", "201"}) {
+      Form->Signal1Frequency->setText(Frequency);
+      Form->FullCycle();
+      ASSERT_EQ(Form->TechGraph1->SeriesCount(), 2);
+      ASSERT_EQ(Form->TechGraph2->SeriesCount(), 2);
+      MeetsItsLines(*Form->TechGraph1, C.Upper.Scale == &TTestForm::SBlogGraph1);
+      MeetsItsLines(*Form->TechGraph2, C.Lower.Scale == &TTestForm::SBlogGraph2);
+    }
+  }
+}
+
 TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   TTechGraph* Upper = Form->TechGraph1;
   Enter(Form->Signal1Frequency, "50");

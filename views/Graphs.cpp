@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Dsp.h"
@@ -220,7 +221,17 @@ void TAmpltGraph::DeriveValues(int Count) {
 // The continuous spectrum as the lines: the same kind, and decibels on the
 // lines' own reference, so that it meets every line; between them it may
 // rise above the top, where the chart clips it.
+// Both panes often show the same curve in the same kind and scale: the
+// second derives nothing anew, nor does a curve the samples left as it was.
 void TAmpltGraph::DeriveContinuous() {
+  // The reference counts in decibels only, to the bit (a zero's sign too).
+  const bool SameReference =
+      !LogScale || std::memcmp(&FDerived.Reference, &DecibelReference, sizeof DecibelReference) == 0;
+  const bool Same = FDerived.Valid && FDerived.Kind == Kind && FDerived.LogScale == LogScale && SameReference &&
+                    std::memcmp(FDerived.Source, Continuous, sizeof FDerived.Source) == 0;
+  if (Same) return;
+  FDerived.Valid = false;
+  std::memcpy(FDerived.Source, Continuous, sizeof FDerived.Source);
   CopyValues(ContinuousPoints, Continuous, ContinuousValues);
   const bool Power = Kind == "Power";
   if (Kind == "Rms")
@@ -228,6 +239,10 @@ void TAmpltGraph::DeriveContinuous() {
   else if (Power)
     SquareInRange(ContinuousPoints, ContinuousValues);
   if (LogScale) CurveToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  FDerived.Kind = Kind;
+  FDerived.LogScale = LogScale;
+  FDerived.Reference = DecibelReference;
+  FDerived.Valid = true;
 }
 
 // A second series after the lines' own, drawn behind them.

@@ -79,6 +79,14 @@ private:
   double ContinuousX[ContinuousPoints] = {};
   double ContinuousY[ContinuousPoints] = {};
   float DecibelReference = 0;     // the largest line, before the decibels
+  // What ContinuousValues were derived from.
+  struct TDerivedFrom {
+    float Source[ContinuousPoints] = {};
+    std::string Kind;
+    bool LogScale = false;
+    float Reference = 0;
+    bool Valid = false;
+  } FDerived;
 };
 
 class TPhaseGraph : public TGraph {

@@ -28,12 +28,6 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
 namespace {
 constexpr std::int32_t DotPeriod = 3;  // a dot and two gaps, as Qt's dotted pen
 
-// The device block of logical pixel (X, Y).
-void PutLogical(const TPixelTarget& Target, const TDeviceMap& Map, std::int32_t X, std::int32_t Y) {
-  if (Map.Identity()) Target.Put(X, Y);
-  else Target.Block(Map.X(X), Map.Y(Y), Map.X(X + 1), Map.Y(Y + 1));
-}
-
 
 // A horizontal or vertical segment covers the pixels from its lower end up to
 // but not including its upper end, whichever way it runs, counted from its
@@ -88,10 +82,14 @@ void StrokeStraight(const TPixelTarget& Target, const TDeviceMap& Map, TPixel Fr
     for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod, Dot += Stride) Target.Bits[Dot] = Target.Color;
     return;
   }
+  // Each dot is the device block of its logical pixel (the map is no
+  // identity here); the edges across the line are the same for every dot.
+  const std::int32_t Across0 = Vertical ? Map.X(From.X) : Map.Y(From.Y);
+  const std::int32_t Across1 = Vertical ? Map.X(From.X + 1) : Map.Y(From.Y + 1);
   for (std::int64_t K = KFirst; K <= KLast; K += DotPeriod) {
     const auto At = static_cast<std::int32_t>(First + Step * K);
-    if (Vertical) PutLogical(Target, Map, From.X, At);
-    else PutLogical(Target, Map, At, From.Y);
+    if (Vertical) Target.Block(Across0, Map.Y(At), Across1, Map.Y(At + 1));
+    else Target.Block(Map.X(At), Across0, Map.X(At + 1), Across1);
   }
 }
 
@@ -211,8 +209,20 @@ struct TJoin {
   bool AxisAligned = false;
 };
 
-// 16.16 quotient of two 26.6 lengths, truncated toward zero.
-int FixedDivide(int A, int B) { return static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B); }
+// The steps [Step, End) of one segment along its major axis, the minor
+// coordinate in 16.16 from Minor.
+struct TRun {
+  int Step = 0;
+  int End = 0;
+  int Minor = 0;
+  int Increment = 0;
+  bool Vertical = false;
+};
+
+// 16.16 quotient of two 26.6 lengths, truncated toward zero. A dense
+// curve runs up and down one column most of the time, where A is 0: the
+// division would be the dearest step of its walk.
+int FixedDivide(int A, int B) { return A == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B); }
 
 // Lights the steps [Step, End) of a segment (at least one, as Qt's walk
 // does), the minor coordinate in 16.16 from Minor; only the steps on the
@@ -261,10 +271,11 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
 
 // One segment along its major axis: Major and Minor are 26.6 coordinates
 // of its ends along and across it, Vertical when the major axis is y.
-// Returns false when it lights nothing. With Draw false it only works out
-// where the segment ends and which way it ran (the closing segment).
-bool WalkJoined(const TPixelTarget& Target, int Major1, int Minor1, int Major2, int Minor2, bool Vertical,
-                TJoin& Join, bool Draw) {
+// Puts the steps it lights in Run; returns false when it lights nothing.
+// With Draw false it only works out where the segment ends and which way
+// it ran (the closing segment).
+bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, bool Vertical, TJoin& Join, bool Draw,
+                TRun& Run) {
   const int Forward = Vertical ? TopToBottom : LeftToRight;
   const int Backward = Vertical ? BottomToTop : RightToLeft;
   const bool Swapped = Major1 > Major2;
@@ -329,24 +340,90 @@ bool WalkJoined(const TPixelTarget& Target, int Major1, int Minor1, int Major2, 
   Join.AxisAligned = AxisAligned;
   Join.LastX = Vertical ? LastMinor : LastMajor;
   Join.LastY = Vertical ? LastMajor : LastMinor;
-  if (Draw) LightRun(Target, Step, std::max(End, Step + 1), Minor, Increment, Vertical);
+  Run = {Step, std::max(End, Step + 1), Minor, Increment, Vertical};
   return true;
 }
 
 // Flat segments and those at 45 degrees run along x, steeper ones along y.
-bool WalkSegment(const TPixelTarget& Target, TPixel From, TPixel To, TJoin& Join, bool Draw) {
+bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
   const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
   const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
-  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined(Target, Y1, X1, Y2, X2, true, Join, Draw);
+  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined(Y1, X1, Y2, X2, true, Join, Draw, Run);
   if (X1 == X2) return false;
-  return WalkJoined(Target, X1, Y1, X2, Y2, false, Join, Draw);
+  return WalkJoined(X1, Y1, X2, Y2, false, Join, Draw, Run);
 }
+
+// WalkJoined for a segment up or down one pixel column, which has no
+// slope: the same steps and the same join, without its fixed-point
+// arithmetic, for the runs of a dense curve that make most of its walk.
+bool WalkColumn(std::int32_t Column, std::int32_t Y1, std::int32_t Y2, TJoin& Join, TRun& Run) {
+  const bool Up = Y1 > Y2;
+  const int Direction = Up ? BottomToTop : TopToBottom;
+  int Step = std::min(Y1, Y2), End = std::max(Y1, Y2);
+  if ((Join.Direction ^ VerticalMask) == Direction) {  // running back: the half-pixel cap
+    if (Up) ++End;
+    else if (Join.LastY == Step + 1) ++Step;
+  }
+  if (Step == End) return false;
+  const int FirstRow = Up ? End - 1 : Step, LastRow = Up ? Step : End - 1;
+  if (Join.LastX != INT32_MIN) {
+    const std::int64_t AlongGap = std::llabs(std::int64_t{Join.LastY} - FirstRow);
+    const std::int64_t AcrossGap = std::llabs(std::int64_t{Join.LastX} - Column);
+    if (AlongGap == 0 && AcrossGap == 0) {
+      if (Up) --End;
+      else ++Step;
+    } else if (Join.Direction != Direction &&
+               ((Join.AxisAligned && AlongGap != 0 && AcrossGap != 0) || AlongGap > 1 || AcrossGap > 1)) {
+      if (Up) ++End;
+      else --Step;
+    }  // going on the same way, the half step across moves no pixel of a column
+  }
+  Join.Direction = Direction;
+  Join.AxisAligned = true;
+  Join.LastX = Column;
+  Join.LastY = LastRow;
+  Run = {Step, std::max(End, Step + 1), Column * 65536, 0, true};
+  return true;
+}
+
+// The rows one pixel column has lit of a dense curve's runs up and down
+// it, not yet drawn: such runs cover much the same rows over and over, and
+// as one polyline is one colour, lighting their union once gives the same
+// pixels. Runs are joined while they overlap or touch.
+struct TColumnRows {
+  std::int32_t Column = 0;
+  std::int32_t Top = 0;
+  std::int32_t Bottom = 0;  // past the last row; Top == Bottom: none
+  bool Takes(const TRun& Run) const {
+    return Top == Bottom || ((Run.Minor >> 16) == Column && Run.Step <= Bottom && Run.End >= Top);
+  }
+  void Light(const TPixelTarget& Target) {
+    if (Top < Bottom) Target.Block(Column, std::max(Top, 0), Column + 1, std::min(Bottom, Target.Height));
+    Top = Bottom = 0;
+  }
+};
 
 void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t Count) {
   TJoin Join;
+  TRun Run;
+  TColumnRows Rows;
   const TPixel First = Points[0], Last = Points[Count - 1];
-  if (Count > 2 && First.X == Last.X && First.Y == Last.Y) WalkSegment(Target, Points[Count - 2], First, Join, false);
-  for (std::int32_t I = 1; I < Count; ++I) WalkSegment(Target, Points[I - 1], Points[I], Join, true);
+  if (Count > 2 && First.X == Last.X && First.Y == Last.Y) WalkSegment(Points[Count - 2], First, Join, false, Run);
+  for (std::int32_t I = 1; I < Count; ++I) {
+    const TPixel From = Points[I - 1], To = Points[I];
+    const bool Walked = From.X == To.X ? From.Y != To.Y && WalkColumn(From.X, From.Y, To.Y, Join, Run)
+                                       : WalkSegment(From, To, Join, true, Run);
+    if (!Walked) continue;
+    if (!Run.Vertical || Run.Increment != 0) {
+      LightRun(Target, Run.Step, Run.End, Run.Minor, Run.Increment, Run.Vertical);
+      continue;
+    }
+    if (!Rows.Takes(Run)) Rows.Light(Target);
+    if (Rows.Top == Rows.Bottom) Rows = {Run.Minor >> 16, Run.Step, Run.End};
+    Rows.Top = std::min(Rows.Top, Run.Step);
+    Rows.Bottom = std::max(Rows.Bottom, Run.End);
+  }
+  Rows.Light(Target);
 }
 }  // namespace
 
