@@ -21,6 +21,7 @@
 #include "OffscreenScreens.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
+#include "WindowFixture.h"
 #include "ZoomController.h"
 
 namespace {
@@ -61,13 +62,11 @@ void Drag(QWidget* Chart, QPointF From, QPointF To, int Steps, Qt::KeyboardModif
 
 QImage Picture(const TTechGraph& Chart) { return Chart.ScreenImage().copy(); }
 
-class ChartZoom : public ::testing::Test {
+class ChartZoom : public TWindowFixture {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OffscreenScreensSet);
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
+    TWindowFixture::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Chart = Form->TechGraph1;
     Form->Signal1Frequency->setText("50");
@@ -75,18 +74,12 @@ protected:
     ASSERT_EQ(Chart->size(), QSize(488, 270));
     ASSERT_EQ(Chart->PlotRect().Right, R);
   }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
-  }
   void ZoomThreeNotches() {
     for (int Notch = 0; Notch < 3; ++Notch) Wheel(Chart, QPointF(200, 120), 120);
     ASSERT_TRUE(Chart->Zoomed());
   }
 
-  std::unique_ptr<TTestForm> Form;
   TTechGraph* Chart = nullptr;
-  QStringList Warnings;
 };
 
 // The yellow columns of the chart's picture in one row of the plot area.

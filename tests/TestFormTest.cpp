@@ -27,6 +27,7 @@
 #include "Analysis.h"
 #include "OffscreenScreens.h"
 #include "TechGraph.h"
+#include "WindowFixture.h"
 #include "UpDown.h"
 
 namespace {
@@ -59,17 +60,11 @@ int LargestLine() {
 std::vector<float> SamplesNow() { return {SignalData->Samples, SignalData->Samples + N}; }
 std::vector<float> MagnitudesNow() { return {SpectrumData->Magnitude, SpectrumData->Magnitude + N / 2}; }
 
-class TestFormTest : public ::testing::Test {
+class TestFormTest : public TWindowFixture {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OffscreenScreensSet);
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
+    TWindowFixture::SetUp();
   }
 
   static void Retype(QLineEdit* Edit, const char* Text) {
@@ -82,8 +77,6 @@ protected:
   }
   QColor StatusColor() const { return Form->StatusPanel->palette().color(QPalette::WindowText); }
 
-  std::unique_ptr<TTestForm> Form;
-  QStringList Warnings;
 };
 
 TEST_F(TestFormTest, StartPictureIsAmplitudeAboveTimeBelowBothLinear) {

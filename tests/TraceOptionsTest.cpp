@@ -27,6 +27,7 @@
 #include "PaneTraces.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
+#include "WindowFixture.h"
 
 namespace {
 const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
@@ -34,17 +35,11 @@ const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
 constexpr double Pi = 3.14159265358979323846;
 constexpr int N = 1024;
 
-class TraceOptionsTest : public ::testing::Test {
+class TraceOptionsTest : public TWindowFixture {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OffscreenScreensSet);
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
+    TWindowFixture::SetUp();
   }
 
   static void Enter(QLineEdit* Edit, const char* Text) {
@@ -88,8 +83,6 @@ protected:
             Y.begin() + static_cast<std::ptrdiff_t>(First + Chart.Series()[Index].PointCount)};
   }
 
-  std::unique_ptr<TTestForm> Form;
-  QStringList Warnings;
 };
 
 TEST_F(TraceOptionsTest, KeptSamplesBoxWindowsOnlyWhatTheZeroPaddingKeeps) {

@@ -31,30 +31,22 @@
 #include "About.h"
 #include "AccessibleControls.h"
 #include "TechGraph.h"
+#include "WindowFixture.h"
 #include "UpDown.h"
 
 namespace {
 
-class WindowAccessTest : public ::testing::Test {
+class WindowAccessTest : public TWindowFixture {
 protected:
   void SetUp() override {
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
-    QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
+    TWindowFixture::SetUp();
+    ActivateWindow();
   }
   static QString AccessibleText(QObject* Object, QAccessible::Text Kind = QAccessible::Name) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Object);
     return Interface ? Interface->text(Kind) : QStringLiteral("<none>");
   }
 
-  std::unique_ptr<TTestForm> Form;
-  QStringList Warnings;
 };
 
 TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) {

@@ -24,6 +24,7 @@
 #include "Readout.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
+#include "WindowFixture.h"
 
 namespace {
 const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
@@ -31,14 +32,12 @@ const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
 constexpr int FirstNullColumn = 8;
 constexpr int EnbwColumn = 3;
 
-class WindowFiguresDialogTest : public ::testing::Test {
+class WindowFiguresDialogTest : public TWindowFixture {
 protected:
   void SetUp() override {
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
-    QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    TWindowFixture::SetUp();
+    ActivateWindow();
+    if (HasFatalFailure()) return;
     QTest::keyClick(Form.get(), Qt::Key_I, Qt::ControlModifier);
     Dialog = Form->FiguresDialog;
     ASSERT_TRUE(Dialog && Dialog->isVisible());
@@ -46,19 +45,13 @@ protected:
     // already while its owner is).
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Dialog; }));
   }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
-  }
   QString Cell(int Row, int Column) const { return Dialog->Table->item(Row, Column)->text(); }
   void EnterZeroPadding(const QString& Text) {
     Form->ZeroPadd->setText(Text);
     QTest::keyClick(Form->ZeroPadd, Qt::Key_Return);
   }
 
-  std::unique_ptr<TTestForm> Form;
   TWindowFiguresDialog* Dialog = nullptr;
-  QStringList Warnings;
 };
 
 TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTableFocused) {

@@ -16,29 +16,21 @@
 #include <QToolButton>
 
 #include "TechGraph.h"
+#include "WindowFixture.h"
 
 namespace {
 
-class WindowKeysTest : public ::testing::Test {
+class WindowKeysTest : public TWindowFixture {
 protected:
   void SetUp() override {
-    Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-    Form->show();
-    QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join("; ").toStdString();
-    Form.reset();
+    TWindowFixture::SetUp();
+    ActivateWindow();
   }
   static QWidget* Focus() { return QApplication::focusWidget(); }
   static void Press(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
     QTest::keyClick(Focus(), static_cast<Qt::Key>(Key), Modifiers);
   }
 
-  std::unique_ptr<TTestForm> Form;
-  QStringList Warnings;
 };
 
 TEST_F(WindowKeysTest, TheWindowOpensWithTheFocusOnTheFirstSetting) {
