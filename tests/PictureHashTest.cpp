@@ -7,10 +7,9 @@
 // To store new hashes after an intended change of the pictures, run the
 // program with QUENZEL_WRITE_PICTURE_HASHES set to the file to write.
 
-#include "Analysis.h"
 #include "ChartTestApp.h"
-#include "Generator.h"
 #include "Graphs.h"
+#include "TwoToneRecords.h"
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
@@ -85,27 +84,6 @@ std::string RatioName(double Ratio) {
   return Text.str();
 }
 
-// The views' two records: the 50 + 120 Hz signal analysed with Window, and
-// a second signal of half the amplitudes, so that a second Draw has a
-// range to keep (peak scale) or to change.
-struct TRecords {
-  std::unique_ptr<TTImeSignal> Signal = std::make_unique<TTImeSignal>();
-  std::unique_ptr<TSpectrum> Spectrum = std::make_unique<TSpectrum>();
-
-  void Make(const char* Amplitude1, const char* Amplitude2, int Window) {
-    SampleRate = 1024;
-    SignalSeconds = 1;
-    SampleOffset = 0;
-    TSignalSettings Settings;
-    Settings.Signal1Frequency = "50";
-    Settings.Signal1Amplitude = Amplitude1;
-    Settings.Signal2Frequency = "120";
-    Settings.Signal2Amplitude = Amplitude2;
-    ASSERT_TRUE(GenerateSignal(Settings, *Signal).Ok);
-    AnalyzeTimeSignal(*Signal, *Spectrum, Window);
-  }
-};
-
 enum TViewKind { vkTime, vkAmplitude, vkRms, vkPower, vkPhase };
 
 struct TViewCase {
@@ -126,7 +104,7 @@ const TViewCase ViewCases[] = {
 // Draws the view twice, first the full signal then the one of half the
 // amplitudes: the first Draw repaints, the second repaints or replots.
 void DrawTwice(const TViewCase& C, bool Peak, TTechGraph& Chart, const std::string& Name) {
-  TRecords Records;
+  TTwoToneRecords Records;
   TTimeGraph Time;
   TAmpltGraph Amplitude;
   TPhaseGraph Phase;

@@ -5,13 +5,12 @@
 // image. Our walk must light exactly QPainter's pixels wherever it is used,
 // and the surface, which hands the rest to Qt, must too.
 
-#include "Analysis.h"
 #include "ChartTestApp.h"
 #include "DirectStroke.h"
-#include "Generator.h"
 #include "Graphs.h"
 #include "QtSurface.h"
 #include "RecordingSurface.h"
+#include "TwoToneRecords.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -203,22 +202,15 @@ std::vector<TCase> GeneratedCases() {
 // them to its surface.
 std::vector<TCase> ViewCases() {
   std::vector<TCase> Cases;
-  auto Signal = std::make_unique<TTImeSignal>();
-  auto Spectrum = std::make_unique<TSpectrum>();
-  SampleRate = 1024;
-  SignalSeconds = 1;
-  SampleOffset = 0;
-  TSignalSettings Settings;
-  Settings.Signal1Frequency = "50";
-  Settings.Signal2Frequency = "120";
-  Settings.Signal2Amplitude = "1";
-  EXPECT_TRUE(GenerateSignal(Settings, *Signal).Ok);
-  AnalyzeTimeSignal(*Signal, *Spectrum, 1);
+  TTwoToneRecords Records;
+  Records.Make("1", "1", 1);
+  TTImeSignal* Signal = Records.Signal.get();
+  TSpectrum* Spectrum = Records.Spectrum.get();
   TTimeGraph Time;
   TAmpltGraph Amplitude;
   TPhaseGraph Phase;
-  Time.Signal = Signal.get();
-  Amplitude.Spectrum = Phase.Spectrum = Spectrum.get();
+  Time.Signal = Signal;
+  Amplitude.Spectrum = Phase.Spectrum = Spectrum;
   Amplitude.Kind = "Amplitude";
   struct TView {
     const char* Name;

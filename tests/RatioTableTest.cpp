@@ -6,12 +6,11 @@
 // painter paints every widget there. How long these paints take is measured in
 // bench/HostileChartBench.cpp.
 
-#include "Analysis.h"
 #include "ChartTestApp.h"
 #include "DeviceMap.h"
-#include "Generator.h"
 #include "Graphs.h"
 #include "OffscreenScreens.h"
+#include "TwoToneRecords.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -40,46 +39,36 @@ const bool Screens = DeclareOffscreenScreens(R"({"screens": [
     {"name": "r8", "x": 28672, "y": 0, "width": 4096, "height": 4096, "logicalDpi": 96, "dpr": 8},
     {"name": "r16", "x": 32768, "y": 0, "width": 8192, "height": 8192, "logicalDpi": 96, "dpr": 16}]})");
 
-// The 50 Hz + 120 Hz signal of the window's start, and its spectrum.
-struct TRecords {
-  std::unique_ptr<TTImeSignal> Signal = std::make_unique<TTImeSignal>();
-  std::unique_ptr<TSpectrum> Spectrum = std::make_unique<TSpectrum>();
-  TRecords() {
-    SampleRate = 1024;
-    SignalSeconds = 1;
-    SampleOffset = 0;
-    TSignalSettings Settings;
-    Settings.Signal1Frequency = "50";
-    Settings.Signal2Frequency = "120";
-    Settings.Signal2Amplitude = "0.5";
-    GenerateSignal(Settings, *Signal);
-    AnalyzeTimeSignal(*Signal, *Spectrum, 1);
-  }
-};
+// The README's 50 Hz + 120 Hz signal, made once.
+const TTwoToneRecords& Records() {
+  static const TTwoToneRecords Made = [] {
+    TTwoToneRecords R;
+    R.Make("1", "1", 1);
+    return R;
+  }();
+  return Made;
+}
 
 void DrawTime(TTechGraph& G) {
-  static TRecords Records;
   TTimeGraph View;
   View.TechGraph = &G;
-  View.Signal = Records.Signal.get();
+  View.Signal = Records().Signal.get();
   View.Draw();
 }
 
 void DrawSpectrum(TTechGraph& G, bool Log, const char* Kind) {
-  static TRecords Records;
   TAmpltGraph View;
   View.TechGraph = &G;
-  View.Spectrum = Records.Spectrum.get();
+  View.Spectrum = Records().Spectrum.get();
   View.LogScale = Log;
   View.Kind = Kind;
   View.Draw();
 }
 
 void DrawPhase(TTechGraph& G) {
-  static TRecords Records;
   TPhaseGraph View;
   View.TechGraph = &G;
-  View.Spectrum = Records.Spectrum.get();
+  View.Spectrum = Records().Spectrum.get();
   View.Draw();
 }
 
