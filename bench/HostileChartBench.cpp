@@ -148,6 +148,16 @@ const TPaneCase PaneCases[] = {
        G.SetXName(QString(1000000, QLatin1Char('x')));
        G.SetYName(QString(1000000, QChar(0x5B57)));
      }},
+    {"captions of 1,000,000 varied characters",
+     [](TTechGraph& G) {
+       // Latin, Greek and CJK letters in turn: over a hundred glyphs show.
+       const QString Letters = QString::fromUtf8("AbCdEfGhIjKlMnOpQrStUvWxYzΑβΓδΕζΗθΙκΛμΝξΟπΡσΤυΦχΨω字漢頻率振幅位相時間信号窓関数零詰解析表示");
+       QString Text(1000000, QChar());
+       for (qsizetype I = 0; I < Text.size(); ++I) Text[I] = Letters[I % Letters.size()];
+       G.SetTitle(Text);
+       G.SetXName(Text.mid(7));
+       G.SetYName(Text.mid(13));
+     }},
     {"font +1000, Y ticks INT_MAX, precision 119, range -10..10",
      [](TTechGraph& G) {
        G.SetChartFont(QStringLiteral("Arial"), 1000);

@@ -122,6 +122,8 @@ public:
   }
   // The double path alone: false where only the extended one can tell.
   bool TryDoublePixel(double Value, std::int32_t& Pixel) const { return FDouble.TryPixel(Value, Pixel); }
+  // The double path itself, for loops over many values.
+  const TDoubleAxisMap& Double() const { return FDouble; }
   // The same pixel in extended precision throughout.
   std::int32_t ExtendedPixel(double Value) const {
     if (FLog && !(Value > 0)) return FOrigin;

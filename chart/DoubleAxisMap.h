@@ -38,6 +38,30 @@ public:
     return true;
   }
 
+  // Whether TryLinearPixel may stand in for TryPixel: a linear axis that
+  // double arithmetic carries.
+  bool LinearUsable() const { return !FLog && FUsable; }
+  // TryPixel of a LinearUsable axis, the same answer and pixel, without a
+  // branch, so that a loop over a series' values runs several at once. A
+  // value out of range is truncated as 0 (its pixel then means nothing).
+  bool TryLinearPixel(double Value, std::int32_t& Pixel) const {
+    const double Offset = (Value - FMin) * FScale;
+    const bool InRange = std::fabs(Offset) < OffsetLimit;  // NaN included
+    const double Bounded = InRange ? Offset : 0.0;
+    const auto Whole = static_cast<std::int32_t>(Bounded);
+    const double Fraction = std::fabs(Bounded - Whole);
+    // TryPixel's tolerance: its per-position term is 0 on a linear axis.
+    const double Tolerance = FRelative * std::fabs(Bounded) + FAbsolute;
+    Pixel = FOrigin + FDirection * Whole;
+    return InRange & ((Fraction > Tolerance) | (Whole == 0)) & (1 - Fraction > Tolerance);
+  }
+
+  // TryLinearPixel of Values[0, Count), Count at most LinearBatch, several
+  // values at once: their pixels into Pixels; bit K of the result is set
+  // where it declines Values[K].
+  static constexpr std::int32_t LinearBatch = 64;
+  std::uint64_t TryLinearPixels(const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
+
   // Whether TryPixel answers for Value itself.
   bool Answers(double Value) const {
     std::int32_t Pixel = 0;

@@ -417,14 +417,18 @@ void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one
-// whose cell is partly outside the image or too large to keep. Qt clips the
-// glyphs to the image, so a huge text costs only what can be seen of it.
+// whose cell is partly outside the image or too large to keep. Only what
+// lies on the image is drawn: Qt clips the glyphs to it, and glyphs of a
+// large font come from their kept masks, only those that reach it.
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
-  QPainter& P = Painter();
   const QRect Visible = Cell & FImage->rect();
+  if (FBrushStyle != Qt::NoBrush) FillTextBackground(Visible, Opaque);
+  if (DrawsTextFromMasks()) {
+    FTextCells.DrawFromMasks(FTarget, Text, Cell, FRotated, Visible, FTextPen.color().rgb());
+    return;
+  }
+  QPainter& P = Painter();
   const auto Mode = P.compositionMode();
-  P.setCompositionMode(Opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
-  if (FBrushStyle != Qt::NoBrush) P.fillRect(Visible, Opaque ? QBrush(FBrushColor) : QBrush(FBrushColor, FBrushStyle));
   P.setCompositionMode(QPainter::CompositionMode_SourceOver);
   P.setPen(FTextPen);
   P.setFont(FTextCells.RenderFont());
@@ -436,6 +440,20 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   P.resetTransform();
   P.setClipRect(FImage->rect());
   P.setCompositionMode(Mode);
+}
+
+void TQtSurface::FillTextBackground(const QRect& Visible, bool Opaque) {
+  QPainter& P = Painter();
+  const auto Mode = P.compositionMode();
+  P.setCompositionMode(Opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+  P.fillRect(Visible, Opaque ? QBrush(FBrushColor) : QBrush(FBrushColor, FBrushStyle));
+  P.setCompositionMode(Mode);
+}
+
+// Masks blend an opaque colour into a 32-bit image the painter does not
+// transform, whatever the pen's mix mode, as Qt's painter draws texts.
+bool TQtSurface::DrawsTextFromMasks() const {
+  return FTextCells.DrawsFromMasks() && FRgb32 && Untransformed() && FTextPen.color().alpha() == 255;
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }

@@ -11,8 +11,10 @@
 // polygons and lines along the axes cover exactly the blocks of the pixels
 // they cover at ratio 1; slanted lines are walked at device resolution;
 // texts are rendered antialiased at device resolution, centred in the cell
-// that the ratio-1 metrics give them. Laid-out texts, their widths and
-// opaque cells are cached per font within a byte budget.
+// that the ratio-1 metrics give them; past Qt's glyph cache (64 device
+// pixels) from kept masks of their glyphs, Qt's own pixels. Laid-out texts,
+// their widths, opaque cells and glyph masks are cached per font within a
+// byte budget.
 
 #include "DeviceMap.h"
 #include "DrawSurface.h"
@@ -74,6 +76,8 @@ private:
 
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
   void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
+  void FillTextBackground(const QRect& Visible, bool Opaque);
+  bool DrawsTextFromMasks() const;
   QRect DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const;
   const QPoint* ToQt(const TPixel* Points, std::int32_t Count);
   void StrokeDirectly(const TPixel* Points, std::int32_t Count);

@@ -42,6 +42,27 @@ struct TPlotMap {
     return CheckedPoint(XValue, YValue);
   }
 
+  // Both axes linear and carried by double arithmetic: a series' values
+  // are mapped a run at a time (MapRun).
+  bool MapsRuns() const { return X.Double().LinearUsable() && Y.Double().LinearUsable(); }
+
+  // Point of each of Count pairs into Out: the double path several values
+  // at once, then the whole way for the few points where it declined.
+  void MapRun(const double* XValues, const double* YValues, std::int32_t Count, TPixel* Out) const {
+    constexpr std::int32_t Batch = TDoubleAxisMap::LinearBatch;
+    std::int32_t Xs[Batch], Ys[Batch];
+    for (std::int32_t First = 0; First < Count; First += Batch) {
+      const std::int32_t Size = std::min(Batch, Count - First);
+      std::uint64_t Declined = X.Double().TryLinearPixels(XValues + First, Size, Xs);
+      Declined |= Y.Double().TryLinearPixels(YValues + First, Size, Ys);
+      for (std::int32_t K = 0; K < Size; ++K) Out[First + K] = {ClampX(Xs[K], Plot), ClampY(Ys[K], Plot)};
+      for (; Declined != 0; Declined &= Declined - 1) {
+        const std::int32_t K = First + __builtin_ctzll(Declined);
+        Out[K] = CheckedPoint(XValues[K], YValues[K]);
+      }
+    }
+  }
+
   // A coordinate without a sound pixel takes the plot's left edge (x) or its
   // bottom edge (y), so a range of zero span, as an all-zero signal gives,
   // shows a flat line along the X axis instead of nothing.
@@ -77,6 +98,13 @@ std::int32_t CollectPoints(const TPlotMap& Map, const TSeriesInfo& Info, TPairCu
   std::int64_t Left = Info.PointCount;
   double X = 0;
   double Y = 0;
+  if (!Clip && Map.MapsRuns()) {  // the pairs before the last at once, as the loop below takes them
+    const std::int64_t Run = std::min<std::int64_t>(Left, static_cast<std::int64_t>(Pairs.Count - 1 - Pairs.At));
+    n = static_cast<std::int32_t>(std::min<std::int64_t>(Run, MaxSeriesPoints));
+    Map.MapRun(Pairs.X + Pairs.At, Pairs.Y + Pairs.At, n, Buffer);
+    Pairs.At += static_cast<std::size_t>(Run);
+    Left -= Run;
+  }
   for (; Left > 0 && !Pairs.AtLastPair(); --Left) {
     Pairs.Take(X, Y);
     Feed(X, Y);

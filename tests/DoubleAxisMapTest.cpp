@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -64,6 +65,27 @@ std::int64_t ChartResult(const TAxisMap& Map, double Value) {
   }
 }
 
+// The batch mapping of a linear axis answers for the same values as
+// TryPixel, with the same pixels, whatever the batch's length and where
+// in it the value sits.
+void CompareBatches(const TDoubleAxisMap& Double, const TAxis& A, const std::vector<double>& Values) {
+  if (!Double.LinearUsable()) return;
+  const auto Size = static_cast<std::int32_t>(Values.size());
+  std::int32_t Pixels[TDoubleAxisMap::LinearBatch];
+  std::int32_t Count = 0;
+  for (std::int32_t First = 0, Batch = 1; First < Size; First += Count, Batch = Batch % 64 + 7) {
+    Count = std::min({Batch, TDoubleAxisMap::LinearBatch, Size - First});
+    const std::uint64_t Declined = Double.TryLinearPixels(Values.data() + First, Count, Pixels);
+    for (std::int32_t K = 0; K < Count; ++K) {
+      const double Value = Values[static_cast<std::size_t>(First + K)];
+      std::int32_t Pixel = 0;
+      const bool Answers = Double.TryPixel(Value, Pixel);
+      if (Answers != !(Declined >> K & 1)) ADD_FAILURE() << Describe(A, Value) << ": the batch answers otherwise";
+      else if (Answers && Pixels[K] != Pixel) ADD_FAILURE() << Describe(A, Value) << ": batch pixel " << Pixels[K];
+    }
+  }
+}
+
 // Each value the double mapping answers must have that pixel on the
 // extended path, which must not fail for it; and the chart's mapping, which
 // takes one path or the other, must give the extended result for all.
@@ -80,6 +102,7 @@ TTally Compare(const TAxis& A, const std::vector<double>& Values) {
     ++Tally.Answered;
     if (Pixel != Expected) ADD_FAILURE() << Describe(A, Value) << ": " << Pixel << " instead of " << Expected;
   }
+  CompareBatches(Double, A, Values);
   return Tally;
 }
 

@@ -103,14 +103,13 @@ void TChartModel::SetYLog(bool Value) {
 void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
   FX.insert(FX.end(), X, X + Count);
   FY.insert(FY.end(), Y, Y + Count);
-  ++FValuesRevision;
 }
 
 // The storage stays for the next fill.
 void TChartModel::ClearXY() {
+  FValuesRevision += FX.size() + FY.size() + 1;  // past every revision the lists had
   FX.clear();
   FY.clear();
-  ++FValuesRevision;
   ListChanged();
 }
 

@@ -113,19 +113,14 @@ public:
 
   // The value lists: the k-th X and the k-th Y value form the k-th point.
   // Inline: a chart's refill appends thousands of values.
-  void AddX(double Value) {
-    FX.push_back(Value);
-    ++FValuesRevision;
-  }
-  void AddY(double Value) {
-    FY.push_back(Value);
-    ++FValuesRevision;
-  }
+  void AddX(double Value) { FX.push_back(Value); }
+  void AddY(double Value) { FY.push_back(Value); }
   // Count X values and Count Y values at once, as Count AddX and AddY would.
   void AddPoints(const double* X, const double* Y, std::size_t Count);
   void ClearXY();
-  // Grows with every change of the value lists (append or clear).
-  std::uint64_t ValuesRevision() const { return FValuesRevision; }
+  // Grows with every change of the value lists (append or clear): the
+  // lists' lengths count the appends, so an append writes nothing more.
+  std::uint64_t ValuesRevision() const { return FValuesRevision + FX.size() + FY.size(); }
   const std::vector<double>& XValues() const { return FX; }
   const std::vector<double>& YValues() const { return FY; }
   bool XFilled() const { return !FX.empty(); }
@@ -206,7 +201,7 @@ private:
   bool FAutoRepaint = false;
   std::vector<double> FX;
   std::vector<double> FY;
-  std::uint64_t FValuesRevision = 0;
+  std::uint64_t FValuesRevision = 0;  // with the lists' lengths, ValuesRevision
   std::vector<TSeriesInfo> FSeries;
   std::vector<std::string> FSeriesNames;  // beside FSeries, one each
   std::vector<std::uint8_t> FSeriesBehind;  // beside FSeries: 1 for a series drawn behind

@@ -394,14 +394,40 @@ struct TColumnRows {
   std::int32_t Column = 0;
   std::int32_t Top = 0;
   std::int32_t Bottom = 0;  // past the last row; Top == Bottom: none
-  bool Takes(const TRun& Run) const {
-    return Top == Bottom || ((Run.Minor >> 16) == Column && Run.Step <= Bottom && Run.End >= Top);
+  // Rows [RunTop, RunBottom) of column At, lighting what was held before
+  // where they do not join it.
+  void Add(const TPixelTarget& Target, std::int32_t At, std::int32_t RunTop, std::int32_t RunBottom) {
+    if (Top < Bottom && At == Column && RunTop <= Bottom && RunBottom >= Top) {
+      Top = std::min(Top, RunTop);
+      Bottom = std::max(Bottom, RunBottom);
+      return;
+    }
+    Light(Target);
+    Column = At;
+    Top = RunTop;
+    Bottom = RunBottom;
   }
   void Light(const TPixelTarget& Target) {
-    if (Top < Bottom) Target.Block(Column, std::max(Top, 0), Column + 1, std::min(Bottom, Target.Height));
+    if (Top < Bottom) Target.Block(Column, Top, Column + 1, Bottom);
     Top = Bottom = 0;
   }
 };
+
+// A run down the rows moves less than a pixel across a row, so the rows it
+// lights in each column are one stretch: the steps until its 16.16 minor
+// coordinate leaves the column, worked out at once.
+void AddSteepRun(TColumnRows& Rows, const TPixelTarget& Target, const TRun& Run) {
+  const int Increment = Run.Increment;
+  int Minor = Run.Minor;
+  for (int Step = Run.Step; Step < Run.End;) {
+    const int Fraction = Minor & 0xffff;  // within the column, whatever the sign
+    const int Stretch = Increment > 0 ? (65536 - Fraction + Increment - 1) / Increment : Fraction / -Increment + 1;
+    const int Next = std::min(Run.End, Step + Stretch);
+    Rows.Add(Target, Minor >> 16, Step, Next);
+    Minor += Increment * (Next - Step);
+    Step = Next;
+  }
+}
 
 void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t Count) {
   TJoin Join;
@@ -414,14 +440,9 @@ void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t
     const bool Walked = From.X == To.X ? From.Y != To.Y && WalkColumn(From.X, From.Y, To.Y, Join, Run)
                                        : WalkSegment(From, To, Join, true, Run);
     if (!Walked) continue;
-    if (!Run.Vertical || Run.Increment != 0) {
-      LightRun(Target, Run.Step, Run.End, Run.Minor, Run.Increment, Run.Vertical);
-      continue;
-    }
-    if (!Rows.Takes(Run)) Rows.Light(Target);
-    if (Rows.Top == Rows.Bottom) Rows = {Run.Minor >> 16, Run.Step, Run.End};
-    Rows.Top = std::min(Rows.Top, Run.Step);
-    Rows.Bottom = std::max(Rows.Bottom, Run.End);
+    if (!Run.Vertical) LightRun(Target, Run.Step, Run.End, Run.Minor, Run.Increment, false);
+    else if (Run.Increment == 0) Rows.Add(Target, Run.Minor >> 16, Run.Step, Run.End);
+    else AddSteepRun(Rows, Target, Run);
   }
   Rows.Light(Target);
 }

@@ -1,9 +1,12 @@
 #include "TextCellCache.h"
 
+#include "MaskedText.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,8 +19,12 @@ constexpr qsizetype TextCacheChars = 131072;
 // Opaque cells: at most this many bytes of images per orientation, none
 // larger than a quarter of it, so huge fonts render without hoarding memory.
 constexpr qsizetype CellCacheBytes = 16 << 20;
-// Above this many pixels Qt caches no glyphs: measures shape from the file.
+// Above this many pixels Qt caches no glyphs: measures shape from the file,
+// and each paint fills every glyph's outline anew.
 constexpr int LargeFontPixels = 64;
+// Up to this many pixels a glyph's mask is small enough to keep (some
+// 300 KB); a larger glyph fills most of a pane, and Qt fills its outline.
+constexpr int MaskedFontPixels = 512;
 // The characters of tick labels: numbers, times of day, exponents.
 constexpr char NumberChars[] = "0123456789+-.,:eE ";
 constexpr int NumberCharCount = sizeof(NumberChars) - 1;
@@ -80,12 +87,17 @@ void TTextCellCache::SetMeasuredFont(const QFont& Measured) {
 
 void TTextCellCache::SetRenderFont(const QFont& Render) {
   FRender = Render;
+  const int Pixels = QFontInfo(Render).pixelSize();
+  FFromMasks = Pixels > LargeFontPixels && Pixels <= MaskedFontPixels;
+  FMasks.Forget();
   ForgetLaidOut();
   ForgetCells();
 }
 
 void TTextCellCache::ForgetLaidOut() {
   FTexts.clear();
+  FGlyphs.clear();
+  FGlyphChars = 0;
   FRenderAdvances.clear();
   FRenderAdvanceChars = 0;
   FTextChars = 0;
@@ -114,6 +126,29 @@ const QStaticText& TTextCellCache::LaidOut(const QString& Text) {
   if (FTexts.size() >= TextCacheLimit || FTextChars + Text.size() > TextCacheChars) ForgetLaidOut();
   FTextChars += Text.size();
   return *FTexts.insert(Text, Laid);
+}
+
+// Kept as the laid-out texts are, within the same bounds.
+const std::vector<TPlacedGlyph>& TTextCellCache::Glyphs(const QString& Text) {
+  const auto Found = FGlyphs.constFind(Text);
+  if (Found != FGlyphs.constEnd()) return *Found;
+  std::vector<TPlacedGlyph> Glyphs = LayOutGlyphs(FRender, Text, FMasks);
+  if (Text.size() > TextCacheChars / 16) {
+    FUncachedGlyphs = std::move(Glyphs);
+    return FUncachedGlyphs;
+  }
+  if (FGlyphs.size() >= TextCacheLimit || FGlyphChars + Text.size() > TextCacheChars) {
+    FGlyphs.clear();
+    FGlyphChars = 0;
+  }
+  FGlyphChars += Text.size();
+  return *FGlyphs.insert(Text, std::move(Glyphs));
+}
+
+void TTextCellCache::DrawFromMasks(const TFillTarget& Target, const QString& Text, const QRect& Cell, bool Turned,
+                                   const QRect& Clip, QRgb Fore) {
+  const QPointF Start = Corner(Text, Turned ? Cell.size().transposed() : Cell.size());
+  DrawMaskedText(Target, Glyphs(Text), FMasks, {Cell, Turned, Start}, Clip, Fore);
 }
 
 // Each character alone, then each pair against the sum of the two alone.
@@ -166,6 +201,15 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
   if (FCellScratch.width() < Device.width() || FCellScratch.height() < Device.height())
     FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
   const QRect Cell(QPoint(0, 0), Device);
+  if (FFromMasks) {
+    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FCellScratch.bits()),
+                             FCellScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FCellScratch.width(),
+                             FCellScratch.height()};
+    for (int Y = 0; Y < Device.height(); ++Y)
+      std::fill_n(reinterpret_cast<QRgb*>(FCellScratch.scanLine(Y)), Device.width(), Back | 0xFF000000);
+    DrawFromMasks(Target, Text, Cell, Turned, Cell, Fore);
+    return FCellScratch.copy(Cell);
+  }
   {
     QPainter Painter(&FCellScratch);
     Painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -2,8 +2,13 @@
 // Texts as the chart surface draws them, kept across repaints: laid-out
 // texts in the render font, their widths in the measuring font, and opaque
 // cells (text on its background, upright or turned) at the device size they
-// were drawn for. Each cache is bounded by a count and a size, so labels
+// were drawn for, and for large render fonts the texts' glyphs and their
+// masks. Each cache is bounded by a count and a size, so labels
 // that change with the data, or huge fonts, cannot hoard memory.
+
+#include "GlyphLayout.h"
+#include "GlyphMasks.h"
+#include "ScanlineFill.h"
 
 #include <QFont>
 #include <QHash>
@@ -12,6 +17,7 @@
 #include <QString>
 #include <QTransform>
 #include <cstdint>
+#include <vector>
 
 // Where a text starts in an upright cell of the given device size: centred,
 // so that its place does not depend on how the render font's width differs
@@ -41,6 +47,14 @@ public:
   // Bytes the kept cells hold now.
   qsizetype CellBytes() const { return FCellBytes[0] + FCellBytes[1]; }
 
+  // Large render fonts, of which Qt keeps no glyphs, draw from kept masks
+  // of their glyphs: onto a 32-bit target, in opaque Fore, within Clip
+  // (which lies on the target), the text's cell at device Cell.
+  bool DrawsFromMasks() const { return FFromMasks; }
+  void DrawFromMasks(const TFillTarget& Target, const QString& Text, const QRect& Cell, bool Turned, const QRect& Clip,
+                     QRgb Fore);
+  const TGlyphMasks& Masks() const { return FMasks; }
+
 private:
   struct TTextCell {
     QRgb Fore;
@@ -49,6 +63,7 @@ private:
   };
 
   QImage RenderCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back);
+  const std::vector<TPlacedGlyph>& Glyphs(const QString& Text);
   void ForgetLaidOut();
   void ForgetCells();
 
@@ -59,6 +74,11 @@ private:
   qsizetype FRenderAdvanceChars = 0;
   qsizetype FTextChars = 0;
   QStaticText FUncachedText;
+  bool FFromMasks = false;
+  TGlyphMasks FMasks;
+  QHash<QString, std::vector<TPlacedGlyph>> FGlyphs;  // laid out as the static texts are
+  qsizetype FGlyphChars = 0;
+  std::vector<TPlacedGlyph> FUncachedGlyphs;
   QHash<QString, TTextCell> FCells[2];  // upright, turned
   qsizetype FCellBytes[2] = {0, 0};
   QHash<QString, std::int32_t> FWidths;
