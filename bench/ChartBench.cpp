@@ -32,7 +32,9 @@ void Measure(benchmark::State& State, TRedraw Redraw) {
     State.SkipWithError("no screen of that ratio");
     return;
   }
-  Redraw(Pane.Graph);  // warm the caches
+  // Warm the caches; the second redraw of the same look keeps its axes and grid.
+  Redraw(Pane.Graph);
+  Redraw(Pane.Graph);
   long Count = 0;
   const long Before = AllocationCount();
   for (auto _ : State) {

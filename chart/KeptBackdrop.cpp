@@ -33,17 +33,21 @@ bool operator==(const TBackdropKey& A, const TBackdropKey& B) {
          A.Italic == B.Italic && SameBits(A.Ratio, B.Ratio) && A.Logical == B.Logical && A.Device == B.Device;
 }
 
-bool TKeptBackdrop::SameAsLast(const TBackdropKey& Key) {
-  if (FHasKey && Key == FKey) return true;
-  FKey = Key;
-  FHasKey = true;
-  FRefused = false;
-  FLayer.Forget();
-  return false;
-}
-
-void TKeptBackdrop::Forget() {
-  FHasKey = false;
-  FRefused = false;
-  FLayer.Forget();
+TKeptBackdrop::TEntry& TKeptBackdrop::EntryFor(const TBackdropKey& Key, bool& Seen) {
+  for (int Index = 0; Index < 2; ++Index) {
+    TEntry& Entry = FEntries[Index];
+    if (Entry.HasKey && Entry.Key == Key) {
+      FLast = Index;
+      Seen = true;
+      return Entry;
+    }
+  }
+  FLast = 1 - FLast;
+  TEntry& Entry = FEntries[FLast];
+  Entry.Key = Key;
+  Entry.HasKey = true;
+  Entry.Refused = false;
+  Entry.Layer.Forget();
+  Seen = false;
+  return Entry;
 }

@@ -31,33 +31,39 @@ TBackdropKey BackdropKey(const TChartDescription& Chart, const QString& Face, st
 // Equal in every field, floating-point values bit for bit (-0 writes its sign).
 bool operator==(const TBackdropKey& A, const TBackdropKey& B);
 
+// The last two looks' fixed pixels: a look that flips between two ranges
+// (a top that a spectrum's peak sets anew each frame, one ulp apart from
+// frame to frame) keeps both.
 class TKeptBackdrop {
 public:
   // The background and the fixed steps of a redraw with Key into Target:
   // Fill covers every pixel of it with Background, DrawFixed draws the
-  // fixed steps, true when none of them faulted. A redraw with the key of
-  // the one before keeps what they drew after drawing it; the next fills
-  // and writes that back itself. Only fixed steps without a fault are kept.
+  // fixed steps, true when none of them faulted. A redraw with a key seen
+  // before keeps what they drew after drawing it; the next fills and
+  // writes that back itself. Only fixed steps without a fault are kept.
   template <typename TFill, typename TDrawFixed>
   void Draw(const TBackdropKey& Key, const TFillTarget& Target, std::uint32_t Background, TFill Fill,
             TDrawFixed DrawFixed) {
-    const bool Again = SameAsLast(Key);
-    if (Again && FLayer.Paint(Target)) return;
+    bool Seen = false;
+    TEntry& Entry = EntryFor(Key, Seen);
+    if (Seen && Entry.Layer.Paint(Target)) return;
     Fill();
     const bool Sound = DrawFixed();
-    if (!Sound) FRefused = true;
-    else if (Again && !FRefused) FRefused = !FLayer.Capture(Target, Background);
+    if (!Sound) Entry.Refused = true;
+    else if (Seen && !Entry.Refused) Entry.Refused = !Entry.Layer.Capture(Target, Background);
   }
-  void Forget();
-  // Whether the next redraw with the last key writes kept pixels back.
-  bool Holds() const { return FLayer.Holds(); }
 
 private:
-  // Remembers Key; true when it is the last one's.
-  bool SameAsLast(const TBackdropKey& Key);
+  struct TEntry {
+    TBackdropKey Key;
+    bool HasKey = false;
+    bool Refused = false;  // its fixed steps faulted, or were too many pixels to keep
+    TKeptLayer Layer;
+  };
+  // The entry that holds Key (Seen), else the one used less lately, now
+  // Key's with nothing kept.
+  TEntry& EntryFor(const TBackdropKey& Key, bool& Seen);
 
-  TBackdropKey FKey;
-  bool FHasKey = false;
-  bool FRefused = false;  // this key's fixed steps faulted, or were too many pixels to keep
-  TKeptLayer FLayer;
+  TEntry FEntries[2];
+  int FLast = 0;  // the entry used last
 };

@@ -132,6 +132,22 @@ TEST(KeptBackdrop, EveryLookChangeDropsWhatWasKept) {
     }
 }
 
+// Two looks in turn (as a spectrum's top that its peak sets anew each
+// frame) and a third now and then: each paint shows its own look's axes.
+TEST(KeptBackdrop, LooksInTurnShowTheirOwnAxes) {
+  const TLook Looks[] = {[](TTechGraph& G) { G.SetYMax(12); }, [](TTechGraph& G) { G.SetYMax(12.5); },
+                         [](TTechGraph& G) { G.SetYMax(20); }};
+  const int Order[] = {0, 1, 0, 1, 0, 1, 2, 0, 1, 0, 2, 2, 2, 1, 0, 1};
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  double Phase = 0;
+  for (const int Look : Order) {
+    Redraw(G, Looks[Look], {Phase});
+    ASSERT_EQ(G.ScreenImage(), Fresh(1, Looks[Look], {Phase})) << "look " << Look << " phase " << Phase;
+    Phase += 0.3;
+  }
+}
+
 TEST(KeptBackdrop, AnotherRatioDropsWhatWasKept) {
   TPaneChart Pane;
   TTechGraph& G = *Pane.Graph;

@@ -5,7 +5,26 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+// The first pixel at or after X that is not Background, or Width: four
+// pixels at a compare where SSE2 is there, as most of an image is its
+// background.
+std::int32_t SkipBackground(const std::uint32_t* Row, std::int32_t X, std::int32_t Width, std::uint32_t Background) {
+#if defined(__SSE2__)
+  const __m128i Four = _mm_set1_epi32(static_cast<int>(Background));
+  for (; X + 4 <= Width; X += 4) {
+    const __m128i Pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Row + X));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(Pixels, Four)) != 0xFFFF) break;
+  }
+#endif
+  while (X < Width && Row[X] == Background) ++X;
+  return X;
+}
+
 // Rows filled before their runs are written: about half the first-level cache.
 constexpr std::int64_t BandBytes = 16384;
 }  // namespace
@@ -16,7 +35,7 @@ void TKeptLayer::CaptureRow(const std::uint32_t* Row, std::int64_t RowAt, std::i
                             std::uint32_t Background) {
   std::int32_t X = 0;
   while (X < Width) {
-    while (X < Width && Row[X] == Background) ++X;
+    X = SkipBackground(Row, X, Width, Background);
     if (X == Width) return;
     const std::int32_t Start = X;
     std::int32_t End = X + 1;  // one past the last pixel that is not the background
@@ -63,13 +82,16 @@ bool TKeptLayer::Paint(const TFillTarget& Target) const {
     FillRows(Target.Bits, Target.Stride, Target.Width, Top, Bottom, FBackground);
     const std::int64_t BandEnd = Bottom * Target.Stride;
     for (; Run != FRuns.end() && Run->At < BandEnd; ++Run) {
+      const std::int32_t Length = Run->Length;  // read once: the stores below could be taken to change it
       std::uint32_t* To = Target.Bits + Run->At;
-      if (Run->Length <= 4) {
-        for (std::int32_t K = 0; K < Run->Length; ++K) To[K] = From[K];
+      if (Length == 1) {
+        *To = *From;
+      } else if (Length <= 4) {
+        for (std::int32_t K = 0; K < Length; ++K) To[K] = From[K];
       } else {
-        std::memcpy(To, From, static_cast<std::size_t>(Run->Length) * sizeof(std::uint32_t));
+        std::memcpy(To, From, static_cast<std::size_t>(Length) * sizeof(std::uint32_t));
       }
-      From += Run->Length;
+      From += Length;
     }
   }
   return true;
