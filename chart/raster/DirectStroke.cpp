@@ -274,8 +274,8 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
 // Puts the steps it lights in Run; returns false when it lights nothing.
 // With Draw false it only works out where the segment ends and which way
 // it ran (the closing segment).
-bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, bool Vertical, TJoin& Join, bool Draw,
-                TRun& Run) {
+template <bool Vertical>
+bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw, TRun& Run) {
   const int Forward = Vertical ? TopToBottom : LeftToRight;
   const int Backward = Vertical ? BottomToTop : RightToLeft;
   const bool Swapped = Major1 > Major2;
@@ -348,9 +348,9 @@ bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, bool Vertical, T
 bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
   const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
   const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
-  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined(Y1, X1, Y2, X2, true, Join, Draw, Run);
+  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined<true>(Y1, X1, Y2, X2, Join, Draw, Run);
   if (X1 == X2) return false;
-  return WalkJoined(X1, Y1, X2, Y2, false, Join, Draw, Run);
+  return WalkJoined<false>(X1, Y1, X2, Y2, Join, Draw, Run);
 }
 
 // WalkJoined for a segment up or down one pixel column, which has no
@@ -451,10 +451,14 @@ void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t
 bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height) {
   // The walk's 26.6 and 16.16 coordinates of the band stay within 32 bits.
   constexpr std::int32_t SideLimit = 32766;
-  if (Width > SideLimit || Height > SideLimit) return false;
+  if (Width < 0 || Height < 0 || Width > SideLimit || Height > SideLimit) return false;
+  // Unsigned, each side is one comparison, and no branch a point.
+  const auto Across = static_cast<std::uint32_t>(Width) + 2, Down = static_cast<std::uint32_t>(Height) + 2;
+  std::uint32_t Outside = 0;
   for (std::int32_t I = 0; I < Count; ++I)
-    if (Points[I].X < -1 || Points[I].X > Width + 1 || Points[I].Y < -1 || Points[I].Y > Height + 1) return false;
-  return true;
+    Outside |= static_cast<std::uint32_t>(static_cast<std::uint32_t>(Points[I].X) + 1 > Across) |
+               static_cast<std::uint32_t>(static_cast<std::uint32_t>(Points[I].Y) + 1 > Down);
+  return Outside == 0;
 }
 
 // Each segment leaves out its upper end (in y, or in x for a flat one), as
