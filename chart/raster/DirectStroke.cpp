@@ -493,7 +493,13 @@ void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixe
     // unless the block holds it (at whole ratios it is the block).
     const std::int32_t X = Map.X(From.X), Y = Map.Y(From.Y);
     const std::int32_t X1 = Map.X(From.X + 1), Y1 = Map.Y(From.Y + 1);
-    Target.Block(X, Y, X1, Y1);
+    // At ratio 2 the block is four pixels, on the image nearly always: in place.
+    if (X1 - X == 2 && Y1 - Y == 2 && X >= 0 && Y >= 0 && X1 <= Target.Width && Y1 <= Target.Height) {
+      std::uint32_t* Row = Target.Bits + Y * Target.Stride + X;
+      Row[0] = Row[1] = Row[Target.Stride] = Row[Target.Stride + 1] = Target.Color;
+    } else {
+      Target.Block(X, Y, X1, Y1);
+    }
     if ((Slanted || !Straight(Points[I - 2], From)) && (X + Thickness > X1 || Y + Thickness > Y1))
       Target.Block(X, Y, X + Thickness, Y + Thickness);
   }
