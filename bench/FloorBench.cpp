@@ -136,7 +136,10 @@ void BM_ChartAgainstFloor(benchmark::State& State) {
     FillAsThePaint(*Upper);
     FillAsThePaint(*Lower);
   };
-  Frame();  // the caches warm, the value lists at their full capacity
+  // The caches warm, the value lists at their full capacity; the second
+  // frame of the same look keeps its axes and grid for the frames after it.
+  Frame();
+  Frame();
   std::vector<double> Chart, Fill, Qt;
   Chart.reserve(static_cast<std::size_t>(State.max_iterations));
   Fill.reserve(static_cast<std::size_t>(State.max_iterations));

@@ -2,6 +2,7 @@
 
 #include "BrushPattern.h"
 #include "DirectStroke.h"
+#include "PixelFill.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -23,11 +24,12 @@ TFillTarget FillTargetOf(QImage& Image) {
 
 TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color}; }
 
-// Device, clipped to the image, in the target's colour: a whole image by
-// Qt's own fill, which writes as fast as the library's memset; a part of
-// one (an arrowhead's run) row by row.
+// Device, clipped to the image, in the target's colour: a whole image in
+// one run where its rows have no padding, as fast as the library's memset
+// (Qt's fill is a few per cent slower at ratio 2); a part of one (an
+// arrowhead's run) row by row.
 void FillDevice(QImage& Image, const TPixelTarget& Target, const QRect& Device) {
-  if (Device.contains(Image.rect())) Image.fill(Target.Color);
+  if (Device.contains(Image.rect())) FillRows(Target.Bits, Target.Stride, Target.Width, 0, Target.Height, Target.Color);
   else Target.Block(Device.left(), Device.top(), Device.right() + 1, Device.bottom() + 1);
 }
 }  // namespace
@@ -421,7 +423,7 @@ void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
   const QRect Visible = Cell & FImage->rect();
   if (FBrushStyle != Qt::NoBrush) FillTextBackground(Visible, Opaque);
-  if (DrawsTextFromMasks()) {
+  if (DrawsTextFromMasks(Text)) {
     FTextCells.DrawFromMasks(FTarget, Text, Cell, FRotated, Visible, FTextPen.color().rgb());
     return;
   }
@@ -450,8 +452,8 @@ void TQtSurface::FillTextBackground(const QRect& Visible, bool Opaque) {
 
 // Masks blend an opaque colour into a 32-bit image the painter does not
 // transform, whatever the pen's mix mode, as Qt's painter draws texts.
-bool TQtSurface::DrawsTextFromMasks() const {
-  return FTextCells.DrawsFromMasks() && FRgb32 && Untransformed() && FTextPen.color().alpha() == 255;
+bool TQtSurface::DrawsTextFromMasks(const QString& Text) {
+  return FRgb32 && Untransformed() && FTextPen.color().alpha() == 255 && FTextCells.DrawsFromMasks(Text);
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }

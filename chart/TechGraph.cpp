@@ -90,12 +90,16 @@ void TTechGraph::DrawGrid(TDrawSurface& Surface) {
   DrawGridWithTicks(Surface, Chart);
 }
 
-void TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
-  if (!DrawAxesOn(Surface, Chart, FTicks)) ShowWarning("Wrong scale input");
+bool TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (DrawAxesOn(Surface, Chart, FTicks)) return true;
+  ShowWarning("Wrong scale input");
+  return false;
 }
 
-void TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
-  if (!DrawGridOn(Surface, Chart, FTicks)) ShowWarning("Wrong ticks input");
+bool TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (DrawGridOn(Surface, Chart, FTicks)) return true;
+  ShowWarning("Wrong ticks input");
+  return false;
 }
 
 void TTechGraph::DrawSeries(TDrawSurface& Surface) {
@@ -116,43 +120,83 @@ void TTechGraph::DrawLegend(TDrawSurface& Surface) {
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }
 
-void TTechGraph::PaintOn(TDrawSurface& Surface) {
+TChartDescription TTechGraph::StartPaintOn(TDrawSurface& Surface) {
   const TChartFont& Font = FModel.Font();
   FPlot = PaintPlotRect(width(), height(), Font.Height);
   Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
+  return Description();
+}
+
+void TTechGraph::FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom) {
   Surface.SetBrushColor(FModel.Color());
   Surface.SetBrushStyle(bsSolid);
-  Surface.FillRect(0, 0, width(), height());
-  const TChartDescription Chart = Description();
+  Surface.FillRect(0, 0, Right, Bottom);
+}
+
+bool TTechGraph::PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart) {
   LayOutTicks(Surface, Chart, true);
-  DrawAxesWithTicks(Surface, Chart);
-  DrawGridWithTicks(Surface, Chart);
+  const bool Axes = DrawAxesWithTicks(Surface, Chart);
+  const bool Grid = DrawGridWithTicks(Surface, Chart);
+  return Axes && Grid;
+}
+
+void TTechGraph::PaintOn(TDrawSurface& Surface) {
+  const TChartDescription Chart = StartPaintOn(Surface);
+  FillBackground(Surface, width(), height());
+  PaintFixedOn(Surface, Chart);
   DrawSeries(Surface);
   DrawLegend(Surface);
 }
 
-void TTechGraph::ReplotOn(TDrawSurface& Surface) {
+TChartDescription TTechGraph::StartReplotOn(TDrawSurface& Surface) {
   const TChartFont& Font = FModel.Font();
-  const TPlotRect Plot = ReplotPlotRect(width(), height(), Font.Height);
-  FPlot = Plot;
-  const std::int32_t BitmapWidth = Plot.Right + 1;
-  const std::int32_t BitmapHeight = Plot.Bottom + 1;
+  FPlot = ReplotPlotRect(width(), height(), Font.Height);
   Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
-  Surface.SetBrushColor(FModel.Color());
-  Surface.SetBrushStyle(bsSolid);
-  Surface.FillRect(0, 0, BitmapWidth, BitmapHeight);
-  // The bitmap's left column and bottom row stand in for the axis lines.
+  return Description();
+}
+
+// The bitmap's left column and bottom row stand in for the axis lines.
+bool TTechGraph::ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart) {
+  const std::int32_t BitmapWidth = Chart.Plot.Right + 1;
+  const std::int32_t BitmapHeight = Chart.Plot.Bottom + 1;
   Surface.SetPenColor(FModel.ColorAxis());
   Surface.SetPenStyle(psSolid);
   Surface.SetPenWidth(1);
   Surface.SetPenMode(pmCopy);
   const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
   Surface.Polyline(Axes, 3);
-  const TChartDescription Chart = Description();
   LayOutTicks(Surface, Chart, false);
-  DrawGridWithTicks(Surface, Chart);
+  return DrawGridWithTicks(Surface, Chart);
+}
+
+void TTechGraph::ReplotOn(TDrawSurface& Surface) {
+  const TChartDescription Chart = StartReplotOn(Surface);
+  FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
+  ReplotFixedOn(Surface, Chart);
   DrawSeries(Surface);
   DrawLegend(Surface);
+}
+
+namespace {
+TFillTarget FillTargetOf(QImage& Image) {
+  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+          Image.width(), Image.height()};
+}
+}  // namespace
+
+// The background and the fixed steps of a redraw of Chart, whose bitmap
+// covers Logical; where they are kept, the kept pixels fill the bitmap
+// instead, with the brush set as the fill leaves it.
+template <typename TDrawFixed>
+void TTechGraph::KeepFixedSteps(TKeptBackdrop& Kept, const TChartDescription& Chart, QSize Logical, QRect Device,
+                                QImage& Bitmap, TDrawFixed DrawFixed) {
+  const TChartFont& Font = FModel.Font();
+  const TBackdropKey Key =
+      BackdropKey(Chart, FontFace(), Font.Height, Font.Bold, Font.Italic, FRatio, Logical, Device);
+  FSurface.SetBrushColor(FModel.Color());
+  FSurface.SetBrushStyle(bsSolid);
+  const auto Fill = [&] { FSurface.FillRect(0, 0, Logical.width(), Logical.height()); };
+  Kept.Draw(Key, FillTargetOf(Bitmap), QtColor(FModel.Color()).rgb(), Fill, DrawFixed);
 }
 
 void TTechGraph::SetDeviceRatioOverride(double Ratio) {
@@ -183,7 +227,10 @@ void TTechGraph::RenderPaint() {
     // paint ends.
     UseScreenPart(FScreen, FBitmap, QRect(QPoint(0, 0), FScreen.size()));
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
-    PaintOn(FSurface);
+    const TChartDescription Chart = StartPaintOn(FSurface);
+    KeepFixedSteps(FPaintBackdrop, Chart, Size, FBitmap.rect(), FBitmap, [&] { return PaintFixedOn(FSurface, Chart); });
+    DrawSeries(FSurface);
+    DrawLegend(FSurface);
     FSurface.End();
   }
   FLastWasReplot = false;
@@ -233,7 +280,11 @@ void TTechGraph::RenderReplot() {
   UseScreenPart(FScreen, FPlotArea, Device);
   const QRect Logical = ReplotDestination();
   FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
-  ReplotOn(FSurface);
+  const TChartDescription Chart = StartReplotOn(FSurface);
+  KeepFixedSteps(FReplotBackdrop, Chart, Logical.size(), Device, FPlotArea,
+                 [&] { return ReplotFixedOn(FSurface, Chart); });
+  DrawSeries(FSurface);
+  DrawLegend(FSurface);
   FSurface.End();
 }
 

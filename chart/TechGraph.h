@@ -15,6 +15,7 @@
 #include "ChartModel.h"
 #include "LegendDrawing.h"
 #include "DrawSurface.h"
+#include "KeptBackdrop.h"
 #include "QtSurface.h"
 #include "Readout.h"
 #include "RedrawWarnings.h"
@@ -230,8 +231,22 @@ private:
   }
   void ModelChanged(TChartChange Change);
   void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
-  void DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
-  void DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  bool DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  bool DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
+  // The two redraws in their steps: the plot rectangle and the font, the
+  // background over Right x Bottom logical pixels, then the fixed steps
+  // (axes, grid), which read no values and return false when one of them
+  // warned.
+  TChartDescription StartPaintOn(TDrawSurface& Surface);
+  void FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom);
+  bool PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
+  TChartDescription StartReplotOn(TDrawSurface& Surface);
+  bool ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
+  // The fixed steps of a redraw into Bitmap through FSurface, or what
+  // Kept holds of them where they would draw the same (KeptBackdrop.h).
+  template <typename TDrawFixed>
+  void KeepFixedSteps(TKeptBackdrop& Kept, const TChartDescription& Chart, QSize Logical, QRect Device,
+                      QImage& Bitmap, TDrawFixed DrawFixed);
   double ScreenRatio() const;
   void RenderPaint();
   void RenderReplot();
@@ -256,6 +271,8 @@ private:
   // Data points of one series plus the two closing corners of its fill.
   std::array<TPixel, PointCapacity> FPoints{};
   TTickLabelCache FLabels;
+  TKeptBackdrop FPaintBackdrop;   // the full paint's axes and grid
+  TKeptBackdrop FReplotBackdrop;  // the replot's axis lines and grid
   TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
   TRedrawWarnings FRedrawWarnings{FWarnings};
   bool FRendering = false;

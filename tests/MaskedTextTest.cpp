@@ -32,7 +32,7 @@ struct TTextCase {
 
 const TTextCase Texts[] = {
     {"Latin with kerned pairs", QStringLiteral("AVAWAY Ty Wo x")},
-    {"a run of one wide glyph", QString(12, QLatin1Char('W'))},
+    {"a run of one wide glyph", QString(10, QLatin1Char('W'))},
     {"Greek", QString::fromUtf8("Λόγος ΑΒΓΔ ω")},
     {"CJK from a fallback face", QString::fromUtf8("字漢字 频率")},
     {"mixed scripts", QString::fromUtf8("Hz 字 Ω ÄÖü 1.5e-3")},
@@ -48,14 +48,16 @@ struct TPlacedText {
   int X, Y;
 };
 
-QImage Blank() {
-  QImage Image(QSize(2400, 2400), QImage::Format_RGB32);
+// 140 logical pixels along the text, 20 across it.
+QImage Blank(bool Turned) {
+  const QSize Along(2240, 320);
+  QImage Image(Turned ? Along.transposed() : Along, QImage::Format_RGB32);
   Image.fill(Qt::black);
   return Image;
 }
 
 QImage BySurface(const TPlacedText& T) {
-  QImage Image = Blank();
+  QImage Image = Blank(T.Turned);
   TQtSurface Surface;
   Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
   Surface.Begin(Image, TDeviceMap(Ratio, 0, 0));
@@ -69,7 +71,7 @@ QImage BySurface(const TPlacedText& T) {
 }
 
 QImage ByQt(const TPlacedText& T) {
-  QImage Image = Blank();
+  QImage Image = Blank(T.Turned);
   const QFont Measured = QtFont(QStringLiteral("Arial"), -13, false, false);
   const QFont Render = QtRenderFont(Measured, Ratio);
   const QFontMetrics Metrics(Measured);
@@ -121,19 +123,27 @@ TDifference Compare(const QImage& Ours, const QImage& Qt) {
 // in 5,000 (a 200-pixel glyph has some 600 edge pixels), and no channel is
 // off by more than 8 levels of 255.
 TEST(MaskedText, GlyphsCoverWhatQtsPainterCovers) {
-  for (const TTextCase& C : Texts)
+  TTextCellCache Cache;
+  const QFont Measured = QtFont(QStringLiteral("Arial"), -13, false, false);
+  Cache.SetMeasuredFont(Measured);
+  Cache.SetRenderFont(QtRenderFont(Measured, Ratio));
+  for (const TTextCase& C : Texts) {
+    EXPECT_TRUE(Cache.DrawsFromMasks(C.Text)) << C.Name;  // not left to Qt
     for (const bool Turned : {false, true})
       for (const bool Opaque : {true, false})
         for (const bool Cut : {false, true}) {
           SCOPED_TRACE(std::string(C.Name) + (Turned ? " turned" : " upright") + (Opaque ? " opaque" : " clear") +
                        (Cut ? " cut" : " whole"));
-          // Cut by the image's left and top edges, or wholly on it.
-          const TPlacedText T{C.Text, Turned, Opaque, Cut ? (Turned ? -5 : -23) : 3, Turned ? (Cut ? 60 : 140) : (Cut ? -5 : 3)};
+          // Cut by the image's left and top edges, or wholly on it (a
+          // turned text's cell lies above its Y).
+          const int X = Cut ? (Turned ? -5 : -23) : 3, Y = Turned ? (Cut ? 60 : 137) : (Cut ? -5 : 3);
+          const TPlacedText T{C.Text, Turned, Opaque, X, Y};
           const TDifference D = Compare(BySurface(T), ByQt(T));
           EXPECT_GT(D.Lit, 20000);
           EXPECT_LE(D.Flipped, D.Lit / 5000);
           EXPECT_LE(D.Largest, 8);
         }
+  }
 }
 
 // A long text cut by a small clip renders masks only for the glyphs that
@@ -145,7 +155,7 @@ TEST(MaskedText, OnlyGlyphsThatReachTheClipAreRendered) {
   const QFont Measured = QtFont(QStringLiteral("Arial"), -13, false, false);
   Cache.SetMeasuredFont(Measured);
   Cache.SetRenderFont(QtRenderFont(Measured, Ratio));
-  ASSERT_TRUE(Cache.DrawsFromMasks());
+  ASSERT_TRUE(Cache.DrawsFromMasks(Text));
   QImage Image(400, 400, QImage::Format_RGB32);
   Image.fill(Qt::black);
   const TFillTarget Target{reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, 400, 400};

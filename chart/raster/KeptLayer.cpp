@@ -1,0 +1,82 @@
+#include "KeptLayer.h"
+
+#include "PixelFill.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Rows filled before their runs are written: about half the first-level cache.
+constexpr std::int64_t BandBytes = 16384;
+}  // namespace
+
+// A row's runs: from a pixel that is not the background to the last such
+// pixel before a gap of JoinGap background pixels or the row's end.
+void TKeptLayer::CaptureRow(const std::uint32_t* Row, std::int64_t RowAt, std::int32_t Width,
+                            std::uint32_t Background) {
+  std::int32_t X = 0;
+  while (X < Width) {
+    while (X < Width && Row[X] == Background) ++X;
+    if (X == Width) return;
+    const std::int32_t Start = X;
+    std::int32_t End = X + 1;  // one past the last pixel that is not the background
+    for (X = End; X < Width && X - End < JoinGap; ++X)
+      if (Row[X] != Background) End = X + 1;
+    FRuns.push_back({RowAt + Start, End - Start});
+    FPixels.insert(FPixels.end(), Row + Start, Row + End);
+    X = End;
+  }
+}
+
+bool TKeptLayer::Capture(const TFillTarget& Target, std::uint32_t Background) {
+  Forget();
+  if (!Target.Bits || Target.Width <= 0 || Target.Height <= 0) return false;
+  const std::size_t Limit =
+      std::min(static_cast<std::size_t>(Target.Width) * static_cast<std::size_t>(Target.Height) / 2, MaxKeptPixels);
+  for (std::int32_t Y = 0; Y < Target.Height; ++Y) {
+    CaptureRow(Target.Bits + Y * Target.Stride, Y * Target.Stride, Target.Width, Background);
+    if (FPixels.size() > Limit) {  // what it took goes back, as it is not kept
+      std::vector<TRun>().swap(FRuns);
+      std::vector<std::uint32_t>().swap(FPixels);
+      return false;
+    }
+  }
+  FStride = Target.Stride;
+  FWidth = Target.Width;
+  FHeight = Target.Height;
+  FBackground = Background;
+  FHolds = true;
+  return true;
+}
+
+// Most runs are a pixel or two (an axis line's column, a grid line's dot):
+// copied in place, where a call would cost more than the copy.
+bool TKeptLayer::Paint(const TFillTarget& Target) const {
+  if (!FHolds || !Target.Bits || Target.Stride != FStride || Target.Width != FWidth || Target.Height != FHeight)
+    return false;
+  const auto BandRows = static_cast<std::int32_t>(
+      std::max<std::int64_t>(1, BandBytes / (Target.Stride * static_cast<std::int64_t>(sizeof(std::uint32_t)))));
+  const std::uint32_t* From = FPixels.data();
+  auto Run = FRuns.begin();
+  for (std::int32_t Top = 0; Top < Target.Height; Top += BandRows) {
+    const std::int32_t Bottom = std::min(Top + BandRows, Target.Height);
+    FillRows(Target.Bits, Target.Stride, Target.Width, Top, Bottom, FBackground);
+    const std::int64_t BandEnd = Bottom * Target.Stride;
+    for (; Run != FRuns.end() && Run->At < BandEnd; ++Run) {
+      std::uint32_t* To = Target.Bits + Run->At;
+      if (Run->Length <= 4) {
+        for (std::int32_t K = 0; K < Run->Length; ++K) To[K] = From[K];
+      } else {
+        std::memcpy(To, From, static_cast<std::size_t>(Run->Length) * sizeof(std::uint32_t));
+      }
+      From += Run->Length;
+    }
+  }
+  return true;
+}
+
+void TKeptLayer::Forget() {
+  FRuns.clear();
+  FPixels.clear();
+  FHolds = false;
+}
