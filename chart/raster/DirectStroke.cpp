@@ -11,17 +11,21 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
   X1 = std::min(X1, Width);
   Y1 = std::min(Y1, Height);
   if (X1 <= X0) return;
+  // The colour and stride held apart, as a store to a pixel might change
+  // them for all the compiler knows.
+  const std::uint32_t Value = Color;
+  const std::int64_t Pitch = Stride;
   // Most blocks are a device pixel or two wide: a corner, a vertical run.
-  std::uint32_t* Row = Bits + Y0 * Stride + X0;
+  std::uint32_t* Row = Bits + Y0 * Pitch + X0;
   switch (X1 - X0) {
     case 1:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Color;
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) Row[0] = Value;
       return;
     case 2:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Row[1] = Color;
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) Row[0] = Row[1] = Value;
       return;
     default:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) std::fill(Row, Row + (X1 - X0), Color);
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) std::fill(Row, Row + (X1 - X0), Value);
   }
 }
 
