@@ -411,8 +411,15 @@ struct TColumnRows {
     Top = RunTop;
     Bottom = RunBottom;
   }
+  // In place: a curve lights a column or two of them a segment.
   void Light(const TPixelTarget& Target) {
-    if (Top < Bottom) Target.Block(Column, Top, Column + 1, Bottom);
+    const std::int32_t First = std::max(Top, 0), End = std::min(Bottom, Target.Height);
+    if (static_cast<std::uint32_t>(Column) < static_cast<std::uint32_t>(Target.Width) && First < End) {
+      const std::uint32_t Color = Target.Color;
+      const std::int64_t Stride = Target.Stride;
+      std::uint32_t* Pixel = Target.Bits + First * Stride + Column;
+      for (std::int32_t Row = First; Row < End; ++Row, Pixel += Stride) *Pixel = Color;
+    }
     Top = Bottom = 0;
   }
 };
