@@ -226,7 +226,13 @@ struct TRun {
 // 16.16 quotient of two 26.6 lengths, truncated toward zero. A dense
 // curve runs up and down one column most of the time, where A is 0: the
 // division would be the dearest step of its walk.
-int FixedDivide(int A, int B) { return A == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B); }
+// A curve's segments are a pixel or a few across, where the quotient's
+// dividend fits 32 bits and the quicker 32-bit division gives the same.
+int FixedDivide(int A, int B) {
+  if (A == 0) return 0;
+  if (A > -32768 && A < 32768) return A * 65536 / B;
+  return static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B);
+}
 
 // Lights the steps [Step, End) of a segment (at least one, as Qt's walk
 // does), the minor coordinate in 16.16 from Minor; only the steps on the
