@@ -42,7 +42,7 @@ public:
   // double arithmetic carries.
   bool LinearUsable() const { return !FLog && FUsable; }
   // TryPixel of a LinearUsable axis, the same answer and pixel, without a
-  // branch, so that a loop over a series' values runs several at once. A
+  // branch: the arithmetic TryLinearPixels does two values at a time. A
   // value out of range is truncated as 0 (its pixel then means nothing).
   bool TryLinearPixel(double Value, std::int32_t& Pixel) const {
     const double Offset = (Value - FMin) * FScale;

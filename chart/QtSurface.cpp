@@ -423,7 +423,7 @@ void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
 void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
   const QRect Visible = Cell & FImage->rect();
   if (FBrushStyle != Qt::NoBrush) FillTextBackground(Visible, Opaque);
-  if (DrawsTextFromMasks()) {
+  if (DrawsTextFromMasks(Text)) {
     FTextCells.DrawFromMasks(FTarget, Text, Cell, FRotated, Visible, FTextPen.color().rgb());
     return;
   }
@@ -452,8 +452,8 @@ void TQtSurface::FillTextBackground(const QRect& Visible, bool Opaque) {
 
 // Masks blend an opaque colour into a 32-bit image the painter does not
 // transform, whatever the pen's mix mode, as Qt's painter draws texts.
-bool TQtSurface::DrawsTextFromMasks() const {
-  return FTextCells.DrawsFromMasks() && FRgb32 && Untransformed() && FTextPen.color().alpha() == 255;
+bool TQtSurface::DrawsTextFromMasks(const QString& Text) {
+  return FRgb32 && Untransformed() && FTextPen.color().alpha() == 255 && FTextCells.DrawsFromMasks(Text);
 }
 
 std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }

@@ -77,7 +77,7 @@ private:
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
   void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
   void FillTextBackground(const QRect& Visible, bool Opaque);
-  bool DrawsTextFromMasks() const;
+  bool DrawsTextFromMasks(const QString& Text);
   QRect DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const;
   const QPoint* ToQt(const TPixel* Points, std::int32_t Count);
   void StrokeDirectly(const TPixel* Points, std::int32_t Count);

@@ -123,7 +123,12 @@ TDifference Compare(const QImage& Ours, const QImage& Qt) {
 // in 5,000 (a 200-pixel glyph has some 600 edge pixels), and no channel is
 // off by more than 8 levels of 255.
 TEST(MaskedText, GlyphsCoverWhatQtsPainterCovers) {
-  for (const TTextCase& C : Texts)
+  TTextCellCache Cache;
+  const QFont Measured = QtFont(QStringLiteral("Arial"), -13, false, false);
+  Cache.SetMeasuredFont(Measured);
+  Cache.SetRenderFont(QtRenderFont(Measured, Ratio));
+  for (const TTextCase& C : Texts) {
+    EXPECT_TRUE(Cache.DrawsFromMasks(C.Text)) << C.Name;  // not left to Qt
     for (const bool Turned : {false, true})
       for (const bool Opaque : {true, false})
         for (const bool Cut : {false, true}) {
@@ -138,6 +143,7 @@ TEST(MaskedText, GlyphsCoverWhatQtsPainterCovers) {
           EXPECT_LE(D.Flipped, D.Lit / 5000);
           EXPECT_LE(D.Largest, 8);
         }
+  }
 }
 
 // A long text cut by a small clip renders masks only for the glyphs that
@@ -149,7 +155,7 @@ TEST(MaskedText, OnlyGlyphsThatReachTheClipAreRendered) {
   const QFont Measured = QtFont(QStringLiteral("Arial"), -13, false, false);
   Cache.SetMeasuredFont(Measured);
   Cache.SetRenderFont(QtRenderFont(Measured, Ratio));
-  ASSERT_TRUE(Cache.DrawsFromMasks());
+  ASSERT_TRUE(Cache.DrawsFromMasks(Text));
   QImage Image(400, 400, QImage::Format_RGB32);
   Image.fill(Qt::black);
   const TFillTarget Target{reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, 400, 400};

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <random>
 #include <string>
@@ -268,7 +269,15 @@ TEST(Polylines, CurvesBeyondTheImageAreQts) {
   const TPolyline Band{{-1, 15}, {20, -1}, {41, 15}, {20, 31}, {-1, 15}};
   EXPECT_TRUE(JoinsLikeQt(Band.data(), 5, Size.width(), Size.height()));
   EXPECT_EQ(DifferentPixels(ByWalk(Band, Size), ByQt(Band, Size)), 0);
-  const TPolyline Beyond{{-2, 15}, {20, 5}, {30, 20}};
-  EXPECT_FALSE(JoinsLikeQt(Beyond.data(), 3, Size.width(), Size.height()));
+  // A point two pixels beyond any edge, or at either end of the 32-bit
+  // range, anywhere in the line, leaves it to Qt.
+  for (const TPixel Out : {TPixel{-2, 15}, TPixel{42, 15}, TPixel{20, -2}, TPixel{20, 32}, TPixel{INT32_MIN, 15},
+                           TPixel{INT32_MAX, 15}, TPixel{20, INT32_MIN}, TPixel{20, INT32_MAX}}) {
+    for (std::size_t At = 0; At < 3; ++At) {
+      TPolyline Beyond{{5, 15}, {20, 5}, {30, 20}};
+      Beyond[At] = Out;
+      EXPECT_FALSE(JoinsLikeQt(Beyond.data(), 3, Size.width(), Size.height())) << Out.X << ", " << Out.Y << " at " << At;
+    }
+  }
 }
 }  // namespace

@@ -11,17 +11,21 @@ void TPixelTarget::Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std:
   X1 = std::min(X1, Width);
   Y1 = std::min(Y1, Height);
   if (X1 <= X0) return;
+  // The colour and stride held apart, as a store to a pixel might change
+  // them for all the compiler knows.
+  const std::uint32_t Value = Color;
+  const std::int64_t Pitch = Stride;
   // Most blocks are a device pixel or two wide: a corner, a vertical run.
-  std::uint32_t* Row = Bits + Y0 * Stride + X0;
+  std::uint32_t* Row = Bits + Y0 * Pitch + X0;
   switch (X1 - X0) {
     case 1:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Color;
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) Row[0] = Value;
       return;
     case 2:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) Row[0] = Row[1] = Color;
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) Row[0] = Row[1] = Value;
       return;
     default:
-      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Stride) std::fill(Row, Row + (X1 - X0), Color);
+      for (std::int32_t Y = Y0; Y < Y1; ++Y, Row += Pitch) std::fill(Row, Row + (X1 - X0), Value);
   }
 }
 
@@ -222,7 +226,13 @@ struct TRun {
 // 16.16 quotient of two 26.6 lengths, truncated toward zero. A dense
 // curve runs up and down one column most of the time, where A is 0: the
 // division would be the dearest step of its walk.
-int FixedDivide(int A, int B) { return A == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B); }
+// A curve's segments are a pixel or a few across, where the quotient's
+// dividend fits 32 bits and the quicker 32-bit division gives the same.
+int FixedDivide(int A, int B) {
+  if (A == 0) return 0;
+  if (A > -32768 && A < 32768) return A * 65536 / B;
+  return static_cast<int>(static_cast<std::int64_t>(A) * 65536 / B);
+}
 
 // Lights the steps [Step, End) of a segment (at least one, as Qt's walk
 // does), the minor coordinate in 16.16 from Minor; only the steps on the
@@ -274,8 +284,8 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
 // Puts the steps it lights in Run; returns false when it lights nothing.
 // With Draw false it only works out where the segment ends and which way
 // it ran (the closing segment).
-bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, bool Vertical, TJoin& Join, bool Draw,
-                TRun& Run) {
+template <bool Vertical>
+bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw, TRun& Run) {
   const int Forward = Vertical ? TopToBottom : LeftToRight;
   const int Backward = Vertical ? BottomToTop : RightToLeft;
   const bool Swapped = Major1 > Major2;
@@ -348,9 +358,9 @@ bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, bool Vertical, T
 bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
   const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
   const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
-  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined(Y1, X1, Y2, X2, true, Join, Draw, Run);
+  if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined<true>(Y1, X1, Y2, X2, Join, Draw, Run);
   if (X1 == X2) return false;
-  return WalkJoined(X1, Y1, X2, Y2, false, Join, Draw, Run);
+  return WalkJoined<false>(X1, Y1, X2, Y2, Join, Draw, Run);
 }
 
 // WalkJoined for a segment up or down one pixel column, which has no
@@ -407,8 +417,15 @@ struct TColumnRows {
     Top = RunTop;
     Bottom = RunBottom;
   }
+  // In place: a curve lights a column or two of them a segment.
   void Light(const TPixelTarget& Target) {
-    if (Top < Bottom) Target.Block(Column, Top, Column + 1, Bottom);
+    const std::int32_t First = std::max(Top, 0), End = std::min(Bottom, Target.Height);
+    if (static_cast<std::uint32_t>(Column) < static_cast<std::uint32_t>(Target.Width) && First < End) {
+      const std::uint32_t Color = Target.Color;
+      const std::int64_t Stride = Target.Stride;
+      std::uint32_t* Pixel = Target.Bits + First * Stride + Column;
+      for (std::int32_t Row = First; Row < End; ++Row, Pixel += Stride) *Pixel = Color;
+    }
     Top = Bottom = 0;
   }
 };
@@ -451,10 +468,14 @@ void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t
 bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height) {
   // The walk's 26.6 and 16.16 coordinates of the band stay within 32 bits.
   constexpr std::int32_t SideLimit = 32766;
-  if (Width > SideLimit || Height > SideLimit) return false;
+  if (Width < 0 || Height < 0 || Width > SideLimit || Height > SideLimit) return false;
+  // Unsigned, each side is one comparison, and no branch a point.
+  const auto Across = static_cast<std::uint32_t>(Width) + 2, Down = static_cast<std::uint32_t>(Height) + 2;
+  std::uint32_t Outside = 0;
   for (std::int32_t I = 0; I < Count; ++I)
-    if (Points[I].X < -1 || Points[I].X > Width + 1 || Points[I].Y < -1 || Points[I].Y > Height + 1) return false;
-  return true;
+    Outside |= static_cast<std::uint32_t>(static_cast<std::uint32_t>(Points[I].X) + 1 > Across) |
+               static_cast<std::uint32_t>(static_cast<std::uint32_t>(Points[I].Y) + 1 > Down);
+  return Outside == 0;
 }
 
 // Each segment leaves out its upper end (in y, or in x for a flat one), as
@@ -489,7 +510,13 @@ void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixe
     // unless the block holds it (at whole ratios it is the block).
     const std::int32_t X = Map.X(From.X), Y = Map.Y(From.Y);
     const std::int32_t X1 = Map.X(From.X + 1), Y1 = Map.Y(From.Y + 1);
-    Target.Block(X, Y, X1, Y1);
+    // At ratio 2 the block is four pixels, on the image nearly always: in place.
+    if (X1 - X == 2 && Y1 - Y == 2 && X >= 0 && Y >= 0 && X1 <= Target.Width && Y1 <= Target.Height) {
+      std::uint32_t* Row = Target.Bits + Y * Target.Stride + X;
+      Row[0] = Row[1] = Row[Target.Stride] = Row[Target.Stride + 1] = Target.Color;
+    } else {
+      Target.Block(X, Y, X1, Y1);
+    }
     if ((Slanted || !Straight(Points[I - 2], From)) && (X + Thickness > X1 || Y + Thickness > Y1))
       Target.Block(X, Y, X + Thickness, Y + Thickness);
   }

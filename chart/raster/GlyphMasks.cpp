@@ -22,11 +22,16 @@ int TGlyphMasks::FontIndex(const QRawFont& Font) {
   for (std::size_t I = 0; I < FFonts.size(); ++I)
     if (FFonts[I] == Font) return static_cast<int>(I);
   FFonts.push_back(Font);
+  // The tables of colour glyphs, as FreeType tells a colour face.
+  bool Coloured = false;
+  for (const char* Table : {"COLR", "CBDT", "sbix", "SVG "}) Coloured = Coloured || !Font.fontTable(Table).isEmpty();
+  FColoured.push_back(Coloured);
   return static_cast<int>(FFonts.size() - 1);
 }
 
 void TGlyphMasks::Forget() {
   FFonts.clear();
+  FColoured.clear();
   FMasks.clear();
   FBytes = 0;
 }

@@ -23,6 +23,9 @@ class TGlyphMasks {
 public:
   // The number of Font among the fonts seen since the last Forget.
   int FontIndex(const QRawFont& Font);
+  // Whether font number Font has glyphs in colour (emoji): Qt keeps those
+  // at every size and draws their pictures, not outlines.
+  bool Coloured(int Font) const { return FColoured[static_cast<std::size_t>(Font)]; }
   // The mask of glyph Glyph of font number Font whose origin lies
   // FractionX / 64 and FractionY / 64 pixels (0 to 63) right of and below a
   // whole device pixel. Valid until the next call.
@@ -36,6 +39,7 @@ private:
   TGlyphMask Render(int Font, std::uint32_t Glyph, int FractionX, int FractionY, bool Turned);
 
   std::vector<QRawFont> FFonts;
+  std::vector<bool> FColoured;
   QHash<std::uint64_t, TGlyphMask> FMasks;
   qsizetype FBytes = 0;
   TGlyphMask FUnkept;    // a mask too large to keep

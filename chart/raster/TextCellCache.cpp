@@ -145,6 +145,13 @@ const std::vector<TPlacedGlyph>& TTextCellCache::Glyphs(const QString& Text) {
   return *FGlyphs.insert(Text, std::move(Glyphs));
 }
 
+bool TTextCellCache::DrawsFromMasks(const QString& Text) {
+  if (!FFromMasks) return false;
+  for (const TPlacedGlyph& Glyph : Glyphs(Text))
+    if (FMasks.Coloured(Glyph.Font)) return false;
+  return true;
+}
+
 void TTextCellCache::DrawFromMasks(const TFillTarget& Target, const QString& Text, const QRect& Cell, bool Turned,
                                    const QRect& Clip, QRgb Fore) {
   const QPointF Start = Corner(Text, Turned ? Cell.size().transposed() : Cell.size());
@@ -201,7 +208,7 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
   if (FCellScratch.width() < Device.width() || FCellScratch.height() < Device.height())
     FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
   const QRect Cell(QPoint(0, 0), Device);
-  if (FFromMasks) {
+  if (DrawsFromMasks(Text)) {
     const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FCellScratch.bits()),
                              FCellScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FCellScratch.width(),
                              FCellScratch.height()};

@@ -47,10 +47,11 @@ public:
   // Bytes the kept cells hold now.
   qsizetype CellBytes() const { return FCellBytes[0] + FCellBytes[1]; }
 
-  // Large render fonts, of which Qt keeps no glyphs, draw from kept masks
-  // of their glyphs: onto a 32-bit target, in opaque Fore, within Clip
-  // (which lies on the target), the text's cell at device Cell.
-  bool DrawsFromMasks() const { return FFromMasks; }
+  // Texts of large render fonts, of which Qt keeps no glyphs, draw from
+  // kept masks of their glyphs (but for glyphs in colour, which Qt keeps):
+  // onto a 32-bit target, in opaque Fore, within Clip (which lies on the
+  // target), the text's cell at device Cell.
+  bool DrawsFromMasks(const QString& Text);
   void DrawFromMasks(const TFillTarget& Target, const QString& Text, const QRect& Cell, bool Turned, const QRect& Clip,
                      QRgb Fore);
   const TGlyphMasks& Masks() const { return FMasks; }
