@@ -172,6 +172,14 @@ std::vector<TCase> GeneratedCases() {
         const TPixel Last = Columns.back();
         Columns.push_back({std::clamp(Last.X + Aside(Random) - 1, 0, W - 1), std::clamp(Last.Y + Rise(Random), 0, H - 1)});
       }
+      // Steep steps into the next column of every slope, either way across
+      // and up or down, among runs up and down one column: a dense curve.
+      TPolyline Steep{{W / 2, H / 2}};
+      std::uniform_int_distribution<int> Across(-1, 1), Drop(-H / 2, H / 2);
+      for (int I = 1; I < 8 * Count; ++I) {
+        const TPixel Last = Steep.back();
+        Steep.push_back({std::clamp(Last.X + Across(Random), 0, W - 1), std::clamp(Last.Y + Drop(Random), 0, H - 1)});
+      }
       for (TPixel& P : Noise) P.Y = std::clamp(P.Y, 0, H - 1);
       const std::string Tag = std::to_string(W) + "x" + std::to_string(H) + " " + std::to_string(Count);
       Cases.push_back({"scatter " + Tag, Scatter, Size});
@@ -179,6 +187,7 @@ std::vector<TCase> GeneratedCases() {
       Cases.push_back({"noise " + Tag, Noise, Size});
       Cases.push_back({"steps " + Tag, Steps, Size});
       Cases.push_back({"columns " + Tag, Columns, Size});
+      Cases.push_back({"steep " + Tag, Steep, Size});
     }
     // A curve of many points a column that dips deep between its lobes, as
     // a continuous spectrum in decibels does: long runs up and down each
