@@ -412,8 +412,11 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
 // Qt's copy in source mode gives.
 void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
   const auto Bytes = static_cast<std::size_t>(Cell.width()) * sizeof(QRgb);
+  const int Rows = Cell.height();
+  const qsizetype CellStride = Cell.bytesPerLine();
+  const uchar* From = Cell.constBits();  // once: each scan line is a call that checks the image
   std::uint32_t* Row = FTarget.Bits + Corner.y() * FTarget.Stride + Corner.x();
-  for (int Y = 0; Y < Cell.height(); ++Y, Row += FTarget.Stride) std::memcpy(Row, Cell.constScanLine(Y), Bytes);
+  for (int Y = 0; Y < Rows; ++Y, Row += FTarget.Stride, From += CellStride) std::memcpy(Row, From, Bytes);
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one
