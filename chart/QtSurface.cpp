@@ -1,6 +1,7 @@
 #include "QtSurface.h"
 
 #include "BrushPattern.h"
+#include "ChartImage.h"
 #include "DirectStroke.h"
 #include "PixelFill.h"
 
@@ -15,12 +16,6 @@ constexpr std::uint8_t CopyMode = 4;
 constexpr std::size_t PointReserve = 10003;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
-
-// A 32-bit image's pixels as our own walks and fills address them.
-TFillTarget FillTargetOf(QImage& Image) {
-  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
-          Image.width(), Image.height()};
-}
 
 TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color}; }
 
