@@ -1,6 +1,7 @@
 #include "QtSurface.h"
 
 #include "BrushPattern.h"
+#include "ChartImage.h"
 #include "DirectStroke.h"
 #include "PixelFill.h"
 
@@ -15,12 +16,6 @@ constexpr std::uint8_t CopyMode = 4;
 constexpr std::size_t PointReserve = 10003;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
-
-// A 32-bit image's pixels as our own walks and fills address them.
-TFillTarget FillTargetOf(QImage& Image) {
-  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
-          Image.width(), Image.height()};
-}
 
 TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color}; }
 
@@ -412,8 +407,11 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
 // Qt's copy in source mode gives.
 void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
   const auto Bytes = static_cast<std::size_t>(Cell.width()) * sizeof(QRgb);
+  const int Rows = Cell.height();
+  const qsizetype CellStride = Cell.bytesPerLine();
+  const uchar* From = Cell.constBits();  // once: each scan line is a call that checks the image
   std::uint32_t* Row = FTarget.Bits + Corner.y() * FTarget.Stride + Corner.x();
-  for (int Y = 0; Y < Cell.height(); ++Y, Row += FTarget.Stride) std::memcpy(Row, Cell.constScanLine(Y), Bytes);
+  for (int Y = 0; Y < Rows; ++Y, Row += FTarget.Stride, From += CellStride) std::memcpy(Row, From, Bytes);
 }
 
 // A text drawn where it stands: over a patterned or clear brush, or one

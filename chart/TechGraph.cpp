@@ -177,13 +177,6 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   DrawLegend(Surface);
 }
 
-namespace {
-TFillTarget FillTargetOf(QImage& Image) {
-  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
-          Image.width(), Image.height()};
-}
-}  // namespace
-
 // The background and the fixed steps of a redraw of Chart, whose bitmap
 // covers Logical; where they are kept, the kept pixels fill the bitmap
 // instead, with the brush set as the fill leaves it.

@@ -88,16 +88,24 @@ TEST(KeptLayer, KeepsNothingWhereMostPixelsAreSet) {
   EXPECT_EQ(Other.Pixels, std::vector<std::uint32_t>(64 * 64, 7));
 }
 
-// Under half of a huge image, but past the budget.
+// Under half of a huge image, but past the budget: a block of pixels, or
+// pixels few enough to fit alone but each a run of its own.
 TEST(KeptLayer, KeepsNothingPastItsBudget) {
-  TImage Huge(3000, 1500, 3000, Background);
-  const std::size_t Set = TKeptLayer::MaxKeptPixels + 3000;
-  ASSERT_LT(Set, Huge.Pixels.size() / 2);
-  std::fill_n(Huge.Pixels.begin(), Set, 0xFF000000u);
+  constexpr std::size_t BlockPixels = TKeptLayer::MaxKeptBytes / sizeof(std::uint32_t);
+  TImage Huge(3000, 2100, 3000, Background);
+  ASSERT_LT(BlockPixels + 3000, Huge.Pixels.size() / 2);
+  std::fill_n(Huge.Pixels.begin(), BlockPixels + 3000, 0xFF000000u);
   TKeptLayer Layer;
   EXPECT_FALSE(Layer.Capture(Huge.Target(), Background));
-  std::fill_n(Huge.Pixels.begin() + TKeptLayer::MaxKeptPixels, 3000, Background);
+  std::fill_n(Huge.Pixels.begin() + BlockPixels / 2, BlockPixels / 2 + 3000, Background);
   EXPECT_TRUE(Layer.Capture(Huge.Target(), Background));
+  // Every ninth pixel: JoinGap background pixels end each run. A run
+  // takes at least the 8 bytes of its place and length.
+  std::fill(Huge.Pixels.begin(), Huge.Pixels.end(), Background);
+  constexpr std::size_t Lone = 700000;
+  static_assert(Lone * sizeof(std::uint32_t) < TKeptLayer::MaxKeptBytes && Lone * 12 > TKeptLayer::MaxKeptBytes);
+  for (std::size_t K = 0; K < Lone; ++K) Huge.Pixels[K * (TKeptLayer::JoinGap + 1)] = 0xFF000000u;
+  EXPECT_FALSE(Layer.Capture(Huge.Target(), Background));
 }
 
 TEST(KeptLayer, WritesNothingOntoAnImageOfAnotherShape) {

@@ -48,3 +48,7 @@ QRectF DeviceRectOf(const QRect& Logical, double Ratio) {
                 QPointF(Edge(Logical.right() + 1), Edge(Logical.bottom() + 1)));
 }
 
+TFillTarget FillTargetOf(QImage& Image) {
+  return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+          Image.width(), Image.height()};
+}

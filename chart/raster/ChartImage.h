@@ -1,6 +1,9 @@
 #pragma once
-// The chart's images: a bitmap whose rows the cache handles well, and the
-// device pixels of a logical rectangle.
+// The chart's images: a bitmap whose rows the cache handles well, the
+// device pixels of a logical rectangle, and an image's pixels as our own
+// walks and fills address them.
+
+#include "ScanlineFill.h"
 
 #include <QImage>
 #include <QRect>
@@ -13,3 +16,5 @@
 QImage ChartImage(QSize Device);
 // The device pixels of a logical rectangle at Ratio, on the blocks of DeviceMap.h.
 QRectF DeviceRectOf(const QRect& Logical, double Ratio);
+// A 32-bit image's pixels as our own walks and fills address them.
+TFillTarget FillTargetOf(QImage& Image);

@@ -50,11 +50,11 @@ void TKeptLayer::CaptureRow(const std::uint32_t* Row, std::int64_t RowAt, std::i
 bool TKeptLayer::Capture(const TFillTarget& Target, std::uint32_t Background) {
   Forget();
   if (!Target.Bits || Target.Width <= 0 || Target.Height <= 0) return false;
-  const std::size_t Limit =
-      std::min(static_cast<std::size_t>(Target.Width) * static_cast<std::size_t>(Target.Height) / 2, MaxKeptPixels);
+  const std::size_t HalfImage = static_cast<std::size_t>(Target.Width) * static_cast<std::size_t>(Target.Height) / 2;
   for (std::int32_t Y = 0; Y < Target.Height; ++Y) {
     CaptureRow(Target.Bits + Y * Target.Stride, Y * Target.Stride, Target.Width, Background);
-    if (FPixels.size() > Limit) {  // what it took goes back, as it is not kept
+    const std::size_t Bytes = FPixels.size() * sizeof(std::uint32_t) + FRuns.size() * sizeof(TRun);
+    if (FPixels.size() > HalfImage || Bytes > MaxKeptBytes) {  // what it took goes back, as it is not kept
       std::vector<TRun>().swap(FRuns);
       std::vector<std::uint32_t>().swap(FPixels);
       return false;

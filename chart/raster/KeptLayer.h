@@ -18,14 +18,14 @@ public:
   // Background pixels between two runs of a row closer than this go with them.
   static constexpr std::int32_t JoinGap = 8;
 
-  // At most this many pixels are kept (8 MB), so that huge images at high
-  // ratios cannot hoard memory.
-  static constexpr std::size_t MaxKeptPixels = std::size_t{1} << 21;
+  // At most this many bytes of pixels and runs are kept, so that huge
+  // images at high ratios cannot hoard memory.
+  static constexpr std::size_t MaxKeptBytes = std::size_t{8} << 20;
 
   // Keeps the pixels of Target that are not Background. Nothing is kept
   // (false) where they would take more than half of the image's pixels
   // (writing them back would then cost about what copying it does) or more
-  // than MaxKeptPixels.
+  // than MaxKeptBytes with their runs.
   bool Capture(const TFillTarget& Target, std::uint32_t Background);
   // Fills Target, an image of the captured size and stride, with the
   // captured background and writes the kept pixels over it, a band of rows
