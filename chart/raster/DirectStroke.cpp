@@ -228,17 +228,6 @@ struct TRun {
 // division would be the dearest step of its walk.
 // A curve's segments are a pixel or a few across, where the quotient's
 // dividend fits 32 bits and the quicker 32-bit division gives the same.
-// A curve's steep steps into the next column (A one pixel, B a whole number
-// of pixels) take their quotient from a table.
-constexpr int StepQuotients = 1024;
-struct TStepQuotients {
-  int Of[StepQuotients] = {};
-  constexpr TStepQuotients() {
-    for (int N = 1; N < StepQuotients; ++N) Of[N] = 65536 / N;
-  }
-};
-constexpr TStepQuotients StepQuotient;
-
 int FixedDivide(int A, int B) {
   if (A == 0) return 0;
   if (A > -32768 && A < 32768) return A * 65536 / B;
@@ -407,59 +396,6 @@ bool WalkColumn(std::int32_t Column, std::int32_t Y1, std::int32_t Y2, TJoin& Jo
   return true;
 }
 
-// WalkJoined for a steep segment into the neighbouring column (From and To
-// one pixel apart across, at least two along): the same steps and the same
-// join in whole pixels, for the other half of a dense curve's segments.
-bool WalkStep(TPixel From, TPixel To, TJoin& Join, TRun& Run) {
-  const bool Up = From.Y > To.Y;
-  const int Direction = Up ? BottomToTop : TopToBottom;
-  const int Top = Up ? To.Y : From.Y, Bottom = Up ? From.Y : To.Y;
-  const int TopColumn = Up ? To.X : From.X;
-  const int Rows = Bottom - Top;
-  const int Quotient = Rows < StepQuotients ? StepQuotient.Of[Rows] : 65536 / Rows;
-  const int Increment = (Up ? From.X - To.X : To.X - From.X) > 0 ? Quotient : -Quotient;
-  const bool Back = (Join.Direction ^ VerticalMask) == Direction;  // the half-pixel cap
-  const bool CapBegin = Back && !Up;
-  int Step = Top + (CapBegin && Join.LastY == Top + 1);
-  int End = Bottom + (Back && Up);
-  // Where the walk samples its first step, in 64ths of a pixel past the top.
-  const int Offset = (Step - Top) * 64 + (Increment > 0 ? 32 : 0) + (CapBegin ? 32 : 0);
-  int Minor = TopColumn * 65536 - (CapBegin ? Increment >> 1 : 0) + (Offset * Increment >> 6);
-  int FirstRow = Up ? End - 1 : Step, FirstColumn = (Up ? Minor + (End - Step - 1) * Increment : Minor) >> 16;
-  int LastRow = Up ? Step : End - 1, LastColumn = (Up ? Minor : Minor + (End - Step - 1) * Increment) >> 16;
-  const bool AxisAligned = Quotient < (1 << 14);
-  if (Join.LastX != INT32_MIN) {
-    const std::int64_t AlongGap = std::llabs(std::int64_t{Join.LastY} - FirstRow);
-    const std::int64_t AcrossGap = std::llabs(std::int64_t{Join.LastX} - FirstColumn);
-    if (AlongGap == 0 && AcrossGap == 0) {
-      if (Up) {
-        --End;
-      } else {
-        ++Step;
-        Minor += Increment;
-      }
-    } else if (Join.Direction != Direction &&
-               ((AxisAligned && Join.AxisAligned && AlongGap != 0 && AcrossGap != 0) || AlongGap > 1 ||
-                AcrossGap > 1)) {
-      if (Up) {
-        ++End;
-      } else {
-        --Step;
-        Minor -= Increment;
-      }
-    } else if (Join.Direction == Direction && AcrossGap <= 1 && AlongGap > 1) {
-      Minor += Increment >> 1;
-      LastColumn = (Up ? Minor : Minor + (End - Step - 1) * Increment) >> 16;
-    }
-  }
-  Join.Direction = Direction;
-  Join.AxisAligned = AxisAligned;
-  Join.LastX = LastColumn;
-  Join.LastY = LastRow;
-  Run = {Step, std::max(End, Step + 1), Minor, Increment, true};
-  return true;
-}
-
 // The rows one pixel column has lit of a dense curve's runs up and down
 // it, not yet drawn: such runs cover much the same rows over and over, and
 // as one polyline is one colour, lighting their union once gives the same
@@ -502,33 +438,12 @@ void AddSteepRun(TColumnRows& Rows, const TPixelTarget& Target, const TRun& Run)
   int Minor = Run.Minor;
   for (int Step = Run.Step; Step < Run.End;) {
     const int Fraction = Minor & 0xffff;  // within the column, whatever the sign
-    // A step into the next column stays in its column, or leaves it after
-    // one step, most of the time: no division then.
-    const int LastMinor = Minor + Increment * (Run.End - 1 - Step);
-    if ((LastMinor >> 16) == (Minor >> 16)) {
-      Rows.Add(Target, Minor >> 16, Step, Run.End);
-      return;
-    }
-    const bool Leaves = Increment > 0 ? 65536 - Fraction <= Increment : Fraction < -Increment;
-    const int Stretch = Leaves ? 1
-                        : Increment > 0 ? (65536 - Fraction + Increment - 1) / Increment
-                                        : Fraction / -Increment + 1;
+    const int Stretch = Increment > 0 ? (65536 - Fraction + Increment - 1) / Increment : Fraction / -Increment + 1;
     const int Next = std::min(Run.End, Step + Stretch);
     Rows.Add(Target, Minor >> 16, Step, Next);
     Minor += Increment * (Next - Step);
     Step = Next;
   }
-}
-
-// WalkSegment on copies, so that the walk's state of the common cases
-// stays in registers.
-bool WalkAny(TPixel From, TPixel To, TJoin& Join, TRun& Run) {
-  TJoin Copy = Join;
-  TRun Walked;
-  const bool Lit = WalkSegment(From, To, Copy, true, Walked);
-  Join = Copy;
-  Run = Walked;
-  return Lit;
 }
 
 void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t Count) {
@@ -539,9 +454,8 @@ void StrokeJoined(const TPixelTarget& Target, const TPixel* Points, std::int32_t
   if (Count > 2 && First.X == Last.X && First.Y == Last.Y) WalkSegment(Points[Count - 2], First, Join, false, Run);
   for (std::int32_t I = 1; I < Count; ++I) {
     const TPixel From = Points[I - 1], To = Points[I];
-    const bool Walked = From.X == To.X                                        ? From.Y != To.Y && WalkColumn(From.X, From.Y, To.Y, Join, Run)
-                        : std::abs(To.X - From.X) == 1 && std::abs(To.Y - From.Y) > 1 ? WalkStep(From, To, Join, Run)
-                                                                                    : WalkAny(From, To, Join, Run);
+    const bool Walked = From.X == To.X ? From.Y != To.Y && WalkColumn(From.X, From.Y, To.Y, Join, Run)
+                                       : WalkSegment(From, To, Join, true, Run);
     if (!Walked) continue;
     if (!Run.Vertical) LightRun(Target, Run.Step, Run.End, Run.Minor, Run.Increment, false);
     else if (Run.Increment == 0) Rows.Add(Target, Run.Minor >> 16, Run.Step, Run.End);
