@@ -87,7 +87,10 @@ void BM_MapSeries(benchmark::State& State) {
     }
 }
 
-void BM_StrokeSeries(benchmark::State& State) {
+// The stroke's time is its walk plus its row stores, which barely overlap:
+// the Walk variant strokes into a target with no pixels, so every segment
+// is walked and joined but nothing is stored.
+void StrokeSeries(benchmark::State& State, bool Store) {
   const int Ratio = static_cast<int>(State.range(0));
   struct TPaneStroke {
     std::vector<TPixel> Line;
@@ -101,7 +104,7 @@ void BM_StrokeSeries(benchmark::State& State) {
     DrawSeriesOn(Surface, TPaneSeries(Pane).Chart, Buffer.data());
     const int Width = PaneWidth * Ratio, Height = Pane.Height * Ratio;
     Strokes.push_back({Surface.Line, std::vector<std::uint32_t>(static_cast<std::size_t>(Width) * Height), {}});
-    Strokes.back().Target = {Strokes.back().Bits.data(), Width, Width, Height, 0xffffff00u};
+    Strokes.back().Target = {Strokes.back().Bits.data(), Width, Store ? Width : 0, Store ? Height : 0, 0xffffff00u};
   }
   const TDeviceMap Map(Ratio, 0, 0);
   for (auto _ : State)
@@ -110,8 +113,12 @@ void BM_StrokeSeries(benchmark::State& State) {
       benchmark::ClobberMemory();
     }
 }
+
+void BM_StrokeSeries(benchmark::State& State) { StrokeSeries(State, true); }
+void BM_WalkSeries(benchmark::State& State) { StrokeSeries(State, false); }
 }  // namespace
 
 BENCHMARK(BM_MapSeries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrokeSeries)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkSeries)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
