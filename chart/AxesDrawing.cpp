@@ -122,12 +122,6 @@ void DrawAllAxes(const TAxesContext& C) {
 }
 }  // namespace
 
-bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText) {
-  TChartTicks Ticks;
-  LayOutChartTicks(Chart, Surface, &LabelText, Ticks);
-  return DrawAxesOn(Surface, Chart, Ticks);
-}
-
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks) {
   const QString Face = Surface.FontFace();
   const std::int32_t H = Surface.FontHeight();

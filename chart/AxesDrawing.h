@@ -10,5 +10,3 @@
 // the marks and labels of Ticks. Returns false when an arithmetic fault
 // stopped it; what was drawn before stays.
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks);
-// The same with the chart's own ticks, laid out here.
-bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TTickLabelText& LabelText);
