@@ -28,7 +28,7 @@ TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDat
 }
 
 TReadoutOverlay::TReadoutOverlay(TTechGraph* Chart) : QObject(Chart), FChart(Chart) {
-  FPaintPlot = PaintPlotRect(Chart->width(), Chart->height(), Chart->FontHeight());
+  FPaintPlot = Chart->AxesPlotRect();
   Chart->setMouseTracking(true);
   Chart->installEventFilter(this);
   Chart->SetOverlayPainter([this](QPainter& Painter) { PaintOverlay(Painter); });

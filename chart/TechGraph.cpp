@@ -212,7 +212,7 @@ void TTechGraph::RenderPaint() {
   PrepareScreenImage(FScreen, Size, Ratio, FModel.Color(), true);
   FRatio = Ratio;
   if (FScreen.isNull()) {
-    FPlot = PaintPlotRect(width(), height(), FontHeight());
+    FPlot = AxesPlotRect();
   } else {
     // Drawn straight into the screen image, whose pixels the bitmap is, as
     // the replot draws into its part: one image per chart, so a paint

@@ -32,8 +32,6 @@ double PointSpacing(const TTechGraph& Chart) {
   return Spacing;
 }
 
-TPlotRect PlotOf(const TTechGraph& Chart) { return PaintPlotRect(Chart.width(), Chart.height(), Chart.FontHeight()); }
-
 // Keypad + and - come with the keypad modifier, + often with Shift.
 Qt::KeyboardModifiers Significant(Qt::KeyboardModifiers Modifiers) {
   return Modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -104,19 +102,19 @@ bool TZoomController::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 bool TZoomController::InPlot(const QPointF& Mouse) const {
-  const TPlotRect Plot = PlotOf(*FChart);
+  const TPlotRect Plot = FChart->AxesPlotRect();
   return Mouse.x() >= Plot.Left && Mouse.x() <= Plot.Right && Mouse.y() >= Plot.Top && Mouse.y() <= Plot.Bottom;
 }
 
 // The value under a chart pixel, as the axes show them now.
 double TZoomController::XAt(double MouseX) const {
-  const TPlotRect Plot = PlotOf(*FChart);
+  const TPlotRect Plot = FChart->AxesPlotRect();
   const TValueRange Shown = FChart->VisibleX();
   return Shown.Min + (MouseX - Plot.Left) / (Plot.Right - Plot.Left) * Shown.Span();
 }
 
 double TZoomController::YAt(double MouseY) const {
-  const TPlotRect Plot = PlotOf(*FChart);
+  const TPlotRect Plot = FChart->AxesPlotRect();
   const TValueRange Shown = FChart->VisibleY();
   return Shown.Min + (Plot.Bottom - MouseY) / (Plot.Bottom - Plot.Top) * Shown.Span();
 }
@@ -158,7 +156,7 @@ bool TZoomController::Move(const QMouseEvent& Event) {
   if (FMode == TMode::Pan) {
     PanTo(Event.position());
   } else {
-    const TPlotRect Plot = PlotOf(*FChart);
+    const TPlotRect Plot = FChart->AxesPlotRect();
     const QPoint End(std::clamp(static_cast<int>(std::floor(Event.position().x())), Plot.Left, Plot.Right),
                      std::clamp(static_cast<int>(std::floor(Event.position().y())), Plot.Top, Plot.Bottom));
     SetBand(End);
@@ -168,7 +166,7 @@ bool TZoomController::Move(const QMouseEvent& Event) {
 
 // The value under the press follows the mouse: X always, Y while zoomed.
 void TZoomController::PanTo(const QPointF& Mouse) {
-  const TPlotRect Plot = PlotOf(*FChart);
+  const TPlotRect Plot = FChart->AxesPlotRect();
   const TValueRange StartX = VisibleRange(FPressX, {FChart->XMin(), FChart->XMax()});
   const TValueRange StartY = VisibleRange(FPressY, {FChart->YMin(), FChart->YMax()});
   const double Dx = -(Mouse.x() - FPress.x()) / (Plot.Right - Plot.Left) * StartX.Span();
