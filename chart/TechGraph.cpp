@@ -120,9 +120,9 @@ void TTechGraph::DrawLegend(TDrawSurface& Surface) {
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }
 
-TChartDescription TTechGraph::StartPaintOn(TDrawSurface& Surface) {
+TChartDescription TTechGraph::StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot) {
   const TChartFont& Font = FModel.Font();
-  FPlot = PaintPlotRect(width(), height(), Font.Height);
+  FPlot = Plot;
   Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
   return Description();
 }
@@ -141,18 +141,11 @@ bool TTechGraph::PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Ch
 }
 
 void TTechGraph::PaintOn(TDrawSurface& Surface) {
-  const TChartDescription Chart = StartPaintOn(Surface);
+  const TChartDescription Chart = StartRedrawOn(Surface, AxesPlotRect());
   FillBackground(Surface, width(), height());
   PaintFixedOn(Surface, Chart);
   DrawSeries(Surface);
   DrawLegend(Surface);
-}
-
-TChartDescription TTechGraph::StartReplotOn(TDrawSurface& Surface) {
-  const TChartFont& Font = FModel.Font();
-  FPlot = ReplotPlotRect(width(), height(), Font.Height);
-  Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
-  return Description();
 }
 
 // The bitmap's left column and bottom row stand in for the axis lines.
@@ -170,7 +163,7 @@ bool TTechGraph::ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& C
 }
 
 void TTechGraph::ReplotOn(TDrawSurface& Surface) {
-  const TChartDescription Chart = StartReplotOn(Surface);
+  const TChartDescription Chart = StartRedrawOn(Surface, ReplotPlotRect(width(), height(), FontHeight()));
   FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
   ReplotFixedOn(Surface, Chart);
   DrawSeries(Surface);
@@ -220,7 +213,7 @@ void TTechGraph::RenderPaint() {
     // paint ends.
     UseScreenPart(FScreen, FBitmap, QRect(QPoint(0, 0), FScreen.size()));
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
-    const TChartDescription Chart = StartPaintOn(FSurface);
+    const TChartDescription Chart = StartRedrawOn(FSurface, AxesPlotRect());
     KeepFixedSteps(FPaintBackdrop, Chart, Size, FBitmap.rect(), FBitmap, [&] { return PaintFixedOn(FSurface, Chart); });
     DrawSeries(FSurface);
     DrawLegend(FSurface);
@@ -273,7 +266,7 @@ void TTechGraph::RenderReplot() {
   UseScreenPart(FScreen, FPlotArea, Device);
   const QRect Logical = ReplotDestination();
   FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
-  const TChartDescription Chart = StartReplotOn(FSurface);
+  const TChartDescription Chart = StartRedrawOn(FSurface, Plot);
   KeepFixedSteps(FReplotBackdrop, Chart, Logical.size(), Device, FPlotArea,
                  [&] { return ReplotFixedOn(FSurface, Chart); });
   DrawSeries(FSurface);

@@ -233,14 +233,13 @@ private:
   void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
   bool DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
   bool DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
-  // The two redraws in their steps: the plot rectangle and the font, the
-  // background over Right x Bottom logical pixels, then the fixed steps
-  // (axes, grid), which read no values and return false when one of them
-  // warned.
-  TChartDescription StartPaintOn(TDrawSurface& Surface);
+  // The two redraws in their steps: the plot rectangle (the paint's or the
+  // replot's) and the font, the background over Right x Bottom logical
+  // pixels, then the fixed steps (axes, grid), which read no values and
+  // return false when one of them warned.
+  TChartDescription StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot);
   void FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom);
   bool PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
-  TChartDescription StartReplotOn(TDrawSurface& Surface);
   bool ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
   // The fixed steps of a redraw into Bitmap through FSurface, or what
   // Kept holds of them where they would draw the same (KeptBackdrop.h).
