@@ -1,7 +1,7 @@
 #include "ReadoutOverlay.h"
 
 #include "TimeLabel.h"
-#include "QtSurface.h"
+#include "QtCodes.h"
 #include "TechGraph.h"
 
 #include <QEnterEvent>
