@@ -3,10 +3,10 @@
 #include "TimeLabel.h"
 #include "QtCodes.h"
 #include "TechGraph.h"
+#include "TickLabelCache.h"
 
 #include <QEnterEvent>
 #include <QEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -22,7 +22,7 @@ constexpr int LabelFrame = 1;
 TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
                                 const TPlotRect& PaintPlot, bool Replotted) {
   TReadoutInput Input = ModelReadoutInput(Model, Points, PaintPlot, Replotted);
-  Input.DecimalSeparator = QString(QLocale::system().decimalPoint()).toStdString();
+  Input.DecimalSeparator = LocaleDecimalSeparator();
   if (Model.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days).toStdString(); };
   return Input;
 }

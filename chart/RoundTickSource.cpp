@@ -2,8 +2,8 @@
 
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "TickLabelCache.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +26,7 @@ void ForEachMultiple(double Min, double Max, const TRoundStep& Step, TEach Each)
 }  // namespace
 
 TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span)
-    : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(QString(QLocale::system().decimalPoint()).toStdString()) {
+    : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(LocaleDecimalSeparator()) {
   try {
     Build(Axis);
   } catch (const EChartFault&) {

@@ -10,9 +10,10 @@ constexpr std::size_t LabelCacheSize = 64;
 constexpr qsizetype KeptLabelChars = 256;
 }  // namespace
 
+std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
 QString LocaleTickLabel(int Precision, long double Value) {
-  const QByteArray Separator = QLocale::system().decimalPoint().toUtf8();
-  return QString::fromStdString(FormatTickLabel(Precision, Value, std::string_view(Separator.constData(), Separator.size())));
+  return QString::fromStdString(FormatTickLabel(Precision, Value, LocaleDecimalSeparator()));
 }
 
 TTickLabelCache::TTickLabelCache() { FLabels.reserve(LabelCacheSize); }

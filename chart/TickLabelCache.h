@@ -5,7 +5,11 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 #include <vector>
+
+// The user's decimal separator, as UTF-8.
+std::string LocaleDecimalSeparator();
 
 // The text of a numeric tick label in the user's decimal separator.
 QString LocaleTickLabel(int Precision, long double Value);
