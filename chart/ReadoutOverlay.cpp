@@ -17,6 +17,18 @@ namespace {
 constexpr int LabelPaddingX = 3;
 constexpr int LabelPaddingY = 1;
 constexpr int LabelFrame = 1;
+
+// The crosshair's column and row between the axes (columns Left + 1 to
+// Right, rows Top to Bottom - 1); empty where the point lies beyond them.
+QRect CrosshairColumn(const TReadout& Readout, const TPlotRect& P) {
+  if (Readout.PixelX > P.Left && Readout.PixelX <= P.Right) return QRect(Readout.PixelX, P.Top, 1, P.Bottom - P.Top);
+  return QRect();
+}
+
+QRect CrosshairRow(const TReadout& Readout, const TPlotRect& P) {
+  if (Readout.PixelY >= P.Top && Readout.PixelY < P.Bottom) return QRect(P.Left + 1, Readout.PixelY, P.Right - P.Left, 1);
+  return QRect();
+}
 }  // namespace
 
 TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
@@ -170,17 +182,14 @@ void TReadoutOverlay::DrawLine(QPainter& Painter, const TLabelLine& Line, const 
     Painter.drawGlyphRun(QPointF(TopLeft.x(), TopLeft.y() + FMetrics.ascent()), Line.Glyphs);
 }
 
-// Crosshair column and row between the axes (columns Left + 1 to Right,
-// rows Top to Bottom - 1), and the label beside the point.
+// Crosshair column and row, and the label beside the point.
 QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   Label = QRect();
   if (!Readout.Shown) return QRegion();
   const TPlotRect& P = FPaintPlot;
   QRegion Region;
-  if (Readout.PixelX > P.Left && Readout.PixelX <= P.Right)
-    Region += QRect(Readout.PixelX, P.Top, 1, P.Bottom - P.Top);
-  if (Readout.PixelY >= P.Top && Readout.PixelY < P.Bottom)
-    Region += QRect(P.Left + 1, Readout.PixelY, P.Right - P.Left, 1);
+  Region += CrosshairColumn(Readout, P);
+  Region += CrosshairRow(Readout, P);
   qreal Widest = std::max(FXLine.Width, FYLine.Width);
   for (const TLabelLine& Line : FTraceLines) Widest = std::max(Widest, Line.Width);
   const int TextWidth = static_cast<int>(std::ceil(Widest));
@@ -203,11 +212,8 @@ void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
     Painter.setClipRect(Area);
     Painter.fillRect(Area, Colour);
   };
-  const TPlotRect& P = FPaintPlot;
-  if (FReadout.PixelX > P.Left && FReadout.PixelX <= P.Right)
-    Fill(QRect(FReadout.PixelX, P.Top, 1, P.Bottom - P.Top), Ticks);
-  if (FReadout.PixelY >= P.Top && FReadout.PixelY < P.Bottom)
-    Fill(QRect(P.Left + 1, FReadout.PixelY, P.Right - P.Left, 1), Ticks);
+  for (const QRect& Line : {CrosshairColumn(FReadout, FPaintPlot), CrosshairRow(FReadout, FPaintPlot)})
+    if (!Line.isEmpty()) Fill(Line, Ticks);
   // An opaque box in the chart's background, framed in the tick colour.
   Fill(FLabel, Ticks);
   Painter.fillRect(FLabel.adjusted(LabelFrame, LabelFrame, -LabelFrame, -LabelFrame), QtColor(FChart->Color()));
