@@ -275,10 +275,6 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   Painter().drawPolyline(ToQt(Points, Count), Count);
 }
 
-// Wide, dashed or mixed lines on a device of another ratio run through the
-// middle of each point's device block, round(w r) pixels wide; wide ones in
-// copy mode through our own fill of Qt's outline (Qt's fill takes seconds on
-// a noisy series), on whole device pixels half a pixel off that middle.
 // The pen's checks of StrokesDirectly and the image's target once for the
 // whole batch; a straight line is walked directly within the same limit,
 // anything else goes the Polyline's way, in its turn.
@@ -302,6 +298,10 @@ void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
   }
 }
 
+// Wide, dashed or mixed lines on a device of another ratio run through the
+// middle of each point's device block, round(w r) pixels wide; wide ones in
+// copy mode through our own fill of Qt's outline (Qt's fill takes seconds on
+// a noisy series), on whole device pixels half a pixel off that middle.
 void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
   ApplyPen();
   const QPen Device = Painter().pen();
