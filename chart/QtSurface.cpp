@@ -19,6 +19,10 @@ constexpr std::int32_t DirectStrokeLimit = 32767;
 
 TPixelTarget PixelTargetOf(const TFillTarget& Fill, QRgb Color) { return {Fill.Bits, Fill.Stride, Fill.Width, Fill.Height, Color}; }
 
+bool WithinDirectStrokeLimit(TPixel P) {
+  return P.X >= -DirectStrokeLimit && P.X <= DirectStrokeLimit && P.Y >= -DirectStrokeLimit && P.Y <= DirectStrokeLimit;
+}
+
 // Device, clipped to the image, in the target's colour: a whole image in
 // one run where its rows have no padding, as fast as the library's memset
 // (Qt's fill is a few per cent slower at ratio 2); a part of one (an
@@ -287,13 +291,10 @@ void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
   }
   const TPixelTarget Target = PixelTargetOf(FTarget, FPenColor.rgb());
   const bool Dotted = Style == Qt::DotLine;
-  const auto Within = [](TPixel P) {
-    return P.X >= -DirectStrokeLimit && P.X <= DirectStrokeLimit && P.Y >= -DirectStrokeLimit && P.Y <= DirectStrokeLimit;
-  };
   for (std::int32_t K = 0; K < Count; ++K) {
     const TPixel* Pair = Ends + 2 * K;
     const bool Straight = Pair[0].X == Pair[1].X || Pair[0].Y == Pair[1].Y;
-    if (Straight && Within(Pair[0]) && Within(Pair[1])) StrokeDirect(Target, FMap, Pair, 2, Dotted);
+    if (Straight && WithinDirectStrokeLimit(Pair[0]) && WithinDirectStrokeLimit(Pair[1])) StrokeDirect(Target, FMap, Pair, 2, Dotted);
     else Polyline(Pair, 2);
   }
 }
@@ -360,9 +361,7 @@ bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const
   // well within the limit.
   const bool StraightSegment = Count == 2 && (Points[0].X == Points[1].X || Points[0].Y == Points[1].Y);
   if (FMap.Identity() && !StraightSegment) return JoinsLikeQt(Points, Count, FImage->width(), FImage->height());
-  for (std::int32_t I = 0; I < Count; ++I)
-    if (std::abs(Points[I].X) > DirectStrokeLimit || std::abs(Points[I].Y) > DirectStrokeLimit) return false;
-  return true;
+  return std::all_of(Points, Points + Count, WithinDirectStrokeLimit);
 }
 
 void TQtSurface::StrokeDirectly(const TPixel* Points, std::int32_t Count) {
