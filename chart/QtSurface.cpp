@@ -149,12 +149,17 @@ void TQtSurface::ApplyPen() {
   FPenDirty = false;
 }
 
-void TQtSurface::ApplyBrush() {
-  if (!FBrushDirty) return;
+// On a device of another ratio a hatch's cells grow with the ratio.
+QBrush TQtSurface::DeviceBrush() const {
   QBrush Brush(FBrushColor, FBrushStyle);
   if (!FMap.Identity() && Brush.style() > Qt::SolidPattern)
     Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
-  Painter().setBrush(Brush);
+  return Brush;
+}
+
+void TQtSurface::ApplyBrush() {
+  if (!FBrushDirty) return;
+  Painter().setBrush(DeviceBrush());
   FBrushDirty = false;
 }
 
@@ -467,13 +472,8 @@ void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Righ
   QPainter& P = Painter();
   const auto Mode = P.compositionMode();
   P.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  QBrush Brush(FBrushColor, FBrushStyle);
-  if (!FMap.Identity()) {
-    if (Brush.style() > Qt::SolidPattern) Brush.setTransform(QTransform::fromScale(FMap.Ratio(), FMap.Ratio()));
-    P.fillRect(DeviceRect(Left, Top, Right, Bottom), Brush);
-  } else {
-    P.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Brush);
-  }
+  if (!FMap.Identity()) P.fillRect(DeviceRect(Left, Top, Right, Bottom), DeviceBrush());
+  else P.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), DeviceBrush());
   P.setCompositionMode(Mode);
 }
 

@@ -90,6 +90,7 @@ private:
   bool Untransformed() const { return !FPainter.isActive() || FPainter.transform().isIdentity(); }
   void CopyCell(const QImage& Cell, QPoint Corner);
   void ApplyBrush();
+  QBrush DeviceBrush() const;
 
   QPainter FPainter;          // active only once Qt has drawn since Begin
   QImage* FImage = nullptr;  // the image between Begin and End
