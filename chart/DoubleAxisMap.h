@@ -62,12 +62,6 @@ public:
   static constexpr std::int32_t LinearBatch = 64;
   std::uint64_t TryLinearPixels(const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
 
-  // Whether TryPixel answers for Value itself.
-  bool Answers(double Value) const {
-    std::int32_t Pixel = 0;
-    return TryPixel(Value, Pixel);
-  }
-
 private:
   static constexpr double OffsetLimit = 1 << 30;
 
