@@ -34,7 +34,6 @@ public:
   // The shown range's ends themselves, in the decimals of the labels.
   QString EndText(bool High) const override;
 
-  const TRoundStep& Step() const { return FStep; }
   // The value of major tick I.
   long double Value(std::int32_t I) const;
 
