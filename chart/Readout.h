@@ -32,11 +32,6 @@ struct TReadoutAxis {
   bool Log;
 };
 
-// Everything the readout reads from a chart: its axes and their X label
-// precision, the plot rectangle of its last full paint, the points and the
-// description. Replotted: the screen shows a replot, whose plot area lands
-// one pixel right of and below that rectangle. TimeOfDay, when set, writes
-// the X labels (a linear X axis showing times of day).
 // A named series drawn behind the chart's own (a kept reference trace): the
 // readout gives its value at the point it picks, one line each.
 struct TReadoutTrace {
@@ -44,6 +39,11 @@ struct TReadoutTrace {
   std::vector<TDataPoint> Points;
 };
 
+// Everything the readout reads from a chart: its axes and their X label
+// precision, the plot rectangle of its last full paint, the points, the
+// traces and the description. Replotted: the screen shows a replot, whose
+// plot area lands one pixel right of and below that rectangle. TimeOfDay,
+// when set, writes the X labels (a linear X axis showing times of day).
 struct TReadoutInput {
   TPlotRect Plot{};
   bool Replotted = false;
