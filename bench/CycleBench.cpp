@@ -18,6 +18,7 @@
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
+#include "WindowTicks.h"
 
 namespace {
 
@@ -76,14 +77,7 @@ void ShowSizedAndPlaced(benchmark::State& State, QWidget& Window) {
 void BM_TimerCycleInTheWindow(benchmark::State& State) {
   TTestForm Form;
   ShowSizedAndPlaced(State, Form);
-  Form.SpeedButton1Click();  // the generator now advances the time offset
-  for (auto _ : State) {
-    Form.TimerTimer();
-    Form.TechGraph1->repaint();
-    Form.TechGraph2->repaint();
-  }
-  Form.SpeedButton1Click();
-  State.counters["ratio"] = Form.TechGraph1->DeviceRatio();
+  MeasureTimerTicks(State, Form);
   State.counters["chart px"] = static_cast<double>(Form.TechGraph1->ScreenImage().sizeInBytes() +
                                                    Form.TechGraph2->ScreenImage().sizeInBytes()) / 4;
 }

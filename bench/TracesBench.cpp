@@ -20,6 +20,7 @@
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
+#include "WindowTicks.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
     TTechGraph* Chart = Pane == 0 ? Form.TechGraph1 : Form.TechGraph2;
     for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.KeepReference(Pane, Chart->Model());
   }
-  Form.SpeedButton1Click();  // the generator now advances the time offset
-  for (auto _ : State) {
-    Form.TimerTimer();
-    Form.TechGraph1->repaint();
-    Form.TechGraph2->repaint();
-  }
-  Form.SpeedButton1Click();
-  State.counters["ratio"] = Form.TechGraph1->DeviceRatio();
+  MeasureTimerTicks(State, Form);
 }
 
 void BM_Today(benchmark::State& State) { RunTicks(State, Today, 0); }
