@@ -59,14 +59,6 @@ std::vector<float> MagnitudesNow() { return {SpectrumData->Magnitude, SpectrumDa
 
 class TestFormTest : public TScreenedWindowFixture {
 protected:
-  static void Retype(QLineEdit* Edit, const char* Text) {
-    Edit->clear();
-    QTest::keyClicks(Edit, Text);
-  }
-  static void Enter(QLineEdit* Edit, const char* Text) {
-    Retype(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Return);
-  }
   QColor StatusColor() const { return Form->StatusPanel->palette().color(QPalette::WindowText); }
 
 };

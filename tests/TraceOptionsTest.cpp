@@ -34,11 +34,6 @@ constexpr int N = 1024;
 
 class TraceOptionsTest : public TScreenedWindowFixture {
 protected:
-  static void Enter(QLineEdit* Edit, const char* Text) {
-    Edit->clear();
-    QTest::keyClicks(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Return);
-  }
   void PickWindow(int Index) {
     Form->WindowBox->setCurrentIndex(Index);
     emit Form->WindowBox->activated(Index);
