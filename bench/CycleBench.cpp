@@ -12,13 +12,12 @@
 #include <memory>
 
 #include "Analysis.h"
-#include "BenchScreens.h"
+#include "BenchWindow.h"
 #include "DeviceMap.h"
 #include "Generator.h"
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
-#include "WindowTicks.h"
 
 namespace {
 
@@ -62,14 +61,10 @@ void BM_FullCycleAtStart(benchmark::State& State) {
 }
 BENCHMARK(BM_FullCycleAtStart)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-// Arguments: window width and height in logical pixels, screen ratio. The
-// window fits itself to its screen when shown, so the size comes after.
+// Arguments: window width and height in logical pixels, screen ratio.
 void ShowSizedAndPlaced(benchmark::State& State, QWidget& Window) {
-  if (!PlaceOnScreen(Window, static_cast<double>(State.range(2)))) State.SkipWithError("no screen of that ratio");
-  Window.show();
-  QApplication::processEvents();
-  Window.resize(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
-  QApplication::processEvents();
+  ShowOnScreen(State, Window, static_cast<double>(State.range(2)), static_cast<int>(State.range(0)),
+               static_cast<int>(State.range(1)));
 }
 
 // The window shown offscreen with "Run" down: one tick's cycle, then both

@@ -11,16 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
-#include "BenchScreens.h"
+#include "BenchWindow.h"
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
-#include "WindowTicks.h"
 
 namespace {
 
@@ -28,23 +26,11 @@ constexpr int Repetitions = 9;
 constexpr int DesignWidth = 801;
 constexpr int DesignHeight = 629;
 
-bool ShowAtDesignSize(benchmark::State& State, QWidget& Window, double Ratio) {
-  if (!PlaceOnScreen(Window, Ratio)) {
-    State.SkipWithError("no screen of that ratio");
-    return false;
-  }
-  Window.show();
-  QApplication::processEvents();
-  Window.resize(DesignWidth, DesignHeight);
-  QApplication::processEvents();
-  return true;
-}
-
 enum TSetup { Today, Spectra, Continuous, ContinuousDecibel, References };
 
 void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
   TTestForm Form;
-  if (!ShowAtDesignSize(State, Form, static_cast<double>(State.range(0)))) return;
+  if (!ShowOnScreen(State, Form, static_cast<double>(State.range(0)), DesignWidth, DesignHeight)) return;
   if (Setup != Today) Form.SBampltGraph2->click();
   if (Setup == ContinuousDecibel) {
     Form.SBlogGraph1->click();
@@ -68,7 +54,7 @@ void BM_References(benchmark::State& State) { RunTicks(State, References, static
 // series once (Args 1) or twice (Args 2).
 void BM_LiveSeriesReplot(benchmark::State& State) {
   TTestForm Form;
-  if (!ShowAtDesignSize(State, Form, static_cast<double>(State.range(0)))) return;
+  if (!ShowOnScreen(State, Form, static_cast<double>(State.range(0)), DesignWidth, DesignHeight)) return;
   TTechGraph& Chart = *Form.TechGraph1;
   const std::vector<double> X = Chart.XValues(), Y = Chart.YValues();
   const TSeriesInfo Live = Chart.Series()[0];
