@@ -1,5 +1,6 @@
 #include "TextCellCache.h"
 
+#include "ChartImage.h"
 #include "MaskedText.h"
 
 #include <QFontInfo>
@@ -209,9 +210,7 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
     FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
   const QRect Cell(QPoint(0, 0), Device);
   if (DrawsFromMasks(Text)) {
-    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FCellScratch.bits()),
-                             FCellScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FCellScratch.width(),
-                             FCellScratch.height()};
+    const TFillTarget Target = FillTargetOf(FCellScratch);
     for (int Y = 0; Y < Device.height(); ++Y)
       std::fill_n(reinterpret_cast<QRgb*>(FCellScratch.scanLine(Y)), Device.width(), Back | 0xFF000000);
     DrawFromMasks(Target, Text, Cell, Turned, Cell, Fore);
