@@ -63,7 +63,7 @@ QString FigureText(const std::optional<double>& Value, int Column) {
   return Locale.toString(*Value, ColumnFormats[Column].Format, ColumnFormats[Column].Precision);
 }
 
-// A line of the legend below the chart: a square in the colour, then the text.
+// An entry of the legend below the chart: a dash in the colour on black, then the text.
 QString LegendEntry(TColor Color, const char* Text) {
   return QStringLiteral("<span style=\"background-color:black; color:%1\">&nbsp;\u2014&nbsp;</span>&nbsp;%2")
       .arg(QtColor(Color).name(), QString::fromUtf8(Text));
