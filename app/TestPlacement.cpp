@@ -38,6 +38,15 @@ private:
   std::function<void()> FChanged;
 };
 
+// Window's minimum: Whole, or less where the room for its client area on
+// Available, with the frame around, is smaller; returned for the fit.
+TPlaceSize LimitMinimumTo(QWidget& Window, QSize Whole, const TPlaceRect& Available, const TFrameMargins& Frame) {
+  const TPlaceSize Room = ClientRoom(Available, Frame);
+  const QSize Minimum = Whole.boundedTo(QSize(Room.Width, Room.Height));
+  Window.setMinimumSize(Minimum);
+  return {Minimum.width(), Minimum.height()};
+}
+
 }  // namespace
 
 // The frame around the client area as far as the window manager has told
@@ -60,11 +69,8 @@ void TTestForm::ApplyWindowLimits() {
   }
   const TPlaceRect Available = ToPlace(Shown->availableGeometry());
   FPlacedMargins = FrameMargins();
-  const TPlaceSize Room = ClientRoom(Available, FPlacedMargins);
-  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
-  setMinimumSize(Minimum);
+  const TPlaceSize Least = LimitMinimumTo(*this, WholeMinimumSize(), Available, FPlacedMargins);
   if (!isVisible()) return;
-  const TPlaceSize Least{Minimum.width(), Minimum.height()};
   const QRect Fitted = ToRect(FittedClient(Available, FPlacedMargins, ToPlace(geometry()), Least));
   if (Fitted != geometry()) setGeometry(Fitted);
 }
@@ -87,9 +93,6 @@ void TTestForm::PlaceWindowOn(const QScreen* Screen) {
   }
   const TPlaceRect Available = ToPlace(Screen->availableGeometry());
   const TFrameMargins Frame = FrameMargins();
-  const TPlaceSize Room = ClientRoom(Available, Frame);
-  const QSize Minimum = WholeMinimumSize().boundedTo(QSize(Room.Width, Room.Height));
-  setMinimumSize(Minimum);
-  const TPlaceSize Least{Minimum.width(), Minimum.height()};
+  const TPlaceSize Least = LimitMinimumTo(*this, WholeMinimumSize(), Available, Frame);
   setGeometry(ToRect(CentredClient(Available, Frame, {ClientWidth, ClientHeight}, Least)));
 }

@@ -16,6 +16,7 @@
 
 #include "ChartMenu.h"
 #include "Generator.h"
+#include "QtCodes.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "ZoomController.h"
@@ -62,11 +63,10 @@ QString FigureText(const std::optional<double>& Value, int Column) {
   return Locale.toString(*Value, ColumnFormats[Column].Format, ColumnFormats[Column].Precision);
 }
 
-// A line of the legend below the chart: a square in the colour, then the text.
+// An entry of the legend below the chart: a dash in the colour on black, then the text.
 QString LegendEntry(TColor Color, const char* Text) {
-  const QColor Shown(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
   return QStringLiteral("<span style=\"background-color:black; color:%1\">&nbsp;\u2014&nbsp;</span>&nbsp;%2")
-      .arg(Shown.name(), QString::fromUtf8(Text));
+      .arg(QtColor(Color).name(), QString::fromUtf8(Text));
 }
 
 void AddLine(TTechGraph& Chart, double X0, double Y0, double X1, double Y1, TColor Color) {

@@ -33,8 +33,6 @@ public:
   // window covers only the kept samples. Shown, the dialog follows at once;
   // hidden, when it next opens.
   void SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
-  int Window() const { return FWindow; }
-  int Kept() const { return FKept; }
 
   // Shows the dialog, or brings it to the front, with the table focused.
   void Open();

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "Analysis.h"
-#include "BenchScreens.h"
+#include "BenchWindow.h"
 #include "DeviceMap.h"
 #include "Generator.h"
 #include "Graphs.h"
@@ -61,14 +61,10 @@ void BM_FullCycleAtStart(benchmark::State& State) {
 }
 BENCHMARK(BM_FullCycleAtStart)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-// Arguments: window width and height in logical pixels, screen ratio. The
-// window fits itself to its screen when shown, so the size comes after.
+// Arguments: window width and height in logical pixels, screen ratio.
 void ShowSizedAndPlaced(benchmark::State& State, QWidget& Window) {
-  if (!PlaceOnScreen(Window, static_cast<double>(State.range(2)))) State.SkipWithError("no screen of that ratio");
-  Window.show();
-  QApplication::processEvents();
-  Window.resize(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
-  QApplication::processEvents();
+  ShowOnScreen(State, Window, static_cast<double>(State.range(2)), static_cast<int>(State.range(0)),
+               static_cast<int>(State.range(1)));
 }
 
 // The window shown offscreen with "Run" down: one tick's cycle, then both
@@ -76,14 +72,7 @@ void ShowSizedAndPlaced(benchmark::State& State, QWidget& Window) {
 void BM_TimerCycleInTheWindow(benchmark::State& State) {
   TTestForm Form;
   ShowSizedAndPlaced(State, Form);
-  Form.SpeedButton1Click();  // the generator now advances the time offset
-  for (auto _ : State) {
-    Form.TimerTimer();
-    Form.TechGraph1->repaint();
-    Form.TechGraph2->repaint();
-  }
-  Form.SpeedButton1Click();
-  State.counters["ratio"] = Form.TechGraph1->DeviceRatio();
+  MeasureTimerTicks(State, Form);
   State.counters["chart px"] = static_cast<double>(Form.TechGraph1->ScreenImage().sizeInBytes() +
                                                    Form.TechGraph2->ScreenImage().sizeInBytes()) / 4;
 }

@@ -11,12 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
-#include "BenchScreens.h"
+#include "BenchWindow.h"
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -27,23 +26,11 @@ constexpr int Repetitions = 9;
 constexpr int DesignWidth = 801;
 constexpr int DesignHeight = 629;
 
-bool ShowAtDesignSize(benchmark::State& State, QWidget& Window, double Ratio) {
-  if (!PlaceOnScreen(Window, Ratio)) {
-    State.SkipWithError("no screen of that ratio");
-    return false;
-  }
-  Window.show();
-  QApplication::processEvents();
-  Window.resize(DesignWidth, DesignHeight);
-  QApplication::processEvents();
-  return true;
-}
-
 enum TSetup { Today, Spectra, Continuous, ContinuousDecibel, References };
 
 void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
   TTestForm Form;
-  if (!ShowAtDesignSize(State, Form, static_cast<double>(State.range(0)))) return;
+  if (!ShowOnScreen(State, Form, static_cast<double>(State.range(0)), DesignWidth, DesignHeight)) return;
   if (Setup != Today) Form.SBampltGraph2->click();
   if (Setup == ContinuousDecibel) {
     Form.SBlogGraph1->click();
@@ -54,14 +41,7 @@ void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
     TTechGraph* Chart = Pane == 0 ? Form.TechGraph1 : Form.TechGraph2;
     for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.KeepReference(Pane, Chart->Model());
   }
-  Form.SpeedButton1Click();  // the generator now advances the time offset
-  for (auto _ : State) {
-    Form.TimerTimer();
-    Form.TechGraph1->repaint();
-    Form.TechGraph2->repaint();
-  }
-  Form.SpeedButton1Click();
-  State.counters["ratio"] = Form.TechGraph1->DeviceRatio();
+  MeasureTimerTicks(State, Form);
 }
 
 void BM_Today(benchmark::State& State) { RunTicks(State, Today, 0); }
@@ -74,7 +54,7 @@ void BM_References(benchmark::State& State) { RunTicks(State, References, static
 // series once (Args 1) or twice (Args 2).
 void BM_LiveSeriesReplot(benchmark::State& State) {
   TTestForm Form;
-  if (!ShowAtDesignSize(State, Form, static_cast<double>(State.range(0)))) return;
+  if (!ShowOnScreen(State, Form, static_cast<double>(State.range(0)), DesignWidth, DesignHeight)) return;
   TTechGraph& Chart = *Form.TechGraph1;
   const std::vector<double> X = Chart.XValues(), Y = Chart.YValues();
   const TSeriesInfo Live = Chart.Series()[0];

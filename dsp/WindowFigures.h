@@ -1,9 +1,9 @@
 #pragma once
 // Figures of merit of a taper: the TaperLength values the analysis really
-// multiplies the samples with. Today that is a window's 32-bit values as
-// ApplyWindow makes them, zero from the zero padding on (WindowTaper builds
-// it); any other taper (one that windows only the kept samples, say) goes
-// into TaperFigures just the same. Plain C++, no state; sums in double.
+// multiplies the samples with: a window's 32-bit values as ApplyWindow
+// makes them, zero from the zero padding on (WindowTaper builds it), or the
+// window over the kept samples alone (KeptSamplesTaper); any other taper
+// goes into TaperFigures just the same. Plain C++, no state; sums in double.
 //
 // With t the taper and N = TaperLength, the response at a real frequency f
 // in bins (lines) is T(f) = sum of t[i] e^(-j 2 pi f i / N), and its level

@@ -33,6 +33,17 @@ struct TRecordedModel {
   }
 };
 
+// Every field of a series, each checked on its own.
+void ExpectSeries(const TSeriesInfo& Actual, const TSeriesInfo& Expected) {
+  EXPECT_EQ(Actual.PointCount, Expected.PointCount);
+  EXPECT_EQ(Actual.LineColor, Expected.LineColor);
+  EXPECT_EQ(Actual.LineStyle, Expected.LineStyle);
+  EXPECT_EQ(Actual.LineWidth, Expected.LineWidth);
+  EXPECT_EQ(Actual.LineMode, Expected.LineMode);
+  EXPECT_EQ(Actual.FillColor, Expected.FillColor);
+  EXPECT_EQ(Actual.FillStyle, Expected.FillStyle);
+}
+
 TEST(ChartModel, NewModelHasTheDefaultsAndASampleCurve) {
   TChartModel M(TChartFont{"Arial", -13});
   EXPECT_EQ(M.ColorAxis(), clBlack);
@@ -61,14 +72,7 @@ TEST(ChartModel, NewModelHasTheDefaultsAndASampleCurve) {
     EXPECT_LT(V, 10);
   }
   ASSERT_EQ(M.SeriesCount(), 1);
-  const TSeriesInfo& S = M.Series()[0];
-  EXPECT_EQ(S.PointCount, 6);
-  EXPECT_EQ(S.LineColor, clRed);
-  EXPECT_EQ(S.LineStyle, psSolid);
-  EXPECT_EQ(S.LineWidth, 1);
-  EXPECT_EQ(S.LineMode, pmCopy);
-  EXPECT_EQ(S.FillColor, clYellow);
-  EXPECT_EQ(S.FillStyle, bsClear);
+  ExpectSeries(M.Series()[0], {6, clRed, psSolid, 1, pmCopy, clYellow, bsClear});
   EXPECT_EQ(M.SeriesName(0), "");
   EXPECT_FALSE(M.XView());
   EXPECT_FALSE(M.YView());
@@ -168,14 +172,7 @@ TEST(ChartModel, ListsAppendInOrderClearCompletelyAndKeepTheirStorage) {
   M.AddSeries(9, clRed, psDot, 3, pmXor, clLime, bsSolid);
   ASSERT_EQ(M.SeriesCount(), 2);
   EXPECT_EQ(M.Series()[0].PointCount, 0);
-  const TSeriesInfo& Second = M.Series()[1];
-  EXPECT_EQ(Second.PointCount, 9);
-  EXPECT_EQ(Second.LineColor, clRed);
-  EXPECT_EQ(Second.LineStyle, psDot);
-  EXPECT_EQ(Second.LineWidth, 3);
-  EXPECT_EQ(Second.LineMode, pmXor);
-  EXPECT_EQ(Second.FillColor, clLime);
-  EXPECT_EQ(Second.FillStyle, bsSolid);
+  ExpectSeries(M.Series()[1], {9, clRed, psDot, 3, pmXor, clLime, bsSolid});
   M.ClearSeries();
   EXPECT_EQ(M.SeriesCount(), 0);
   // A refill of the same size reuses the storage: a Draw allocates no values.

@@ -18,15 +18,12 @@
 
 #include "ChartExport.h"
 #include "ChartMenu.h"
-#include "OffscreenScreens.h"
 #include "ReadoutOverlay.h"
+#include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
-#include "WindowFixture.h"
 #include "ZoomController.h"
 
 namespace {
-const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
-
 // The upper chart's plot rectangle: 488 x 270 with the form's font.
 constexpr int L = 39, T = 26, R = 460, B = 216;
 
@@ -62,11 +59,11 @@ void Drag(QWidget* Chart, QPointF From, QPointF To, int Steps, Qt::KeyboardModif
 
 QImage Picture(const TTechGraph& Chart) { return Chart.ScreenImage().copy(); }
 
-class ChartZoom : public TWindowFixture {
+class ChartZoom : public TScreenedWindowFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(OffscreenScreensSet);
-    TWindowFixture::SetUp();
+    TScreenedWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Chart = Form->TechGraph1;
     Form->Signal1Frequency->setText("50");

@@ -25,14 +25,11 @@
 
 #include "About.h"
 #include "Analysis.h"
-#include "OffscreenScreens.h"
+#include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
-#include "WindowFixture.h"
 #include "UpDown.h"
 
 namespace {
-const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
-
 constexpr double Pi = 3.14159265358979323846;
 constexpr int N = 1024;
 
@@ -60,21 +57,8 @@ int LargestLine() {
 std::vector<float> SamplesNow() { return {SignalData->Samples, SignalData->Samples + N}; }
 std::vector<float> MagnitudesNow() { return {SpectrumData->Magnitude, SpectrumData->Magnitude + N / 2}; }
 
-class TestFormTest : public TWindowFixture {
+class TestFormTest : public TScreenedWindowFixture {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(OffscreenScreensSet);
-    TWindowFixture::SetUp();
-  }
-
-  static void Retype(QLineEdit* Edit, const char* Text) {
-    Edit->clear();
-    QTest::keyClicks(Edit, Text);
-  }
-  static void Enter(QLineEdit* Edit, const char* Text) {
-    Retype(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Return);
-  }
   QColor StatusColor() const { return Form->StatusPanel->palette().color(QPalette::WindowText); }
 
 };

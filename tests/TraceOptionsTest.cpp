@@ -23,30 +23,17 @@
 #include "Analysis.h"
 #include "ChartMenu.h"
 #include "LegendDrawing.h"
-#include "OffscreenScreens.h"
 #include "PaneTraces.h"
 #include "ReadoutOverlay.h"
+#include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
-#include "WindowFixture.h"
 
 namespace {
-const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
-
 constexpr double Pi = 3.14159265358979323846;
 constexpr int N = 1024;
 
-class TraceOptionsTest : public TWindowFixture {
+class TraceOptionsTest : public TScreenedWindowFixture {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(OffscreenScreensSet);
-    TWindowFixture::SetUp();
-  }
-
-  static void Enter(QLineEdit* Edit, const char* Text) {
-    Edit->clear();
-    QTest::keyClicks(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Return);
-  }
   void PickWindow(int Index) {
     Form->WindowBox->setCurrentIndex(Index);
     emit Form->WindowBox->activated(Index);

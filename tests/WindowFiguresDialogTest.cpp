@@ -20,22 +20,20 @@
 
 #include "Analysis.h"
 #include "ChartMenu.h"
-#include "OffscreenScreens.h"
 #include "Readout.h"
+#include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
-#include "WindowFixture.h"
 
 namespace {
-const bool OffscreenScreensSet = DeclareOffscreenScreens(WindowTestScreens);
-
 constexpr int FirstNullColumn = 8;
 constexpr int EnbwColumn = 3;
 
-class WindowFiguresDialogTest : public TWindowFixture {
+class WindowFiguresDialogTest : public TScreenedWindowFixture {
 protected:
   void SetUp() override {
-    TWindowFixture::SetUp();
+    TScreenedWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     ActivateWindow();
     if (HasFatalFailure()) return;
     QTest::keyClick(Form.get(), Qt::Key_I, Qt::ControlModifier);

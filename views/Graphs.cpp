@@ -80,7 +80,7 @@ void EnterGroup(TGraph& Graph) {
 }
 
 // One full repaint with the new settings, or the plot area over the old axes;
-// the window's traces go in first, behind the view's own.
+// the window's traces are added last, after the view's own, and drawn behind them.
 void FinishDraw(TGraph& Graph) {
   if (Graph.BackTraces) Graph.BackTraces->AddTo(*Graph.TechGraph);
   if (Graph.Changed)

@@ -1,7 +1,6 @@
 #include "DirectStroke.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <utility>
 

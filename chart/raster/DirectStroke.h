@@ -25,12 +25,12 @@ struct TPixelTarget {
   void Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std::int32_t Y1) const;
 };
 
-// Strokes the polyline through Count logical points; Dotted lines must be
-// single horizontal or vertical segments (the grid's).
-//
 // Qt's stroker clips each segment to one pixel around its image, and a
 // clipped segment starts between pixels: the pixels of a polyline with a
-// point beyond that band are Qt's own only when Qt walks it.
+// point beyond that band are Qt's own only when Qt walks it. True when every
+// point lies within the band, on an image at most 32,766 pixels a side.
 bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height);
+// Strokes the polyline through Count logical points; Dotted lines must be
+// single horizontal or vertical segments (the grid's).
 void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,
                   bool Dotted);

@@ -1,7 +1,6 @@
 #include "MaskedText.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr std::int64_t SubPixels = 64;

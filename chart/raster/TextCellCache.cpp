@@ -1,5 +1,6 @@
 #include "TextCellCache.h"
 
+#include "ChartImage.h"
 #include "MaskedText.h"
 
 #include <QFontInfo>
@@ -53,20 +54,22 @@ QPointF TextCorner(const QFont& Render, const QString& Text, QSize Upright) {
   return CornerOf(Metrics, Metrics.horizontalAdvance(Text), Upright);
 }
 
+template <typename TValue>
+const TValue& TTextCellCache::TTextMap<TValue>::Keep(const QString& Text, TValue Value) {
+  if (Text.size() > TextCacheChars / 16) {
+    FUnkept = std::move(Value);
+    return FUnkept;
+  }
+  if (FValues.size() >= TextCacheLimit || FChars + Text.size() > TextCacheChars) Clear();
+  FChars += Text.size();
+  return *FValues.insert(Text, std::move(Value));
+}
+
 // Kept as the laid-out texts are, and forgotten with them.
 QPointF TTextCellCache::Corner(const QString& Text, QSize Upright) {
   const QFontMetricsF Metrics(FRender);
-  const auto Found = FRenderAdvances.find(Text);
-  if (Found != FRenderAdvances.end()) return CornerOf(Metrics, *Found, Upright);
-  const qreal Advance = Metrics.horizontalAdvance(Text);
-  if (Text.size() <= TextCacheChars / 16) {
-    if (FRenderAdvances.size() >= TextCacheLimit || FRenderAdvanceChars + Text.size() > TextCacheChars) {
-      FRenderAdvances.clear();
-      FRenderAdvanceChars = 0;
-    }
-    FRenderAdvanceChars += Text.size();
-    FRenderAdvances.insert(Text, Advance);
-  }
+  const qreal* Found = FRenderAdvances.Find(Text);
+  const qreal Advance = Found ? *Found : FRenderAdvances.Keep(Text, Metrics.horizontalAdvance(Text));
   return CornerOf(Metrics, Advance, Upright);
 }
 
@@ -79,8 +82,7 @@ void TTextCellCache::SetMeasuredFont(const QFont& Measured) {
   FMeasured = Measured;
   FLarge = QFontInfo(Measured).pixelSize() > LargeFontPixels;
   FMeasuredChars = false;
-  FWidths.clear();
-  FWidthChars = 0;
+  FWidths.Clear();
   ForgetLaidOut();
   ForgetCells();
 }
@@ -95,12 +97,9 @@ void TTextCellCache::SetRenderFont(const QFont& Render) {
 }
 
 void TTextCellCache::ForgetLaidOut() {
-  FTexts.clear();
-  FGlyphs.clear();
-  FGlyphChars = 0;
-  FRenderAdvances.clear();
-  FRenderAdvanceChars = 0;
-  FTextChars = 0;
+  FTexts.Clear();
+  FGlyphs.Clear();
+  FRenderAdvances.Clear();
 }
 
 void TTextCellCache::ForgetCells() {
@@ -113,36 +112,18 @@ void TTextCellCache::ForgetCells() {
 // Laid out once in the render font for upright drawing; turned texts are
 // drawn through a transform or as turned cells.
 const QStaticText& TTextCellCache::LaidOut(const QString& Text) {
-  auto Found = FTexts.find(Text);
-  if (Found != FTexts.end()) return *Found;
+  if (const QStaticText* Found = FTexts.Find(Text)) return *Found;
   QStaticText Laid(Text);
   Laid.setTextFormat(Qt::PlainText);
   Laid.setPerformanceHint(QStaticText::AggressiveCaching);
   Laid.prepare(QTransform(), FRender);
-  if (Text.size() > TextCacheChars / 16) {
-    FUncachedText = Laid;
-    return FUncachedText;
-  }
-  if (FTexts.size() >= TextCacheLimit || FTextChars + Text.size() > TextCacheChars) ForgetLaidOut();
-  FTextChars += Text.size();
-  return *FTexts.insert(Text, Laid);
+  return FTexts.Keep(Text, std::move(Laid));
 }
 
 // Kept as the laid-out texts are, within the same bounds.
 const std::vector<TPlacedGlyph>& TTextCellCache::Glyphs(const QString& Text) {
-  const auto Found = FGlyphs.constFind(Text);
-  if (Found != FGlyphs.constEnd()) return *Found;
-  std::vector<TPlacedGlyph> Glyphs = LayOutGlyphs(FRender, Text, FMasks);
-  if (Text.size() > TextCacheChars / 16) {
-    FUncachedGlyphs = std::move(Glyphs);
-    return FUncachedGlyphs;
-  }
-  if (FGlyphs.size() >= TextCacheLimit || FGlyphChars + Text.size() > TextCacheChars) {
-    FGlyphs.clear();
-    FGlyphChars = 0;
-  }
-  FGlyphChars += Text.size();
-  return *FGlyphs.insert(Text, std::move(Glyphs));
+  if (const auto* Found = FGlyphs.Find(Text)) return *Found;
+  return FGlyphs.Keep(Text, LayOutGlyphs(FRender, Text, FMasks));
 }
 
 bool TTextCellCache::DrawsFromMasks(const QString& Text) {
@@ -187,18 +168,10 @@ bool TTextCellCache::SumsAdvances(const QString& Text, std::int32_t& Width) {
 }
 
 std::int32_t TTextCellCache::Width(const QString& Text) {
-  auto Found = FWidths.find(Text);
-  if (Found != FWidths.end()) return *Found;
+  if (const std::int32_t* Found = FWidths.Find(Text)) return *Found;
   std::int32_t Width = 0;
   if (!SumsAdvances(Text, Width)) Width = QFontMetrics(FMeasured).horizontalAdvance(Text);
-  if (Text.size() > TextCacheChars / 16) return Width;
-  if (FWidths.size() >= TextCacheLimit || FWidthChars + Text.size() > TextCacheChars) {
-    FWidths.clear();
-    FWidthChars = 0;
-  }
-  FWidthChars += Text.size();
-  FWidths.insert(Text, Width);
-  return Width;
+  return FWidths.Keep(Text, Width);
 }
 
 // Cells are painted on one scratch image and copied out: an image that has
@@ -209,9 +182,7 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
     FCellScratch = QImage(Device.expandedTo(FCellScratch.size()), QImage::Format_RGB32);
   const QRect Cell(QPoint(0, 0), Device);
   if (DrawsFromMasks(Text)) {
-    const TFillTarget Target{reinterpret_cast<std::uint32_t*>(FCellScratch.bits()),
-                             FCellScratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), FCellScratch.width(),
-                             FCellScratch.height()};
+    const TFillTarget Target = FillTargetOf(FCellScratch);
     for (int Y = 0; Y < Device.height(); ++Y)
       std::fill_n(reinterpret_cast<QRgb*>(FCellScratch.scanLine(Y)), Device.width(), Back | 0xFF000000);
     DrawFromMasks(Target, Text, Cell, Turned, Cell, Fore);

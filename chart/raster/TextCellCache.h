@@ -57,6 +57,28 @@ public:
   const TGlyphMasks& Masks() const { return FMasks; }
 
 private:
+  // Values kept by their text, within the texts' bounds: past them the map
+  // starts afresh, and a text too long to keep holds its value only until
+  // the next such text.
+  template <typename TValue>
+  class TTextMap {
+  public:
+    const TValue* Find(const QString& Text) const {
+      const auto Found = FValues.constFind(Text);
+      return Found == FValues.constEnd() ? nullptr : &*Found;
+    }
+    const TValue& Keep(const QString& Text, TValue Value);
+    void Clear() {
+      FValues.clear();
+      FChars = 0;
+    }
+
+  private:
+    QHash<QString, TValue> FValues;
+    qsizetype FChars = 0;
+    TValue FUnkept{};
+  };
+
   struct TTextCell {
     QRgb Fore;
     QRgb Back;
@@ -70,20 +92,14 @@ private:
 
   QFont FMeasured;
   QFont FRender;
-  QHash<QString, QStaticText> FTexts;
-  QHash<QString, qreal> FRenderAdvances;  // of texts in the render font
-  qsizetype FRenderAdvanceChars = 0;
-  qsizetype FTextChars = 0;
-  QStaticText FUncachedText;
+  TTextMap<QStaticText> FTexts;
+  TTextMap<qreal> FRenderAdvances;  // of texts in the render font
   bool FFromMasks = false;
   TGlyphMasks FMasks;
-  QHash<QString, std::vector<TPlacedGlyph>> FGlyphs;  // laid out as the static texts are
-  qsizetype FGlyphChars = 0;
-  std::vector<TPlacedGlyph> FUncachedGlyphs;
+  TTextMap<std::vector<TPlacedGlyph>> FGlyphs;  // laid out as the static texts are
   QHash<QString, TTextCell> FCells[2];  // upright, turned
   qsizetype FCellBytes[2] = {0, 0};
-  QHash<QString, std::int32_t> FWidths;
-  qsizetype FWidthChars = 0;
+  TTextMap<std::int32_t> FWidths;
   // Qt keeps no glyphs of a large font, so each width of one shapes its text
   // anew, glyph by glyph from the font file. A text of number characters
   // measures instead as the sum of their advances and of the kerning of
