@@ -62,6 +62,16 @@ public:
   static constexpr std::int32_t LinearBatch = 64;
   std::uint64_t TryLinearPixels(const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
 
+  // How many values TryLinearPixels takes a step: one (TryLinearPixel
+  // itself), two (SSE2) or four (AVX2), each with the same answers.
+  enum class TLanes { One, Two, Four };
+  // The most this build runs on this processor (asked once); TryLinearPixels
+  // takes it.
+  static TLanes WidestLanes();
+  // TryLinearPixels with Lanes values a step, or WidestLanes() where that is
+  // fewer: for the tests, which check every way this machine can take.
+  std::uint64_t TryLinearPixelsIn(TLanes Lanes, const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
+
 private:
   static constexpr double OffsetLimit = 1 << 30;
 

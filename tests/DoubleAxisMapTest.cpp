@@ -65,23 +65,41 @@ std::int64_t ChartResult(const TAxisMap& Map, double Value) {
   }
 }
 
-// The batch mapping of a linear axis answers for the same values as
-// TryPixel, with the same pixels, whatever the batch's length and where
-// in it the value sits.
+// Every way of the batch this machine can take, widest last.
+std::vector<TDoubleAxisMap::TLanes> MachineLanes() {
+  using TLanes = TDoubleAxisMap::TLanes;
+  std::vector<TLanes> Lanes;
+  for (const TLanes L : {TLanes::One, TLanes::Two, TLanes::Four})
+    if (L <= TDoubleAxisMap::WidestLanes()) Lanes.push_back(L);
+  return Lanes;
+}
+
+// The batch mapping of a linear axis, each way, answers for the same
+// values as TryPixel, with the same pixels, whatever the batch's length
+// (tails of 1 to 3 beyond the lanes included) and where in it the value
+// sits; where it declines, every way leaves the pixel one at a time does.
 void CompareBatches(const TDoubleAxisMap& Double, const TAxis& A, const std::vector<double>& Values) {
+  using TLanes = TDoubleAxisMap::TLanes;
   if (!Double.LinearUsable()) return;
   const auto Size = static_cast<std::int32_t>(Values.size());
-  std::int32_t Pixels[TDoubleAxisMap::LinearBatch];
-  std::int32_t Count = 0;
-  for (std::int32_t First = 0, Batch = 1; First < Size; First += Count, Batch = Batch % 64 + 7) {
-    Count = std::min({Batch, TDoubleAxisMap::LinearBatch, Size - First});
-    const std::uint64_t Declined = Double.TryLinearPixels(Values.data() + First, Count, Pixels);
-    for (std::int32_t K = 0; K < Count; ++K) {
-      const double Value = Values[static_cast<std::size_t>(First + K)];
-      std::int32_t Pixel = 0;
-      const bool Answers = Double.TryPixel(Value, Pixel);
-      if (Answers != !(Declined >> K & 1)) ADD_FAILURE() << Describe(A, Value) << ": the batch answers otherwise";
-      else if (Answers && Pixels[K] != Pixel) ADD_FAILURE() << Describe(A, Value) << ": batch pixel " << Pixels[K];
+  for (const TLanes Lanes : MachineLanes()) {
+    const char* Name = Lanes == TLanes::One ? "1 lane" : Lanes == TLanes::Two ? "2 lanes" : "4 lanes";
+    std::int32_t Pixels[TDoubleAxisMap::LinearBatch], Single[TDoubleAxisMap::LinearBatch];
+    std::int32_t Count = 0;
+    for (std::int32_t First = 0, Batch = 1; First < Size; First += Count, Batch = Batch % 64 + 7) {
+      Count = std::min({Batch, TDoubleAxisMap::LinearBatch, Size - First});
+      const std::uint64_t Declined = Double.TryLinearPixelsIn(Lanes, Values.data() + First, Count, Pixels);
+      Double.TryLinearPixelsIn(TLanes::One, Values.data() + First, Count, Single);
+      if (Count < 64 && Declined >> Count != 0) ADD_FAILURE() << Name << ": bits beyond a batch of " << Count;
+      for (std::int32_t K = 0; K < Count; ++K) {
+        const double Value = Values[static_cast<std::size_t>(First + K)];
+        std::int32_t Pixel = 0;
+        const bool Answers = Double.TryPixel(Value, Pixel);
+        if (Answers != !(Declined >> K & 1))
+          ADD_FAILURE() << Describe(A, Value) << ", " << Name << ": the batch answers otherwise";
+        else if (Pixels[K] != (Answers ? Pixel : Single[K]))
+          ADD_FAILURE() << Describe(A, Value) << ", " << Name << ": batch pixel " << Pixels[K];
+      }
     }
   }
 }
