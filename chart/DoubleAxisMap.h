@@ -42,8 +42,8 @@ public:
   // double arithmetic carries.
   bool LinearUsable() const { return !FLog && FUsable; }
   // TryPixel of a LinearUsable axis, the same answer and pixel, without a
-  // branch: the arithmetic TryLinearPixels does two values at a time. A
-  // value out of range is truncated as 0 (its pixel then means nothing).
+  // branch: the arithmetic TLinearPointMap does several values at a time.
+  // A value out of range is truncated as 0 (its pixel then means nothing).
   bool TryLinearPixel(double Value, std::int32_t& Pixel) const {
     const double Offset = (Value - FMin) * FScale;
     const bool InRange = std::fabs(Offset) < OffsetLimit;  // NaN included
@@ -56,21 +56,14 @@ public:
     return InRange & ((Fraction > Tolerance) | (Whole == 0)) & (1 - Fraction > Tolerance);
   }
 
-  // TryLinearPixel of Values[0, Count), Count at most LinearBatch, several
-  // values at once: their pixels into Pixels; bit K of the result is set
-  // where it declines Values[K].
-  static constexpr std::int32_t LinearBatch = 64;
-  std::uint64_t TryLinearPixels(const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
-
-  // How many values TryLinearPixels takes a step: one (TryLinearPixel
-  // itself), two (SSE2) or four (AVX2), each with the same answers.
-  enum class TLanes { One, Two, Four };
-  // The most this build runs on this processor (asked once); TryLinearPixels
-  // takes it.
-  static TLanes WidestLanes();
-  // TryLinearPixels with Lanes values a step, or WidestLanes() where that is
-  // fewer: for the tests, which check every way this machine can take.
-  std::uint64_t TryLinearPixelsIn(TLanes Lanes, const double* Values, std::int32_t Count, std::int32_t* Pixels) const;
+  // The constants of TryLinearPixel, for its arithmetic in vector lanes
+  // (TLinearPointMap).
+  struct TLinearTerms {
+    double Min, Scale, Relative, Absolute, Limit;
+    std::int32_t Origin;
+    int Direction;
+  };
+  TLinearTerms LinearTerms() const { return {FMin, FScale, FRelative, FAbsolute, OffsetLimit, FOrigin, FDirection}; }
 
 private:
   static constexpr double OffsetLimit = 1 << 30;

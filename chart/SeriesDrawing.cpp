@@ -1,6 +1,7 @@
 #include "SeriesDrawing.h"
 
 #include "ChartGeometry.h"
+#include "LinearPointMap.h"
 #include "WindowClip.h"
 
 #include <algorithm>
@@ -46,21 +47,17 @@ struct TPlotMap {
   // are mapped a run at a time (MapRun).
   bool MapsRuns() const { return X.Double().LinearUsable() && Y.Double().LinearUsable(); }
 
-  // Point of each of Count pairs into Out: the double path several values
-  // at once, then the whole way for the few points where it declined.
+  // Point of each of Count pairs (at most MaxSeriesPoints) into Out: the
+  // double path several points at once, then the whole way for the few
+  // where it declined.
   void MapRun(const double* XValues, const double* YValues, std::int32_t Count, TPixel* Out) const {
-    constexpr std::int32_t Batch = TDoubleAxisMap::LinearBatch;
-    std::int32_t Xs[Batch], Ys[Batch];
-    for (std::int32_t First = 0; First < Count; First += Batch) {
-      const std::int32_t Size = std::min(Batch, Count - First);
-      std::uint64_t Declined = X.Double().TryLinearPixels(XValues + First, Size, Xs);
-      Declined |= Y.Double().TryLinearPixels(YValues + First, Size, Ys);
-      for (std::int32_t K = 0; K < Size; ++K) Out[First + K] = {ClampX(Xs[K], Plot), ClampY(Ys[K], Plot)};
-      for (; Declined != 0; Declined &= Declined - 1) {
-        const std::int32_t K = First + __builtin_ctzll(Declined);
+    std::uint64_t Declined[TLinearPointMap::DeclinedWords(MaxSeriesPoints)];
+    TLinearPointMap(X.Double(), Y.Double(), Plot).Map(XValues, YValues, Count, Out, Declined);
+    for (std::int32_t W = 0; W < TLinearPointMap::DeclinedWords(Count); ++W)
+      for (std::uint64_t Bits = Declined[W]; Bits != 0; Bits &= Bits - 1) {
+        const std::int32_t K = W * 64 + __builtin_ctzll(Bits);
         Out[K] = CheckedPoint(XValues[K], YValues[K]);
       }
-    }
   }
 
   // A coordinate without a sound pixel takes the plot's left edge (x) or its

@@ -7,6 +7,7 @@
 
 #include "ChartGeometry.h"
 #include "DoubleAxisMap.h"
+#include "LinearPointMap.h"
 
 #include "Analysis.h"
 #include "Generator.h"
@@ -65,40 +66,58 @@ std::int64_t ChartResult(const TAxisMap& Map, double Value) {
   }
 }
 
-// Every way of the batch this machine can take, widest last.
-std::vector<TDoubleAxisMap::TLanes> MachineLanes() {
-  using TLanes = TDoubleAxisMap::TLanes;
+// Every way of the point batch this machine can take.
+std::vector<TLinearPointMap::TLanes> MachineLanes() {
+  using TLanes = TLinearPointMap::TLanes;
   std::vector<TLanes> Lanes;
   for (const TLanes L : {TLanes::One, TLanes::Two, TLanes::Four})
-    if (L <= TDoubleAxisMap::WidestLanes()) Lanes.push_back(L);
+    if (L <= TLinearPointMap::WidestLanes()) Lanes.push_back(L);
   return Lanes;
 }
 
-// The batch mapping of a linear axis, each way, answers for the same
-// values as TryPixel, with the same pixels, whatever the batch's length
-// (tails of 1 to 3 beyond the lanes included) and where in it the value
-// sits; where it declines, every way leaves the pixel one at a time does.
+// The point batch of a linear axis, each way, answers for the points where
+// TryPixel answers both values (X runs through the values forwards on the
+// axis, Y backwards on its mirror image), with the same pixels clamped,
+// whatever the run's length (tails of 1 to 3 beyond the lanes and runs past
+// a word of bits included) and where in it the point sits; where it
+// declines, every way leaves the pixel one at a time does. Clamped into the
+// axis's own span, and into none, so that no pixel hides behind a clamp.
 void CompareBatches(const TDoubleAxisMap& Double, const TAxis& A, const std::vector<double>& Values) {
-  using TLanes = TDoubleAxisMap::TLanes;
+  using TLanes = TLinearPointMap::TLanes;
   if (!Double.LinearUsable()) return;
+  const std::vector<double> Backwards(Values.rbegin(), Values.rend());
   const auto Size = static_cast<std::int32_t>(Values.size());
-  for (const TLanes Lanes : MachineLanes()) {
-    const char* Name = Lanes == TLanes::One ? "1 lane" : Lanes == TLanes::Two ? "2 lanes" : "4 lanes";
-    std::int32_t Pixels[TDoubleAxisMap::LinearBatch], Single[TDoubleAxisMap::LinearBatch];
-    std::int32_t Count = 0;
-    for (std::int32_t First = 0, Batch = 1; First < Size; First += Count, Batch = Batch % 64 + 7) {
-      Count = std::min({Batch, TDoubleAxisMap::LinearBatch, Size - First});
-      const std::uint64_t Declined = Double.TryLinearPixelsIn(Lanes, Values.data() + First, Count, Pixels);
-      Double.TryLinearPixelsIn(TLanes::One, Values.data() + First, Count, Single);
-      if (Count < 64 && Declined >> Count != 0) ADD_FAILURE() << Name << ": bits beyond a batch of " << Count;
-      for (std::int32_t K = 0; K < Count; ++K) {
-        const double Value = Values[static_cast<std::size_t>(First + K)];
-        std::int32_t Pixel = 0;
-        const bool Answers = Double.TryPixel(Value, Pixel);
-        if (Answers != !(Declined >> K & 1))
-          ADD_FAILURE() << Describe(A, Value) << ", " << Name << ": the batch answers otherwise";
-        else if (Pixels[K] != (Answers ? Pixel : Single[K]))
-          ADD_FAILURE() << Describe(A, Value) << ", " << Name << ": batch pixel " << Pixels[K];
+  const auto Far = static_cast<std::int32_t>(A.Origin + A.Direction * A.Span);
+  const TDoubleAxisMap Mirror(A.Min, A.Max, A.Log, Far, A.Span, -A.Direction);
+  const std::int32_t Low = std::min(A.Origin, Far), High = std::max(A.Origin, Far);
+  for (const TPlotRect& Plot : {TPlotRect{Low, Low, High, High}, TPlotRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
+    const TLinearPointMap Map(Double, Mirror, Plot);
+    for (const TLanes Lanes : MachineLanes()) {
+      const char* Name = Lanes == TLanes::One ? "1 lane" : Lanes == TLanes::Two ? "2 lanes" : "4 lanes";
+      std::int32_t Count = 0;
+      for (std::int32_t First = 0, Run = 1; First < Size; First += Count, Run = Run % 150 + 7) {
+        Count = std::min(Run, Size - First);
+        std::vector<TPixel> Points(static_cast<std::size_t>(Count)), Single(Points.size());
+        std::vector<std::uint64_t> Declined(static_cast<std::size_t>(TLinearPointMap::DeclinedWords(Count)));
+        std::vector<std::uint64_t> Unused(Declined.size());
+        Map.MapIn(Lanes, Values.data() + First, Backwards.data() + First, Count, Points.data(), Declined.data());
+        Map.MapIn(TLanes::One, Values.data() + First, Backwards.data() + First, Count, Single.data(), Unused.data());
+        if (Count % 64 != 0 && Declined.back() >> Count % 64 != 0)
+          ADD_FAILURE() << Name << ": bits beyond a run of " << Count;
+        for (std::int32_t K = 0; K < Count; ++K) {
+          const double XValue = Values[static_cast<std::size_t>(First + K)];
+          const double YValue = Backwards[static_cast<std::size_t>(First + K)];
+          std::int32_t x = 0, y = 0;
+          const bool XAnswers = Double.TryPixel(XValue, x);
+          const bool Answers = Mirror.TryPixel(YValue, y) && XAnswers;
+          const TPixel Expected = Answers ? TPixel{ClampX(x, Plot), ClampY(y, Plot)} : Single[K];
+          const TPixel Got = Points[static_cast<std::size_t>(K)];
+          if (Answers != !(Declined[K / 64] >> K % 64 & 1))
+            ADD_FAILURE() << Describe(A, XValue) << " and " << YValue << ", " << Name << ": the batch answers otherwise";
+          else if (Got.X != Expected.X || Got.Y != Expected.Y)
+            ADD_FAILURE() << Describe(A, XValue) << " and " << YValue << ", " << Name << ": batch point " << Got.X << ", "
+                          << Got.Y << " instead of " << Expected.X << ", " << Expected.Y;
+        }
       }
     }
   }
