@@ -282,9 +282,12 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
 // of its ends along and across it, Vertical when the major axis is y.
 // Puts the steps it lights in Run; returns false when it lights nothing.
 // With Draw false it only works out where the segment ends and which way
-// it ran (the closing segment).
+// it ran (the closing segment). Inlined into the stroke's loop, as are the
+// steps below, so that the join and the run stay in registers: called, they
+// went through memory on every segment.
 template <bool Vertical>
-bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw, TRun& Run) {
+[[gnu::always_inline]] inline bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw,
+                                              TRun& Run) {
   const int Forward = Vertical ? TopToBottom : LeftToRight;
   const int Backward = Vertical ? BottomToTop : RightToLeft;
   const bool Swapped = Major1 > Major2;
@@ -354,7 +357,7 @@ bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, boo
 }
 
 // Flat segments and those at 45 degrees run along x, steeper ones along y.
-bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
+[[gnu::always_inline]] inline bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
   const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
   const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
   if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined<true>(Y1, X1, Y2, X2, Join, Draw, Run);
