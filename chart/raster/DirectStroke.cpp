@@ -416,14 +416,26 @@ struct TColumnRows {
     Top = RunTop;
     Bottom = RunBottom;
   }
-  // In place: a curve lights a column or two of them a segment.
+  // In place: a curve lights a column or two of them a segment. The rows
+  // go four to a step, the last four (or the first three) overlapping as
+  // needed: a row a step cost a taken branch a pixel, and the exit of a
+  // loop whose length changes with every stretch is a mispredicted one.
   void Light(const TPixelTarget& Target) {
     const std::int32_t First = std::max(Top, 0), End = std::min(Bottom, Target.Height);
     if (static_cast<std::uint32_t>(Column) < static_cast<std::uint32_t>(Target.Width) && First < End) {
       const std::uint32_t Color = Target.Color;
       const std::int64_t Stride = Target.Stride;
       std::uint32_t* Pixel = Target.Bits + First * Stride + Column;
-      for (std::int32_t Row = First; Row < End; ++Row, Pixel += Stride) *Pixel = Color;
+      const std::int64_t Rows = End - First;
+      if (Rows < 4) {
+        Pixel[0] = Color;
+        Pixel[(Rows > 1) * Stride] = Color;
+        Pixel[(Rows - 1) * Stride] = Color;
+      } else {
+        std::uint32_t* const LastFour = Pixel + (Rows - 4) * Stride;
+        for (; Pixel < LastFour; Pixel += 4 * Stride) Pixel[0] = Pixel[Stride] = Pixel[2 * Stride] = Pixel[3 * Stride] = Color;
+        LastFour[0] = LastFour[Stride] = LastFour[2 * Stride] = LastFour[3 * Stride] = Color;
+      }
     }
     Top = Bottom = 0;
   }
