@@ -35,6 +35,11 @@ void TValueList::append(const double* Values, std::size_t Count) {
   FEnd = std::copy(Values, Values + Count, FEnd);
 }
 
+void TValueList::AppendGrowing(double Value) {
+  Grow(1);
+  *FEnd++ = Value;
+}
+
 void TValueList::Grow(std::size_t More) {
   const std::size_t Size = size();
   const std::size_t Capacity = std::max({Size + More, 2 * capacity(), FirstCapacity});
