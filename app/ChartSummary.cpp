@@ -95,8 +95,8 @@ TChartSummaryInput ChartSummaryInputOf(const TChartModel& Model, const TPlotRect
     if (Model.SeriesBehind(S) && !Model.SeriesName(S).empty()) Input.References.push_back(Model.SeriesName(S));
   if (!NamesHighestLine(Input.Description)) return Input;
   // Every pair but those of series drawn behind, which are traces beside the data.
-  const std::vector<double>& Xs = Model.XValues();
-  const std::vector<double>& Ys = Model.YValues();
+  const TValueList& Xs = Model.XValues();
+  const TValueList& Ys = Model.YValues();
   const std::size_t Pairs = std::min(Xs.size(), Ys.size());
   // While zoomed, the highest of the lines shown.
   const double Lo = std::min(X.Min, X.Max), Hi = std::max(X.Min, X.Max);

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -49,16 +51,25 @@ public:
   void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
 };
 
-// One pane's chart description over its values, as the window's time pane.
+// A running window's curve moves on from frame to frame. The same curve
+// every time would let the branch predictor learn the whole walk, which
+// it cannot on the screen: the frames below cycle through this many
+// windows of the signal, StepPerFrame samples apart, as FloorBench's do.
+constexpr int Frames = 64;
+constexpr int StepPerFrame = 7;
+
+// One pane's chart description over its values, as the window's time pane,
+// Offset samples into the two-tone signal.
 struct TPaneSeries {
   std::vector<double> X, Y;
   TSeriesInfo Info{};
   TChartDescription Chart;
-  explicit TPaneSeries(const TPaneCurve& Pane) {
+  TPaneSeries(const TPaneCurve& Pane, int Offset) {
     constexpr double Pi = 3.14159265358979323846;
     for (int K = 0; K < Pane.Points; ++K) {
+      const int At = K + Offset;
       X.push_back(K);
-      Y.push_back(0.7 * std::sin(2 * Pi * 50 * K / 1024.0) + 0.3 * std::sin(2 * Pi * 120 * K / 1024.0));
+      Y.push_back(0.7 * std::sin(2 * Pi * 50 * At / 1024.0) + 0.3 * std::sin(2 * Pi * 120 * At / 1024.0));
     }
     Info = {Pane.Points, clYellow, psSolid, 1, pmCopy, clBlack, bsClear};
     Chart.Plot = PaintPlotRect(PaneWidth, Pane.Height, ChartFontHeight);
@@ -76,13 +87,16 @@ struct TPaneSeries {
 };
 
 void BM_MapSeries(benchmark::State& State) {
-  std::vector<TPaneSeries> Series(std::begin(Panes), std::end(Panes));
+  std::vector<std::unique_ptr<TPaneSeries>> Series;  // frame by frame, both panes
+  for (int Frame = 0; Frame < Frames; ++Frame)
+    for (const TPaneCurve& Pane : Panes) Series.push_back(std::make_unique<TPaneSeries>(Pane, Frame * StepPerFrame));
   std::vector<TPixel> Buffer(MaxSeriesPoints + 2);
   TKeptLine Surface;
   Surface.Line.reserve(MaxSeriesPoints);
+  std::size_t Next = 0;
   for (auto _ : State)
-    for (const TPaneSeries& Pane : Series) {
-      DrawSeriesOn(Surface, Pane.Chart, Buffer.data());
+    for (std::size_t Pane = 0; Pane < std::size(Panes); ++Pane, Next = (Next + 1) % Series.size()) {
+      DrawSeriesOn(Surface, Series[Next]->Chart, Buffer.data());
       benchmark::DoNotOptimize(Surface.Line.data());
     }
 }
@@ -92,24 +106,27 @@ void BM_MapSeries(benchmark::State& State) {
 // is walked and joined but nothing is stored.
 void StrokeSeries(benchmark::State& State, bool Store) {
   const int Ratio = static_cast<int>(State.range(0));
-  struct TPaneStroke {
-    std::vector<TPixel> Line;
-    std::vector<std::uint32_t> Bits;
-    TPixelTarget Target;
-  };
-  std::vector<TPaneStroke> Strokes;
+  std::vector<std::vector<std::uint32_t>> Bits;  // a bitmap a pane
+  std::vector<TPixelTarget> Targets;
   for (const TPaneCurve& Pane : Panes) {
-    TKeptLine Surface;
-    std::vector<TPixel> Buffer(MaxSeriesPoints + 2);
-    DrawSeriesOn(Surface, TPaneSeries(Pane).Chart, Buffer.data());
     const int Width = PaneWidth * Ratio, Height = Pane.Height * Ratio;
-    Strokes.push_back({Surface.Line, std::vector<std::uint32_t>(static_cast<std::size_t>(Width) * Height), {}});
-    Strokes.back().Target = {Strokes.back().Bits.data(), Width, Store ? Width : 0, Store ? Height : 0, 0xffffff00u};
+    Bits.emplace_back(static_cast<std::size_t>(Width) * Height);
+    Targets.push_back({Bits.back().data(), Width, Store ? Width : 0, Store ? Height : 0, 0xffffff00u});
   }
+  std::vector<std::vector<TPixel>> Lines;  // frame by frame, both panes
+  std::vector<TPixel> Buffer(MaxSeriesPoints + 2);
+  for (int Frame = 0; Frame < Frames; ++Frame)
+    for (const TPaneCurve& Pane : Panes) {
+      TKeptLine Surface;
+      DrawSeriesOn(Surface, TPaneSeries(Pane, Frame * StepPerFrame).Chart, Buffer.data());
+      Lines.push_back(Surface.Line);
+    }
   const TDeviceMap Map(Ratio, 0, 0);
+  std::size_t Next = 0;
   for (auto _ : State)
-    for (const TPaneStroke& Stroke : Strokes) {
-      StrokeDirect(Stroke.Target, Map, Stroke.Line.data(), static_cast<std::int32_t>(Stroke.Line.size()), false);
+    for (std::size_t Pane = 0; Pane < Targets.size(); ++Pane, Next = (Next + 1) % Lines.size()) {
+      const std::vector<TPixel>& Line = Lines[Next];
+      StrokeDirect(Targets[Pane], Map, Line.data(), static_cast<std::int32_t>(Line.size()), false);
       benchmark::ClobberMemory();
     }
 }

@@ -56,7 +56,8 @@ void BM_LiveSeriesReplot(benchmark::State& State) {
   TTestForm Form;
   if (!ShowOnScreen(State, Form, static_cast<double>(State.range(0)), DesignWidth, DesignHeight)) return;
   TTechGraph& Chart = *Form.TechGraph1;
-  const std::vector<double> X = Chart.XValues(), Y = Chart.YValues();
+  const std::vector<double> X(Chart.XValues().begin(), Chart.XValues().end());
+  const std::vector<double> Y(Chart.YValues().begin(), Chart.YValues().end());
   const TSeriesInfo Live = Chart.Series()[0];
   Chart.ClearXY();
   Chart.ClearSeries();

@@ -49,8 +49,8 @@ std::string XLabel(const TReadoutInput& Input, double X) {
 
 void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Points) {
   Points.clear();
-  const std::vector<double>& X = Model.XValues();
-  const std::vector<double>& Y = Model.YValues();
+  const TValueList& X = Model.XValues();
+  const TValueList& Y = Model.YValues();
   for (std::size_t S = 0; S < Model.Series().size(); ++S) {
     if (Model.SeriesBehind(S)) continue;
     const TChartModel::TPointRange Range = Model.SeriesPoints(S);
@@ -60,8 +60,8 @@ void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Point
 
 void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Traces) {
   std::size_t Used = 0;
-  const std::vector<double>& X = Model.XValues();
-  const std::vector<double>& Y = Model.YValues();
+  const TValueList& X = Model.XValues();
+  const TValueList& Y = Model.YValues();
   for (std::size_t S = 0; S < Model.Series().size(); ++S) {
     if (!Model.SeriesBehind(S) || Model.SeriesName(S).empty()) continue;
     if (Traces.size() <= Used) Traces.emplace_back();

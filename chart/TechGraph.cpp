@@ -106,7 +106,9 @@ void TTechGraph::DrawSeries(TDrawSurface& Surface) {
   if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning("Wrong graph input");
 }
 
-// Named series in the order they are drawn: behind ones first.
+// Named series in the order they are drawn: behind ones first. A chart
+// without a named series (a running view's every frame) has no legend and
+// describes nothing for it.
 void TTechGraph::DrawLegend(TDrawSurface& Surface) {
   FLegend.clear();
   const int Count = FModel.SeriesCount();
@@ -117,6 +119,7 @@ void TTechGraph::DrawLegend(TDrawSurface& Surface) {
       if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
       FLegend.push_back({FLegendTexts[static_cast<std::size_t>(Index)].Of(Name), FModel.Series()[Index].LineColor});
     }
+  if (FLegend.empty()) return;
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }
 

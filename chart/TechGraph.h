@@ -184,8 +184,8 @@ public:
   void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
   const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }
   int FontHeight() const { return FModel.Font().Height; }
-  const std::vector<double>& XValues() const { return FModel.XValues(); }
-  const std::vector<double>& YValues() const { return FModel.YValues(); }
+  const TValueList& XValues() const { return FModel.XValues(); }
+  const TValueList& YValues() const { return FModel.YValues(); }
   bool XFilled() const { return FModel.XFilled(); }
   bool YFilled() const { return FModel.YFilled(); }
   const std::vector<TSeriesInfo>& Series() const { return FModel.Series(); }

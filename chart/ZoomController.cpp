@@ -22,7 +22,7 @@ constexpr int BandMinimum = 3;
 double PointSpacing(const TTechGraph& Chart) {
   std::int64_t Wanted = 0;
   for (const TSeriesInfo& Info : Chart.Series()) Wanted += Info.PointCount;
-  const std::vector<double>& X = Chart.XValues();
+  const TValueList& X = Chart.XValues();
   const std::size_t Count = static_cast<std::size_t>(std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(X.size())));
   double Spacing = 0;
   for (std::size_t I = 1; I < Count; ++I) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace {
+std::vector<double> Values(const TValueList& List) { return {List.begin(), List.end()}; }
+
 // A model that records what it reports.
 struct TRecordedModel {
   TChartModel Model;
@@ -65,7 +67,7 @@ TEST(ChartModel, NewModelHasTheDefaultsAndASampleCurve) {
   EXPECT_TRUE(M.AutoRepaint());
   EXPECT_EQ(M.Font().Face, "Arial");
   EXPECT_EQ(M.Font().Height, -13);
-  EXPECT_EQ(M.XValues(), (std::vector<double>{0, 200, 400, 600, 800, 1000}));
+  EXPECT_EQ(Values(M.XValues()), (std::vector<double>{0, 200, 400, 600, 800, 1000}));
   ASSERT_EQ(M.YValues().size(), 6u);
   for (double V : M.YValues()) {
     EXPECT_GE(V, -10);
@@ -163,11 +165,11 @@ TEST(ChartModel, ListsAppendInOrderClearCompletelyAndKeepTheirStorage) {
   M.AddX(4);
   M.AddY(5);
   EXPECT_TRUE(M.XFilled());
-  EXPECT_EQ(M.XValues(), (std::vector<double>{3, 4}));
-  EXPECT_EQ(M.YValues(), (std::vector<double>{5}));
+  EXPECT_EQ(Values(M.XValues()), (std::vector<double>{3, 4}));
+  EXPECT_EQ(Values(M.YValues()), (std::vector<double>{5}));
   M.ClearXY();
   M.AddX(7);
-  EXPECT_EQ(M.XValues(), (std::vector<double>{7}));
+  EXPECT_EQ(Values(M.XValues()), (std::vector<double>{7}));
   M.AddSeries(-4, clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
   M.AddSeries(9, clRed, psDot, 3, pmXor, clLime, bsSolid);
   ASSERT_EQ(M.SeriesCount(), 2);

@@ -282,8 +282,8 @@ TEST(DoubleAxisMap, EveryPointOfTheViewsCurves) {
         for (const int Height : {270, 329}) {
           Chart.resize(488, Height);
           View.Draw();
-          const std::vector<double>& X = Chart.XValues();
-          const std::vector<double>& Y = Chart.YValues();
+          const std::vector<double> X(Chart.XValues().begin(), Chart.XValues().end());
+          const std::vector<double> Y(Chart.YValues().begin(), Chart.YValues().end());
           for (const TPlotRect& Plot : {PaintPlotRect(488, Height, -13), ReplotPlotRect(488, Height, -13)}) {
             for (const TTally T : {CompareBothWays(Chart.XMin(), Chart.XMax(), Chart.XLog(), Plot, X),
                                    CompareBothWays(Chart.YMin(), Chart.YMax(), Chart.YLog(), Plot, Y)}) {

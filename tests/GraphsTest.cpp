@@ -605,7 +605,7 @@ TEST(AmpltGraph, PowerOfAnExtremeMagnitudeStaysInTheFloatRange) {
     TAmpltGraph View;
     SetAmplitudeView(View, Pane, *Spectrum, "Power", LogScale);
     View.Draw();
-    const TPoints& Y = Pane.Chart.YValues();
+    const TValueList& Y = Pane.Chart.YValues();
     ASSERT_EQ(Y.size(), 512u);
     for (double Value : Y) ASSERT_TRUE(std::isfinite(Value)) << Value;
     EXPECT_TRUE(std::isfinite(Pane.Chart.YMax()));

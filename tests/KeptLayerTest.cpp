@@ -62,6 +62,8 @@ TEST(KeptLayer, PaintGivesTheCapturedImageOverAnyPixels) {
   unsigned Seed = 1;
   for (const TShape& S : Shapes) {
     TImage Original = Scattered(S.Width, S.Height, S.Stride, S.Share, Seed++);
+    for (std::int32_t Y = 0; Y < S.Height; ++Y)  // padding unlike any pixel, so that a write there shows
+      for (std::int64_t X = S.Width; X < S.Stride; ++X) Original.Pixels[static_cast<std::size_t>(Y * S.Stride + X)] = 0x01020304u;
     TKeptLayer Layer;
     ASSERT_TRUE(Layer.Capture(Original.Target(), Background)) << S.Width << "x" << S.Height;
     const TImage Before = Scattered(S.Width, S.Height, S.Stride, 0.5, Seed++);

@@ -65,7 +65,7 @@ protected:
   static std::vector<double> SeriesY(const TTechGraph& Chart, int Index) {
     std::size_t First = 0;
     for (int S = 0; S < Index; ++S) First += static_cast<std::size_t>(Chart.Series()[S].PointCount);
-    const std::vector<double>& Y = Chart.YValues();
+    const TValueList& Y = Chart.YValues();
     return {Y.begin() + static_cast<std::ptrdiff_t>(First),
             Y.begin() + static_cast<std::ptrdiff_t>(First + Chart.Series()[Index].PointCount)};
   }

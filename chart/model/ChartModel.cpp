@@ -101,8 +101,8 @@ void TChartModel::SetYLog(bool Value) {
 }
 
 void TChartModel::AddPoints(const double* X, const double* Y, std::size_t Count) {
-  FX.insert(FX.end(), X, X + Count);
-  FY.insert(FY.end(), Y, Y + Count);
+  FX.append(X, Count);
+  FY.append(Y, Count);
 }
 
 // The storage stays for the next fill.

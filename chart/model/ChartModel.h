@@ -25,6 +25,7 @@
 
 #include "ChartTypes.h"
 #include "ReadoutDescription.h"
+#include "ValueList.h"
 
 #include <cstdint>
 #include <functional>
@@ -121,8 +122,8 @@ public:
   // Grows with every change of the value lists (append or clear): the
   // lists' lengths count the appends, so an append writes nothing more.
   std::uint64_t ValuesRevision() const { return FValuesRevision + FX.size() + FY.size(); }
-  const std::vector<double>& XValues() const { return FX; }
-  const std::vector<double>& YValues() const { return FY; }
+  const TValueList& XValues() const { return FX; }
+  const TValueList& YValues() const { return FY; }
   bool XFilled() const { return !FX.empty(); }
   bool YFilled() const { return !FY.empty(); }
 
@@ -199,8 +200,8 @@ private:
   bool FYLog = false;
   std::int32_t FYPrecision = 3;
   bool FAutoRepaint = false;
-  std::vector<double> FX;
-  std::vector<double> FY;
+  TValueList FX;
+  TValueList FY;
   std::uint64_t FValuesRevision = 0;  // with the lists' lengths, ValuesRevision
   std::vector<TSeriesInfo> FSeries;
   std::vector<std::string> FSeriesNames;  // beside FSeries, one each

@@ -282,9 +282,12 @@ void LightRun(const TPixelTarget& Target, int Step, int End, int Minor, int Incr
 // of its ends along and across it, Vertical when the major axis is y.
 // Puts the steps it lights in Run; returns false when it lights nothing.
 // With Draw false it only works out where the segment ends and which way
-// it ran (the closing segment).
+// it ran (the closing segment). Inlined into the stroke's loop, as are the
+// steps below, so that the join and the run stay in registers: called, they
+// went through memory on every segment.
 template <bool Vertical>
-bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw, TRun& Run) {
+[[gnu::always_inline]] inline bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, bool Draw,
+                                              TRun& Run) {
   const int Forward = Vertical ? TopToBottom : LeftToRight;
   const int Backward = Vertical ? BottomToTop : RightToLeft;
   const bool Swapped = Major1 > Major2;
@@ -354,7 +357,7 @@ bool WalkJoined(int Major1, int Minor1, int Major2, int Minor2, TJoin& Join, boo
 }
 
 // Flat segments and those at 45 degrees run along x, steeper ones along y.
-bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
+[[gnu::always_inline]] inline bool WalkSegment(TPixel From, TPixel To, TJoin& Join, bool Draw, TRun& Run) {
   const int X1 = From.X * (1 << FixedShift), Y1 = From.Y * (1 << FixedShift);
   const int X2 = To.X * (1 << FixedShift), Y2 = To.Y * (1 << FixedShift);
   if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) return WalkJoined<true>(Y1, X1, Y2, X2, Join, Draw, Run);
@@ -416,14 +419,26 @@ struct TColumnRows {
     Top = RunTop;
     Bottom = RunBottom;
   }
-  // In place: a curve lights a column or two of them a segment.
+  // In place: a curve lights a column or two of them a segment. The rows
+  // go four to a step, the last four (or the first three) overlapping as
+  // needed: a row a step cost a taken branch a pixel, and the exit of a
+  // loop whose length changes with every stretch is a mispredicted one.
   void Light(const TPixelTarget& Target) {
     const std::int32_t First = std::max(Top, 0), End = std::min(Bottom, Target.Height);
     if (static_cast<std::uint32_t>(Column) < static_cast<std::uint32_t>(Target.Width) && First < End) {
       const std::uint32_t Color = Target.Color;
       const std::int64_t Stride = Target.Stride;
       std::uint32_t* Pixel = Target.Bits + First * Stride + Column;
-      for (std::int32_t Row = First; Row < End; ++Row, Pixel += Stride) *Pixel = Color;
+      const std::int64_t Rows = End - First;
+      if (Rows < 4) {
+        Pixel[0] = Color;
+        Pixel[(Rows > 1) * Stride] = Color;
+        Pixel[(Rows - 1) * Stride] = Color;
+      } else {
+        std::uint32_t* const LastFour = Pixel + (Rows - 4) * Stride;
+        for (; Pixel < LastFour; Pixel += 4 * Stride) Pixel[0] = Pixel[Stride] = Pixel[2 * Stride] = Pixel[3 * Stride] = Color;
+        LastFour[0] = LastFour[Stride] = LastFour[2 * Stride] = LastFour[3 * Stride] = Color;
+      }
     }
     Top = Bottom = 0;
   }

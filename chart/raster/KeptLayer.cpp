@@ -27,6 +27,13 @@ std::int32_t SkipBackground(const std::uint32_t* Row, std::int32_t X, std::int32
 
 // Rows filled before their runs are written: about half the first-level cache.
 constexpr std::int64_t BandBytes = 16384;
+
+// Runs are written back as whole chunks of this many pixels, one 16-byte
+// copy each (most runs are an axis line's column or a grid line's dot), so
+// that writing a run back takes no branch on its length.
+constexpr std::int32_t Chunk = 4;
+
+void CopyChunk(std::uint32_t* To, const std::uint32_t* From) { std::memcpy(To, From, Chunk * sizeof(std::uint32_t)); }
 }  // namespace
 
 // A row's runs: from a pixel that is not the background to the last such
@@ -41,8 +48,17 @@ void TKeptLayer::CaptureRow(const std::uint32_t* Row, std::int64_t RowAt, std::i
     std::int32_t End = X + 1;  // one past the last pixel that is not the background
     for (X = End; X < Width && X - End < JoinGap; ++X)
       if (Row[X] != Background) End = X + 1;
-    FRuns.push_back({RowAt + Start, End - Start});
-    FPixels.insert(FPixels.end(), Row + Start, Row + End);
+    // Whole chunks of the row's own pixels: what lies around the run is
+    // already what the image shows there once written back.
+    std::int32_t First = Start, Length = End - Start;
+    const std::int32_t Chunks = (Length + Chunk - 1) / Chunk * Chunk;
+    if (Chunks <= Width) {
+      Length = Chunks;
+      First = std::min(Start, Width - Length);
+    }
+    FSetPixels += static_cast<std::size_t>(End - Start);
+    FRuns.push_back({RowAt + First, Length});
+    FPixels.insert(FPixels.end(), Row + First, Row + First + Length);
     X = End;
   }
 }
@@ -54,7 +70,7 @@ bool TKeptLayer::Capture(const TFillTarget& Target, std::uint32_t Background) {
   for (std::int32_t Y = 0; Y < Target.Height; ++Y) {
     CaptureRow(Target.Bits + Y * Target.Stride, Y * Target.Stride, Target.Width, Background);
     const std::size_t Bytes = FPixels.size() * sizeof(std::uint32_t) + FRuns.size() * sizeof(TRun);
-    if (FPixels.size() > HalfImage || Bytes > MaxKeptBytes) {  // what it took goes back, as it is not kept
+    if (FSetPixels > HalfImage || Bytes > MaxKeptBytes) {  // what it took goes back, as it is not kept
       std::vector<TRun>().swap(FRuns);
       std::vector<std::uint32_t>().swap(FPixels);
       return false;
@@ -68,8 +84,6 @@ bool TKeptLayer::Capture(const TFillTarget& Target, std::uint32_t Background) {
   return true;
 }
 
-// Most runs are a pixel or two (an axis line's column, a grid line's dot):
-// copied in place, where a call would cost more than the copy.
 bool TKeptLayer::Paint(const TFillTarget& Target) const {
   if (!FHolds || !Target.Bits || Target.Stride != FStride || Target.Width != FWidth || Target.Height != FHeight)
     return false;
@@ -84,12 +98,12 @@ bool TKeptLayer::Paint(const TFillTarget& Target) const {
     for (; Run != FRuns.end() && Run->At < BandEnd; ++Run) {
       const std::int32_t Length = Run->Length;  // read once: the stores below could be taken to change it
       std::uint32_t* To = Target.Bits + Run->At;
-      if (Length == 1) {
-        *To = *From;
-      } else if (Length <= 4) {
+      if (Length == Chunk) {
+        CopyChunk(To, From);
+      } else if (Length % Chunk == 0) {
+        for (std::int32_t K = 0; K < Length; K += Chunk) CopyChunk(To + K, From + K);
+      } else {  // a row narrower than its run's chunks
         for (std::int32_t K = 0; K < Length; ++K) To[K] = From[K];
-      } else {
-        std::memcpy(To, From, static_cast<std::size_t>(Length) * sizeof(std::uint32_t));
       }
       From += Length;
     }
@@ -98,6 +112,7 @@ bool TKeptLayer::Paint(const TFillTarget& Target) const {
 }
 
 void TKeptLayer::Forget() {
+  FSetPixels = 0;
   FRuns.clear();
   FPixels.clear();
   FHolds = false;

@@ -23,7 +23,7 @@ public:
   static constexpr std::size_t MaxKeptBytes = std::size_t{8} << 20;
 
   // Keeps the pixels of Target that are not Background. Nothing is kept
-  // (false) where they would take more than half of the image's pixels
+  // (false) where they would be more than half of the image's pixels
   // (writing them back would then cost about what copying it does) or more
   // than MaxKeptBytes with their runs.
   bool Capture(const TFillTarget& Target, std::uint32_t Background);
@@ -40,12 +40,13 @@ public:
 private:
   struct TRun {
     std::int64_t At;  // Y * Stride + X of its first pixel
-    std::int32_t Length;
+    std::int32_t Length;  // whole chunks where the row is that wide
   };
   void CaptureRow(const std::uint32_t* Row, std::int64_t RowAt, std::int32_t Width, std::uint32_t Background);
 
   std::vector<TRun> FRuns;
   std::vector<std::uint32_t> FPixels;  // the runs' pixels, one after the other
+  std::size_t FSetPixels = 0;          // the runs' pixels before their chunks round them up
   std::int64_t FStride = 0;
   std::int32_t FWidth = 0;
   std::int32_t FHeight = 0;
