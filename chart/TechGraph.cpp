@@ -102,8 +102,12 @@ bool TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescriptio
   return false;
 }
 
-void TTechGraph::DrawSeries(TDrawSurface& Surface) {
-  if (!DrawSeriesOn(Surface, Description(), FPoints.data())) ShowWarning("Wrong graph input");
+void TTechGraph::DrawSeries(TDrawSurface& Surface) { DrawSeriesOf(Surface, Description()); }
+
+// A redraw draws its series from the description it began with, instead of
+// describing the chart once more.
+void TTechGraph::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart) {
+  if (!DrawSeriesOn(Surface, Chart, FPoints.data())) ShowWarning("Wrong graph input");
 }
 
 // Named series in the order they are drawn: behind ones first. A chart
@@ -147,7 +151,7 @@ void TTechGraph::PaintOn(TDrawSurface& Surface) {
   const TChartDescription Chart = StartRedrawOn(Surface, AxesPlotRect());
   FillBackground(Surface, width(), height());
   PaintFixedOn(Surface, Chart);
-  DrawSeries(Surface);
+  DrawSeriesOf(Surface, Chart);
   DrawLegend(Surface);
 }
 
@@ -169,7 +173,7 @@ void TTechGraph::ReplotOn(TDrawSurface& Surface) {
   const TChartDescription Chart = StartRedrawOn(Surface, ReplotPlotRect(width(), height(), FontHeight()));
   FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
   ReplotFixedOn(Surface, Chart);
-  DrawSeries(Surface);
+  DrawSeriesOf(Surface, Chart);
   DrawLegend(Surface);
 }
 
@@ -218,7 +222,7 @@ void TTechGraph::RenderPaint() {
     FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
     const TChartDescription Chart = StartRedrawOn(FSurface, AxesPlotRect());
     KeepFixedSteps(FPaintBackdrop, Chart, Size, FBitmap.rect(), FBitmap, [&] { return PaintFixedOn(FSurface, Chart); });
-    DrawSeries(FSurface);
+    DrawSeriesOf(FSurface, Chart);
     DrawLegend(FSurface);
     FSurface.End();
   }
@@ -272,7 +276,7 @@ void TTechGraph::RenderReplot() {
   const TChartDescription Chart = StartRedrawOn(FSurface, Plot);
   KeepFixedSteps(FReplotBackdrop, Chart, Logical.size(), Device, FPlotArea,
                  [&] { return ReplotFixedOn(FSurface, Chart); });
-  DrawSeries(FSurface);
+  DrawSeriesOf(FSurface, Chart);
   DrawLegend(FSurface);
   FSurface.End();
 }

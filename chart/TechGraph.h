@@ -240,6 +240,7 @@ private:
   TChartDescription StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot);
   void FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom);
   bool PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
+  void DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart);
   bool ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
   // The fixed steps of a redraw into Bitmap through FSurface, or what
   // Kept holds of them where they would draw the same (KeptBackdrop.h).
