@@ -24,7 +24,9 @@
 namespace {
 using TTerms = TDoubleAxisMap::TLinearTerms;
 
+#if defined(__SSE2__) || defined(QUENZEL_AVX2_LANES)
 double LaneScale(const TTerms& T) { return T.Direction < 0 ? -T.Scale : T.Scale; }
+#endif
 
 #if defined(__SSE2__)
 // Two values of one axis a step.
