@@ -98,9 +98,7 @@ bool TKeptLayer::Paint(const TFillTarget& Target) const {
     for (; Run != FRuns.end() && Run->At < BandEnd; ++Run) {
       const std::int32_t Length = Run->Length;  // read once: the stores below could be taken to change it
       std::uint32_t* To = Target.Bits + Run->At;
-      if (Length == Chunk) {
-        CopyChunk(To, From);
-      } else if (Length % Chunk == 0) {
+      if (Length % Chunk == 0) {
         for (std::int32_t K = 0; K < Length; K += Chunk) CopyChunk(To + K, From + K);
       } else {  // a row narrower than its run's chunks
         for (std::int32_t K = 0; K < Length; ++K) To[K] = From[K];
