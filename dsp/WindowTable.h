@@ -1,0 +1,40 @@
+#pragma once
+// The one table of window functions. Every list of windows in the program
+// (the analysis, the Window box, the figures, the setups, the fuzz target,
+// the tests) reads it; no other place holds a window count or a caption.
+// An entry's index is its window type for ApplyWindow and WindowCorrection;
+// the seven specified windows are the first seven entries, in the order of
+// TWindowType.
+
+#include <string_view>
+
+#include "Dsp.h"
+
+// The windows the program specifies, first in every list.
+constexpr int SpecifiedWindowCount = 7;
+
+enum class TWindowGroup { Specified, LowSideLobes, FlatTops, Adjustable };
+
+// An adjustable window's one parameter: its symbol as the window's edit
+// labels it, its range, step and start value.
+struct TWindowParameter {
+  const char* Symbol = nullptr;  // nullptr: the window has no parameter
+  double Min = 0, Max = 0, Step = 0, Default = 0;
+};
+
+struct TWindowEntry {
+  const char* Caption;
+  TWindowGroup Group;
+  TWindowParameter Parameter;
+  bool Adjustable() const { return Parameter.Symbol != nullptr; }
+};
+
+// The number of entries, and entry Index (0 <= Index < WindowTableSize()).
+int WindowTableSize();
+const TWindowEntry& WindowEntry(int Index);
+// The caption of entry Index, or "" outside the table.
+const char* WindowCaption(int Index);
+// The index of the entry captioned exactly Caption, or -1.
+int FindWindow(std::string_view Caption);
+// The same, ignoring ASCII case (for the command line).
+int FindWindowIgnoringCase(std::string_view Caption);
