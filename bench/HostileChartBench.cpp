@@ -4,6 +4,7 @@
 // under 100 ms. Then heavy series of 10,000 noisy points, thick, dashed or
 // filled, at the same size: figures to report, no bound.
 
+#include "ChartRenderer.h"
 #include "QtSurface.h"
 #include "TechGraph.h"
 
@@ -230,9 +231,9 @@ void BM_HugePlotRect(benchmark::State& State, bool Log) {
   Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
   for (auto _ : State) {
     Surface.Begin(Image);
-    G.SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});
-    G.DrawGrid(Surface);
-    G.DrawAxes(Surface);
+    G.Renderer().SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});
+    G.Renderer().DrawGrid(Surface);
+    G.Renderer().DrawAxes(Surface);
     Surface.End();
   }
 }

@@ -53,6 +53,11 @@ struct TChartTexts {
   const QString& YName;
 };
 
+// Whether an axis of Model is zoomed with round-step ticks: a logarithmic or
+// time-of-day axis takes none.
+inline bool XRoundSteps(const TChartModel& Model) { return Model.XView() && !Model.XLog() && !Model.XDates(); }
+inline bool YRoundSteps(const TChartModel& Model) { return Model.YView() && !Model.YLog(); }
+
 // Model as the drawing steps read it over Plot: the axes show the
 // viewport's ranges where it is set; a zoomed axis takes round-step ticks.
 TChartDescription DescribeChart(const TChartModel& Model, const TPlotRect& Plot, const TChartTexts& Texts, bool XZoomed,

@@ -10,6 +10,9 @@
 // Points of one series that are drawn, the point buffer's size; further
 // pairs are consumed unseen.
 constexpr std::int32_t MaxSeriesPoints = 10000;
+// The chart's one point buffer and the surface's polyline storage: a
+// series' drawn points, the two closing corners of its fill and one spare.
+constexpr std::int32_t PointCapacity = MaxSeriesPoints + 3;
 
 // Fixed-format labels never carry more decimals: no value below 1 shows
 // more than 18 significant digits, and 1e6 decimals were megabytes of zeros.

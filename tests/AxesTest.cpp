@@ -3,6 +3,7 @@
 // B 216; t 13, g 3).
 
 #include "AxesDrawing.h"
+#include "ChartRenderer.h"
 #include "TimeLabel.h"
 #include "ChartTestApp.h"
 #include "RecordingSurface.h"
@@ -51,7 +52,7 @@ struct TAxes : ::testing::Test {
   TRecordingSurface S;
   void Draw() {
     S.Ops.clear();
-    G.PaintOn(S);
+    G.Renderer().PaintOn(S);
   }
   std::vector<TRecordedOp> TextsAt(bool Rotated) {
     std::vector<TRecordedOp> Result;
@@ -379,7 +380,7 @@ TEST_F(TAxes, LeavesTheSurfaceUprightWithItsFont) {
   // DrawAxes is followed by grid and series; run it alone to see its state.
   S.Ops.clear();
   S.SetFont(QStringLiteral("Arial"), -13, false, false);
-  G.DrawAxes(S);
+  G.Renderer().DrawAxes(S);
   EXPECT_FALSE(S.Rotated());
   EXPECT_EQ(S.FontFace(), QStringLiteral("Arial"));
   EXPECT_EQ(S.FontHeight(), -13);

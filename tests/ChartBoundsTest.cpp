@@ -3,6 +3,7 @@
 // rasterised only where they fall inside the bitmap, text cells kept only
 // within their byte budget.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "DeviceMap.h"
 #include "QtSurface.h"
@@ -72,7 +73,7 @@ TEST(ChartBounds, ChartsWhoseRowsAreKeptApartDrawTheSamePicture) {
   QImage Plain(1024, 300, QImage::Format_RGB32);
   TQtSurface Surface;
   Surface.Begin(Plain);
-  G.PaintOn(Surface);
+  G.Renderer().PaintOn(Surface);
   Surface.End();
   EXPECT_EQ(Shown, Plain);
   G.Paint();

@@ -3,6 +3,7 @@
 // from texts and slanted segments), antialiased device-resolution text, the
 // replot's rectangle, and the ratio read from the screen the chart is on.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "OffscreenScreens.h"
 #include "DeviceMap.h"
@@ -160,7 +161,7 @@ QImage PaintThrough(TTechGraph& G, double Ratio, std::vector<QRect>& Texts, std:
   TQtSurface Real;
   Real.Begin(Image, TDeviceMap(Ratio, 0, 0));
   TTeeSurface Tee(Real);
-  G.PaintOn(Tee);
+  G.Renderer().PaintOn(Tee);
   Real.End();
   Texts = Tee.Texts;
   Slanted = Tee.Slanted;

@@ -4,6 +4,7 @@
 // bench/HostileChartBench.cpp.
 
 #include "ChartLimits.h"
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "RecordingSurface.h"
 
@@ -188,7 +189,7 @@ TEST(HostileChart, EveryValueIsBoundedAndPaints) {
     EXPECT_EQ(G.ScreenImage().size(), G.size()) << C.Name;
     if (C.Check) {
       TRecordingSurface S;
-      G.PaintOn(S);
+      G.Renderer().PaintOn(S);
       C.Check(S, G);
     }
   }
@@ -209,10 +210,10 @@ TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
     S.Bounds = {-1, -1, 489, 271};
     S.SetFont(QStringLiteral("Arial"), -13, false, false);
     const TPlotRect Huge{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
-    G.SetPlotRect(Huge);
+    G.Renderer().SetPlotRect(Huge);
     Pane.Warnings.clear();
-    G.DrawGrid(S);
-    G.DrawAxes(S);
+    G.Renderer().DrawGrid(S);
+    G.Renderer().DrawAxes(S);
     EXPECT_TRUE(Pane.Warnings.isEmpty()) << Log;
     // Every column and row of the image has its grid line.
     std::vector<bool> Column(488), Row(270);
@@ -243,7 +244,7 @@ TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
   G.SetYName(QStringLiteral("short"));
   TRecordingSurface S;
   S.Bounds = {-1, -1, 489, 271};
-  G.PaintOn(S);
+  G.Renderer().PaintOn(S);
   std::vector<qsizetype> Lengths;
   for (const TRecordedOp& Op : S.Texts()) Lengths.push_back(Op.Text.size());
   ASSERT_FALSE(Lengths.empty());
@@ -261,11 +262,11 @@ TEST(HostileChart, ExtremePlotRectanglesAndFontHeights) {
     for (const int H : {-13, INT_MIN, -100000, 100000}) {
       TRecordingSurface S;
       S.SetFont(QStringLiteral("Arial"), H, false, false);
-      G.SetPlotRect(Plot);
+      G.Renderer().SetPlotRect(Plot);
       Pane.Warnings.clear();
-      G.DrawAxes(S);
-      G.DrawGrid(S);
-      G.DrawSeries(S);
+      G.Renderer().DrawAxes(S);
+      G.Renderer().DrawGrid(S);
+      G.Renderer().DrawSeries(S);
       EXPECT_LE(Pane.Warnings.size(), 1) << H;
     }
   }

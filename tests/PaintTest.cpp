@@ -2,6 +2,7 @@
 // values, the replot's geometry and the screen image, the pen, brush and
 // mix-mode codes on real pixels.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "QtSurface.h"
 
@@ -83,7 +84,7 @@ TEST_F(TPaint, AxesGridAndSeriesLandOnTheirPixels) {
 
 TEST_F(TPaint, ReplotGeometryAndCopyRectangle) {
   TRecordingSurface S;
-  G.ReplotOn(S);
+  G.Renderer().ReplotOn(S);
   const TPlotRect P = G.PlotRect();
   EXPECT_EQ(P.Left, 0);
   EXPECT_EQ(P.Top, 0);
