@@ -202,7 +202,7 @@ void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
   const int Pane = Chart == TechGraph1 ? 0 : 1;
   const std::int64_t Now = Clock();
   if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
-  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const QString& {
+  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const std::string& {
     return Chart->TickLabelText(Precision, Value);
   };
   const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),

@@ -228,7 +228,7 @@ void BM_HugePlotRect(benchmark::State& State, bool Log) {
   G.EndUpdate();
   QImage Image(488, 270, QImage::Format_RGB32);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  Surface.SetFont("Arial", -13, false, false);
   for (auto _ : State) {
     Surface.Begin(Image);
     G.Renderer().SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});

@@ -4,12 +4,14 @@
 #include "ChartImage.h"
 #include "DeviceMap.h"
 #include "GridDrawing.h"
+#include "QtChartLocale.h"
 #include "QtCodes.h"
 #include "ScreenImage.h"
 #include "SeriesDrawing.h"
 
 TChartRenderer::TChartRenderer(const QWidget& Control, const TChartModel& Model, TWarningSink Warn)
-    : FControl(Control), FModel(Model), FWarn(std::move(Warn)) {}
+    : FControl(Control), FModel(Model), FWarn(std::move(Warn)), FLocale(SystemChartLocale()),
+      FLabels(FLocale.DecimalSeparator) {}
 
 TChartRenderer::~TChartRenderer() = default;
 
@@ -18,15 +20,13 @@ TPlotRect TChartRenderer::AxesPlotRect() const {
 }
 
 TChartDescription TChartRenderer::Description() const {
-  return DescribeChart(FModel, FPlot,
-                       {FTitleText.Of(FModel.Title()), FXNameText.Of(FModel.XName()), FYNameText.Of(FModel.YName())},
-                       XRoundSteps(FModel), YRoundSteps(FModel));
+  return DescribeChart(FModel, FPlot, FLocale, XRoundSteps(FModel), YRoundSteps(FModel));
 }
 
 // Both axes' ticks for the plot rectangle in force, once per redraw; a
 // replot draws no marks or labels.
 void TChartRenderer::LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels) {
-  const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
+  const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const std::string& {
     return FLabels.Text(Precision, Value);
   };
   LayOutChartTicks(Chart, Surface, WithLabels ? &LabelText : nullptr, FTicks);
@@ -70,12 +70,11 @@ void TChartRenderer::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription
 void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
   FLegend.clear();
   const int Count = FModel.SeriesCount();
-  if (FLegendTexts.size() < static_cast<std::size_t>(Count)) FLegendTexts.resize(static_cast<std::size_t>(Count));
   for (const bool Behind : {true, false})
     for (int Index = 0; Index < Count; ++Index) {
       const std::string& Name = FModel.SeriesName(Index);
       if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
-      FLegend.push_back({FLegendTexts[static_cast<std::size_t>(Index)].Of(Name), FModel.Series()[Index].LineColor});
+      FLegend.push_back({Name, FModel.Series()[Index].LineColor});
     }
   if (FLegend.empty()) return;
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
@@ -84,7 +83,7 @@ void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
 TChartDescription TChartRenderer::StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot) {
   const TChartFont& Font = FModel.Font();
   FPlot = Plot;
-  Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
+  Surface.SetFont(Font.Face, Font.Height, Font.Bold, Font.Italic);
   return Description();
 }
 
@@ -140,7 +139,7 @@ void TChartRenderer::KeepFixedSteps(TKeptBackdrop& Kept, const TChartDescription
                                     QImage& Bitmap, TDrawFixed DrawFixed) {
   const TChartFont& Font = FModel.Font();
   const TBackdropKey Key =
-      BackdropKey(Chart, FontFace(), Font.Height, Font.Bold, Font.Italic, FRatio, Logical, Device);
+      BackdropKey(Chart, Font.Face, Font.Height, Font.Bold, Font.Italic, FRatio, Logical, Device);
   FSurface.SetBrushColor(FModel.Color());
   FSurface.SetBrushStyle(bsSolid);
   const auto Fill = [&] { FSurface.FillRect(0, 0, Logical.width(), Logical.height()); };

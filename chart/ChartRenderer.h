@@ -10,12 +10,12 @@
 #include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "ChartLocale.h"
 #include "ChartModel.h"
 #include "DrawSurface.h"
 #include "KeptBackdrop.h"
 #include "LegendDrawing.h"
 #include "QtSurface.h"
-#include "QtText.h"
 #include "TickLabelCache.h"
 #include "TickLayout.h"
 
@@ -68,8 +68,8 @@ public:
   void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
   // Where a full paint at the control's size puts the axes.
   TPlotRect AxesPlotRect() const;
-  // A numeric tick label, remembered by precision and value across redraws.
-  const QString& TickLabelText(int Precision, long double Value) { return FLabels.Text(Precision, Value); }
+  // A numeric tick label (UTF-8), remembered by precision and value across redraws.
+  const std::string& TickLabelText(int Precision, long double Value) { return FLabels.Text(Precision, Value); }
 
 private:
   void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
@@ -91,16 +91,13 @@ private:
                       QImage& Bitmap, TDrawFixed DrawFixed);
   QSize ControlSize() const { return FControl.size(); }
   std::int32_t FontHeight() const { return FModel.Font().Height; }
-  const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }
 
   const QWidget& FControl;
   const TChartModel& FModel;
   TWarningSink FWarn;
+  const TChartLocale& FLocale;  // the system's, as the labels write
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
-  TQtText FTitleText, FXNameText, FYNameText, FFaceText;
-  // The legend's lines, their texts kept between redraws.
-  std::vector<TQtText> FLegendTexts;
-  std::vector<TLegendEntry> FLegend;
+  std::vector<TLegendEntry> FLegend;  // the legend's lines, storage kept
   QImage FScreen;    // what the control shows, in device pixels
   QImage FBitmap;    // the paint's bitmap: the screen image's pixels
   QImage FPlotArea;  // the replot's bitmap: its part of the screen image's pixels

@@ -53,7 +53,7 @@ QRect TTechGraph::ReplotDeviceDestination() const { return FRenderer->ReplotDevi
 bool TTechGraph::XZoomed() const { return XRoundSteps(FModel); }
 bool TTechGraph::YZoomed() const { return YRoundSteps(FModel); }
 
-const QString& TTechGraph::TickLabelText(int Precision, long double Value) {
+const std::string& TTechGraph::TickLabelText(int Precision, long double Value) {
   return FRenderer->TickLabelText(Precision, Value);
 }
 

@@ -12,9 +12,9 @@
 
 #include "ChartGeometry.h"
 #include "ChartModel.h"
+#include "QtChartLocale.h"
 #include "QtText.h"
 #include "RedrawWarnings.h"
-#include "TickLabelCache.h"
 #include "WarningGuard.h"
 #include "ViewportZoom.h"
 
@@ -157,8 +157,8 @@ public:
 
   // The text of a numeric tick label in the user's decimal separator.
   QString FormatTickLabel(int Precision, long double Value) const { return LocaleTickLabel(Precision, Value); }
-  // The same text, remembered by precision and value across repaints.
-  const QString& TickLabelText(int Precision, long double Value);
+  // The same text (UTF-8), remembered by precision and value across repaints.
+  const std::string& TickLabelText(int Precision, long double Value);
 
   // What draws the chart: the drawing steps on any surface (PaintOn and
   // ReplotOn among them), the plot rectangle and the description they read.

@@ -208,7 +208,7 @@ TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
     G.EndUpdate();
     TRecordingSurface S;
     S.Bounds = {-1, -1, 489, 271};
-    S.SetFont(QStringLiteral("Arial"), -13, false, false);
+    S.SetFont("Arial", -13, false, false);
     const TPlotRect Huge{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
     G.Renderer().SetPlotRect(Huge);
     Pane.Warnings.clear();
@@ -261,7 +261,7 @@ TEST(HostileChart, ExtremePlotRectanglesAndFontHeights) {
   for (const TPlotRect Plot : {TPlotRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, TPlotRect{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
     for (const int H : {-13, INT_MIN, -100000, 100000}) {
       TRecordingSurface S;
-      S.SetFont(QStringLiteral("Arial"), H, false, false);
+      S.SetFont("Arial", H, false, false);
       G.Renderer().SetPlotRect(Plot);
       Pane.Warnings.clear();
       G.Renderer().DrawAxes(S);
