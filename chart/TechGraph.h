@@ -6,9 +6,10 @@
 //
 // The chart's state is its TChartModel (ChartModel.h); this widget keeps
 // the model's whole interface under the chart's names, in Qt's terms, and
-// adds what is drawn: the bitmap, the device ratio, the paint event, the
-// overlay and the warning box. Writing through Model() has the same effect
-// as writing through the widget: a live change repaints.
+// adds what is shown: the renderer that draws the model into the screen
+// image (ChartRenderer.h), the device ratio, the paint event, the overlay
+// and the warning box. Writing through Model() has the same effect as
+// writing through the widget: a live change repaints.
 
 #include "ChartGeometry.h"
 #include "ChartModel.h"

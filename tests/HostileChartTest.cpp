@@ -253,6 +253,25 @@ TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
   EXPECT_EQ(G.Title().size(), 1000000);  // the property keeps its text
 }
 
+// The cut falls between whole characters of any UTF-8 length: 491 UTF-16
+// units, one less where the last would be half of a pair.
+TEST(HostileChart, CutTextsKeepWholeCharacters) {
+  const std::pair<const char*, qsizetype> Cases[] = {{"\xC3\xA9", 491}, {"\xE2\x82\xAC", 491}, {"\xF0\x9F\x98\x80", 490}};
+  for (const auto& [Character, Units] : Cases) {
+    TPaneChart Pane;
+    TTechGraph& G = *Pane.Graph;
+    G.SetTitle(QString::fromUtf8(Character).repeated(100000));
+    TRecordingSurface S;
+    S.Bounds = {-1, -1, 489, 271};
+    G.Renderer().PaintOn(S);
+    const std::vector<TRecordedOp> Texts = S.Texts();
+    ASSERT_FALSE(Texts.empty());
+    const QString& Title = Texts.front().Text;
+    EXPECT_EQ(Title.size(), Units) << Character;
+    EXPECT_EQ(Title, QString::fromUtf8(Character).repeated(Units / QString::fromUtf8(Character).size())) << Character;
+  }
+}
+
 // Plot edges and font heights far beyond any control stay in 32 bits: the
 // axes fault with one warning instead of overflowing.
 TEST(HostileChart, ExtremePlotRectanglesAndFontHeights) {
