@@ -1,9 +1,9 @@
 #include "TechGraph.h"
 
 #include "ChartDescription.h"
+#include "ChartImage.h"
 #include "ChartRenderer.h"
 #include "DeviceMap.h"
-#include "ChartImage.h"
 #include "QtCodes.h"
 #include "ScreenImage.h"
 

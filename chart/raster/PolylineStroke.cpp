@@ -1,5 +1,7 @@
 #include "PolylineStroke.h"
 
+#include "DirectStroke.h"
+
 #include <algorithm>
 #include <cstdlib>
 

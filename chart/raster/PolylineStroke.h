@@ -2,10 +2,11 @@
 // Whole one-pixel polylines at ratio 1, pixel for pixel as Qt's cosmetic
 // stroker joins their segments. Plain C++.
 
-#include "LineWalk.h"
 #include "Pixel.h"
 
 #include <cstdint>
+
+struct TPixelTarget;  // DirectStroke.h
 
 // Qt's stroker clips each segment to one pixel around its image, and a
 // clipped segment starts between pixels: the pixels of a polyline with a
