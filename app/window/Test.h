@@ -1,4 +1,10 @@
 #pragma once
+// The window room (app/window, target appwindow): the main window with its
+// layout, wiring, placement, keyboard, screen reader and panes, the About
+// dialog and the small widgets they need (spinner, typed-length limit,
+// checkable handlers, focus style, form font, icons). It uses every other
+// room but start-up, and views and chart.
+//
 // TTestForm: the main window. It owns the time-signal and spectrum records
 // and the three graph views, and ties every control to the full cycle
 // (Recompute, UpdateGraph1, UpdateGraph2) or to one pane's redraw.
