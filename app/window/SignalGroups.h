@@ -14,7 +14,7 @@ class TUpDown;
 struct TSignalEditPlan {
   QLineEdit* TTestForm::*Edit;
   TUpDown* TTestForm::*Spinner;
-  QRect Place;  // in the group box
+  int Left, Top, Width;  // in the group box
   const char* Text;
   int TypedLimit;  // 0: none
   int Min, Max, Position;

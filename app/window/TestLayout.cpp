@@ -146,20 +146,20 @@ constexpr int FrequencyLimit = 5;
 // Frequency, amplitude, phase and DC of each box, each with its spinner.
 const TSignalGroupPlan SignalGroupPlans[SignalGroupCount] = {
     {1, &TTestForm::Signal1Group, {14, 38, 247, 83},
-     {&TTestForm::Signal1Frequency, &TTestForm::UpDownSF1, {76, 15, 41, EditHeight}, "1", FirstFrequencyLimit, 0, FrequencyMax, 1},
-     {&TTestForm::Signal1Amplitude, &TTestForm::UpDownSA1, {76, 45, 41, EditHeight}, "1", ShortTypedLimit, 0, AmplitudeMax, 1},
-     {&TTestForm::Signal1PhaseShift, &TTestForm::UpDownSP1, {184, 19, 41, EditHeight}, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
-     {&TTestForm::Signal1DC, &TTestForm::UpDown2, {184, 47, 41, EditHeight}, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+     {&TTestForm::Signal1Frequency, &TTestForm::UpDownSF1, 76, 15, 41, "1", FirstFrequencyLimit, 0, FrequencyMax, 1},
+     {&TTestForm::Signal1Amplitude, &TTestForm::UpDownSA1, 76, 45, 41, "1", ShortTypedLimit, 0, AmplitudeMax, 1},
+     {&TTestForm::Signal1PhaseShift, &TTestForm::UpDownSP1, 184, 19, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal1DC, &TTestForm::UpDown2, 184, 47, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
     {2, &TTestForm::Signal2Group, {16, 128, 245, 85},
-     {&TTestForm::Signal2Frequency, &TTestForm::UpDownSF2, {74, 17, 43, EditHeight}, "0", FrequencyLimit, 0, FrequencyMax, 0},
-     {&TTestForm::Signal2Amplitude, &TTestForm::UpDownSA2, {74, 45, 43, EditHeight}, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
-     {&TTestForm::Signal2PhaseShift, &TTestForm::UpDownSP2, {180, 17, 41, EditHeight}, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
-     {&TTestForm::Signal2DC, &TTestForm::UpDown3, {180, 45, 41, EditHeight}, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+     {&TTestForm::Signal2Frequency, &TTestForm::UpDownSF2, 74, 17, 43, "0", FrequencyLimit, 0, FrequencyMax, 0},
+     {&TTestForm::Signal2Amplitude, &TTestForm::UpDownSA2, 74, 45, 43, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
+     {&TTestForm::Signal2PhaseShift, &TTestForm::UpDownSP2, 180, 17, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal2DC, &TTestForm::UpDown3, 180, 45, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
     {3, &TTestForm::Signal3Group, {17, 225, 244, 88},
-     {&TTestForm::Signal3Frequency, &TTestForm::UpDownSF3, {76, 23, 41, EditHeight}, "0", FrequencyLimit, 0, FrequencyMax, 0},
-     {&TTestForm::Signal3Amplitude, &TTestForm::UpDownSA3, {76, 51, 41, EditHeight}, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
-     {&TTestForm::Signal3PhaseShift, &TTestForm::UpDownSP3, {180, 23, 41, EditHeight}, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
-     {&TTestForm::Signal3DC, &TTestForm::UpDown4, {180, 51, 41, EditHeight}, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+     {&TTestForm::Signal3Frequency, &TTestForm::UpDownSF3, 76, 23, 41, "0", FrequencyLimit, 0, FrequencyMax, 0},
+     {&TTestForm::Signal3Amplitude, &TTestForm::UpDownSA3, 76, 51, 41, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
+     {&TTestForm::Signal3PhaseShift, &TTestForm::UpDownSP3, 180, 23, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal3DC, &TTestForm::UpDown4, 180, 51, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
 };
 
 void TTestForm::BuildWindow() {
@@ -330,7 +330,7 @@ void TTestForm::BuildSignalGroups() {
     Box->setGeometry(Plan.Box);
     const TSignalEditPlan* Edits[] = {&Plan.Frequency, &Plan.Amplitude, &Plan.PhaseShift, &Plan.DC};
     for (const TSignalEditPlan* Edit : Edits)
-      this->*Edit->Edit = MakeEdit(Edit->Text, Edit->Place.x(), Edit->Place.y(), Edit->Place.width(), Edit->TypedLimit, Box);
+      this->*Edit->Edit = MakeEdit(Edit->Text, Edit->Left, Edit->Top, Edit->Width, Edit->TypedLimit, Box);
     for (const TSignalEditPlan* Edit : Edits)
       this->*Edit->Spinner = Attach(this->*Edit->Edit, Edit->Min, Edit->Max, Edit->Position);
     LabelSignalGroup(Box, this->*Plan.Frequency.Edit, this->*Plan.Amplitude.Edit, this->*Plan.PhaseShift.Edit,
