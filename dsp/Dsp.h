@@ -4,7 +4,7 @@
 // in place or through an out-parameter; none allocates or keeps state.
 // A Count of 0 or less leaves the arrays alone.
 
-// Window types, the item order of the window list.
+// Window types: the indices of the window table's first entries (WindowTable.h).
 enum TWindowType : int {
   wtRectangular = 0,
   wtHanning = 1,

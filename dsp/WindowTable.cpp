@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::array<TWindowEntry, SpecifiedWindowCount> Entries = {{
+constexpr std::array<TWindowEntry, SpecifiedWindowCount> Entries = {{
     {"Rectangular", TWindowGroup::Specified, {}},
     {"Hanning", TWindowGroup::Specified, {}},
     {"Hamming", TWindowGroup::Specified, {}},

@@ -15,12 +15,12 @@
 
 #include "Dsp.h"
 #include "WindowFigures.h"
+#include "WindowTable.h"
 
 namespace {
 
 constexpr int N = 1024;
 constexpr double Pi = 3.141592653589793;
-constexpr const char* Names[] = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
 
 std::vector<float> Taper(int Window, int Kept) {
   std::vector<float> t(N, 1.0f);
@@ -161,7 +161,7 @@ class WindowFiguresReference : public ::testing::TestWithParam<std::tuple<int, i
 
 TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
   const auto [Window, Kept] = GetParam();
-  SCOPED_TRACE(std::string(Names[Window]) + " at Z " + std::to_string(Kept));
+  SCOPED_TRACE(std::string(WindowCaption(Window)) + " at Z " + std::to_string(Kept));
   std::vector<float> t(N);
   WindowTaper(Window, Kept, t.data());
   ASSERT_EQ(t, Taper(Window, Kept));
@@ -205,7 +205,7 @@ TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenWindowsThreePaddings, WindowFiguresReference,
-                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1024, 512, 100)));
+                         ::testing::Combine(::testing::Range(0, SpecifiedWindowCount), ::testing::Values(1024, 512, 100)));
 
 // Published figures of the textbook windows ours equal, to half a unit of
 // their last digit (Harris 1978; Heinzel, Rüdiger and Schilling 2002).
@@ -222,7 +222,7 @@ TEST(WindowFigures, MatchPublishedValues) {
       {wtBlackmann, 1.727, 0.0005, std::nullopt, -58.11, 3},
   };
   for (const TPublished& Row : Table) {
-    SCOPED_TRACE(Names[Row.Window]);
+    SCOPED_TRACE(WindowCaption(Row.Window));
     std::vector<float> t = Taper(Row.Window, N);
     const TWindowFigures F = TaperFigures(t.data());
     EXPECT_NEAR(*F.Enbw, Row.Enbw, Row.EnbwTolerance);
@@ -296,7 +296,7 @@ TEST(WindowFigures, KeptSamplesTaperIsTheWindowAtTheKeptLength) {
       {5, 2, 1.0 / N, 1.0 * N},  // 0 and 1: all of the gain in one sample
   };
   for (const auto& C : Cases) {
-    SCOPED_TRACE(std::string(Names[C.Window]) + " over " + std::to_string(C.Kept));
+    SCOPED_TRACE(std::string(WindowCaption(C.Window)) + " over " + std::to_string(C.Kept));
     std::vector<float> t(N);
     KeptSamplesTaper(C.Window, C.Kept, t.data());
     for (int i = 0; i < N; ++i) {
