@@ -328,11 +328,83 @@ TSetup ReadRoot(const toml::table& Root) {
   return Setup;
 }
 
+// Outside strings and comments a TOML file is ASCII. toml++ 3.3 looks up a
+// non-ASCII character met there in a whitespace table that reaches an
+// "unreachable" branch for most code points (undefined behaviour), so such
+// a file is refused here, before toml++ sees it. The scan follows TOML's
+// four string forms and its comments; where the file is malformed toml++
+// stops at or before the place the scan reaches.
+class TAsciiScan {
+public:
+  // A byte-order mark may open the file.
+  explicit TAsciiScan(std::string_view Text) : FText(Text), FPos(Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0) {}
+
+  void Run() {
+    while (FPos < FText.size()) {
+      const char C = FText[FPos];
+      if (C == '#')
+        SkipComment();
+      else if (C == '"' || C == '\'')
+        SkipString(C);
+      else if (static_cast<unsigned char>(C) >= 0x80)
+        throw TFault{{FLine, FColumn, "", "only strings and comments may hold characters beyond ASCII"}};
+      else
+        Step();
+    }
+  }
+
+private:
+  bool At(std::string_view What) const { return FText.substr(FPos, What.size()) == What; }
+
+  // One byte on; lines and columns count characters, as toml++ does.
+  void Step() {
+    const unsigned char C = static_cast<unsigned char>(FText[FPos++]);
+    if (C == '\n') {
+      ++FLine;
+      FColumn = 1;
+    } else if ((C & 0xC0) != 0x80) {
+      ++FColumn;
+    }
+  }
+
+  void SkipComment() {
+    while (FPos < FText.size() && FText[FPos] != '\n') Step();
+  }
+
+  void SkipString(char Quote) {
+    const std::string Three(3, Quote);
+    const bool MultiLine = At(Three);
+    for (std::size_t I = 0; I < (MultiLine ? 3u : 1u); ++I) Step();
+    while (FPos < FText.size()) {
+      const char C = FText[FPos];
+      if (Quote == '"' && C == '\\') {
+        Step();
+        if (FPos < FText.size()) Step();
+      } else if (MultiLine && At(Three)) {
+        // Up to two more quotes belong to the text: """"" closes after two.
+        for (int I = 0; I < 5 && FPos < FText.size() && FText[FPos] == Quote; ++I) Step();
+        return;
+      } else if (!MultiLine && (C == Quote || C == '\n')) {
+        Step();
+        return;
+      } else {
+        Step();
+      }
+    }
+  }
+
+  std::string_view FText;
+  std::size_t FPos;
+  std::uint32_t FLine = 1;
+  std::uint32_t FColumn = 1;
+};
+
 }  // namespace
 
 TSetupReading ReadSetup(std::string_view Text) {
   TSetupReading Reading;
   try {
+    TAsciiScan(Text).Run();
     const toml::table Root = toml::parse(Text);
     Reading.Setup = ReadRoot(Root);
   } catch (const toml::parse_error& Error) {

@@ -171,6 +171,8 @@ const TFaultyFile FaultyFiles[] = {
     {"unknown section", "[display]\nlower = true\n", 2, 2, "display", "unknown key"},
     {"duplicate key", "[signal]\ndivider = 2\ndivider = 3\n", 4, 11, "", "divider"},
     {"broken file", "[signal\ndivider = 2\n", 2, 8, "", ""},
+    {"beyond ASCII outside a string", "[signal]\ndivider = 2 \xC3\xA9\n", 3, 13, "", "beyond ASCII"},
+    {"beyond ASCII in a dotted key", "arm.\xEF\xBB\xB6tsile\n", 2, 5, "", "beyond ASCII"},
     {"no components", "[signal]\ncomponents = []\n", 3, 14, "[signal] components", "one to three"},
     {"four components", "[signal]\ncomponents = [ {}, {}, {}, {} ]\n", 3, 14, "[signal] components", "one to three"},
     {"four references", "[panes.upper]\nreferences = [ { window = \"Hanning\" }, { window = \"Hanning\" },\n"
@@ -200,6 +202,17 @@ TEST_P(SetupReaderFault, IsRefusedAtItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SetupReaderFault, testing::ValuesIn(FaultyFiles));
+
+// Strings and comments are UTF-8; a byte-order mark may open the file.
+TEST(SetupReader, TextsAndCommentsMayHoldAnyCharacter) {
+  const TSetup S = MustRead(
+      "\xEF\xBB\xBF# Caf\xC3\xA9 \xEF\xBB\xB6\n"
+      "format = 1 # \xE2\x80\x94\n"
+      "title = \"\xC3\x9C \\\" \xEF\xBB\xB6\"\n"
+      "notes = '''\n\xE2\x80\x94 '' '''''\n");
+  EXPECT_EQ(S.Title, "\xC3\x9C \" \xEF\xBB\xB6");
+  EXPECT_EQ(S.Notes, "\xE2\x80\x94 '' ''");
+}
 
 TEST(SetupReader, AFileWithoutItsFormatIsRefused) {
   for (const char* Text : {"", "title = \"x\"\n", "format = 0\n", "format = \"1\"\n", "format = 1.0\n"}) {
