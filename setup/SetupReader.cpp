@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include <toml++/toml.h>
 
@@ -328,11 +329,14 @@ TSetup ReadRoot(const toml::table& Root) {
   return Setup;
 }
 
-// Outside strings and comments a TOML file is ASCII. toml++ 3.3 looks up a
-// non-ASCII character met there in a whitespace table that reaches an
-// "unreachable" branch for most code points (undefined behaviour), so such
-// a file is refused here, before toml++ sees it. The scan follows TOML's
-// four string forms and its comments; where the file is malformed toml++
+// toml++ 3.3 looks a non-ASCII character up in a whitespace table that
+// reaches an "unreachable" branch for most code points (undefined
+// behaviour) wherever it asks whether that character is whitespace: outside
+// strings, inside quoted keys, and in a multi-line basic string after a
+// backslash. This program's keys are ASCII and TOML's syntax is, so those
+// places are refused here, before toml++ sees the file; string values and
+// comments hold any character. The scan follows TOML's four string forms,
+// its comments, arrays and inline tables; where a file is malformed toml++
 // stops at or before the place the scan reaches.
 class TAsciiScan {
 public:
@@ -342,19 +346,44 @@ public:
   void Run() {
     while (FPos < FText.size()) {
       const char C = FText[FPos];
-      if (C == '#')
+      if (C == '#') {
         SkipComment();
-      else if (C == '"' || C == '\'')
-        SkipString(C);
-      else if (static_cast<unsigned char>(C) >= 0x80)
-        throw TFault{{FLine, FColumn, "", "only strings and comments may hold characters beyond ASCII"}};
-      else
+        continue;
+      }
+      if (C == '"' || C == '\'') {
+        SkipString(C, InValue());
+      } else if (Beyond()) {
+        Refuse("only string values and comments may hold characters beyond ASCII");
+      } else {
+        Nest(C);
         Step();
+      }
+      if (C != ' ' && C != '\t' && C != '\r' && C != '\n') FLast = C;
     }
   }
 
 private:
+  enum class TNest { Array, Table };
+
+  bool Beyond() const { return FPos < FText.size() && static_cast<unsigned char>(FText[FPos]) >= 0x80; }
   bool At(std::string_view What) const { return FText.substr(FPos, What.size()) == What; }
+
+  [[noreturn]] void Refuse(const char* Why) const { throw TFault{{FLine, FColumn, "", Why}}; }
+
+  // A string is a value after "=", or as an array's element; anything
+  // else is a key (or no TOML at all).
+  bool InValue() const {
+    return FLast == '=' || (!FNests.empty() && FNests.back() == TNest::Array && (FLast == '[' || FLast == ','));
+  }
+
+  // A "[" opens an array where a value goes, else a table header.
+  void Nest(char C) {
+    if (C == '[' && InValue()) FNests.push_back(TNest::Array);
+    if (C == '{') FNests.push_back(TNest::Table);
+    if ((C == ']' && !FNests.empty() && FNests.back() == TNest::Array) ||
+        (C == '}' && !FNests.empty() && FNests.back() == TNest::Table))
+      FNests.pop_back();
+  }
 
   // One byte on; lines and columns count characters, as toml++ does.
   void Step() {
@@ -371,13 +400,31 @@ private:
     while (FPos < FText.size() && FText[FPos] != '\n') Step();
   }
 
-  void SkipString(char Quote) {
+  // After a backslash of a multi-line basic string toml++ skips blanks and
+  // line breaks, asking of each character whether it is whitespace.
+  // A line-ending backslash leaves what follows the blanks to the string;
+  // any other takes one character as its escape.
+  void SkipEscape() {
+    Step();
+    bool Blanks = false;
+    while (FPos < FText.size() && (FText[FPos] == ' ' || FText[FPos] == '\t' || FText[FPos] == '\r' || FText[FPos] == '\n')) {
+      Step();
+      Blanks = true;
+    }
+    if (Beyond()) Refuse("a backslash in a multi-line string may not be followed by a character beyond ASCII");
+    if (!Blanks && FPos < FText.size()) Step();
+  }
+
+  void SkipString(char Quote, bool Value) {
     const std::string Three(3, Quote);
     const bool MultiLine = At(Three);
     for (std::size_t I = 0; I < (MultiLine ? 3u : 1u); ++I) Step();
     while (FPos < FText.size()) {
       const char C = FText[FPos];
-      if (Quote == '"' && C == '\\') {
+      if (!Value && Beyond()) Refuse("a key may hold only ASCII characters");
+      if (Quote == '"' && C == '\\' && MultiLine) {
+        SkipEscape();
+      } else if (Quote == '"' && C == '\\') {
         Step();
         if (FPos < FText.size()) Step();
       } else if (MultiLine && At(Three)) {
@@ -397,6 +444,8 @@ private:
   std::size_t FPos;
   std::uint32_t FLine = 1;
   std::uint32_t FColumn = 1;
+  char FLast = '\n';            // the last character outside blanks, strings and comments
+  std::vector<TNest> FNests;    // the arrays and inline tables the scan is in
 };
 
 }  // namespace

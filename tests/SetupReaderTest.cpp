@@ -173,6 +173,9 @@ const TFaultyFile FaultyFiles[] = {
     {"broken file", "[signal\ndivider = 2\n", 2, 8, "", ""},
     {"beyond ASCII outside a string", "[signal]\ndivider = 2 \xC3\xA9\n", 3, 13, "", "beyond ASCII"},
     {"beyond ASCII in a dotted key", "arm.\xEF\xBB\xB6tsile\n", 2, 5, "", "beyond ASCII"},
+    {"beyond ASCII in a quoted key", "[signal]\n\"t\xC3\xBFpe\" = \"Sinus\"\n", 3, 3, "", "only ASCII"},
+    {"beyond ASCII after a line-ending backslash", "notes = \"\"\"a \\\n  \xC3\xA9\"\"\"\n", 3, 3, "",
+     "backslash"},
     {"no components", "[signal]\ncomponents = []\n", 3, 14, "[signal] components", "one to three"},
     {"four components", "[signal]\ncomponents = [ {}, {}, {}, {} ]\n", 3, 14, "[signal] components", "one to three"},
     {"four references", "[panes.upper]\nreferences = [ { window = \"Hanning\" }, { window = \"Hanning\" },\n"
@@ -209,9 +212,14 @@ TEST(SetupReader, TextsAndCommentsMayHoldAnyCharacter) {
       "\xEF\xBB\xBF# Caf\xC3\xA9 \xEF\xBB\xB6\n"
       "format = 1 # \xE2\x80\x94\n"
       "title = \"\xC3\x9C \\\" \xEF\xBB\xB6\"\n"
-      "notes = '''\n\xE2\x80\x94 '' '''''\n");
+      "notes = '''\n\xE2\x80\x94 '' '''''\n"
+      "[panes.upper]\n"
+      "references = [ { window = \"Hanning\" } ] # \xC3\xA9\n");
   EXPECT_EQ(S.Title, "\xC3\x9C \" \xEF\xBB\xB6");
   EXPECT_EQ(S.Notes, "\xE2\x80\x94 '' ''");
+  EXPECT_EQ(S.Upper.References.size(), 1u);
+  // A line-ending backslash then the end of a multi-line string.
+  EXPECT_EQ(MustRead("format = 1\nnotes = \"\"\"a\\\n  \"\"\"\ntitle = \"\xC3\xA9\"\n").Title, "\xC3\xA9");
 }
 
 TEST(SetupReader, AFileWithoutItsFormatIsRefused) {
