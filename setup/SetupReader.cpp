@@ -352,19 +352,22 @@ public:
       }
       if (C == '"' || C == '\'') {
         SkipString(C, InValue());
+      } else if (InValue() && !Blank(C) && C != '[' && C != '{' && C != ',' && C != ']' && C != '}') {
+        SkipBareValue();
       } else if (Beyond()) {
         Refuse("only string values and comments may hold characters beyond ASCII");
       } else {
         Nest(C);
         Step();
       }
-      if (C != ' ' && C != '\t' && C != '\r' && C != '\n') FLast = C;
+      if (!Blank(C)) FLast = C;
     }
   }
 
 private:
   enum class TNest { Array, Table };
 
+  static bool Blank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
   bool Beyond() const { return FPos < FText.size() && static_cast<unsigned char>(FText[FPos]) >= 0x80; }
   bool At(std::string_view What) const { return FText.substr(FPos, What.size()) == What; }
 
@@ -393,6 +396,17 @@ private:
       FColumn = 1;
     } else if ((C & 0xC0) != 0x80) {
       ++FColumn;
+    }
+  }
+
+  // A number, date or truth value: toml++ reads ahead to the value's end,
+  // quotes and all, asking of each character whether it ends the value.
+  void SkipBareValue() {
+    while (FPos < FText.size()) {
+      const char C = FText[FPos];
+      if (Blank(C) || C == ',' || C == ']' || C == '}' || C == '#') return;
+      if (Beyond()) Refuse("only string values and comments may hold characters beyond ASCII");
+      Step();
     }
   }
 

@@ -174,6 +174,7 @@ const TFaultyFile FaultyFiles[] = {
     {"beyond ASCII outside a string", "[signal]\ndivider = 2 \xC3\xA9\n", 3, 13, "", "beyond ASCII"},
     {"beyond ASCII in a dotted key", "arm.\xEF\xBB\xB6tsile\n", 2, 5, "", "beyond ASCII"},
     {"beyond ASCII in a quoted key", "[signal]\n\"t\xC3\xBFpe\" = \"Sinus\"\n", 3, 3, "", "only ASCII"},
+    {"beyond ASCII after quotes inside a number", "zoom = 0x1D='''a\xC3\xA9'''\n", 2, 17, "", "beyond ASCII"},
     {"beyond ASCII after a line-ending backslash", "notes = \"\"\"a \\\n  \xC3\xA9\"\"\"\n", 3, 3, "",
      "backslash"},
     {"no components", "[signal]\ncomponents = []\n", 3, 14, "[signal] components", "one to three"},
