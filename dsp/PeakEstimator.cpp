@@ -28,20 +28,21 @@ const double SideLobeMargin = std::pow(10.0, SideLobeMarginDb / 10.0);
 constexpr double LinearFloorFraction = 0.01;
 constexpr double FloorAboveBottomDb = 40.0;
 
-// The fit: three lines around the peak (more for a wider response, as many
-// as it is wider, so that the lines see its shape), starting from the best of a row of
-// frequencies by least squares alone. The row spans the frequencies a tone
-// can have for its largest line to be this one (TReach), a quarter line
-// apart, or wider apart for a taper shorter than the samples, whose
-// response is as much wider.
-constexpr int MaxFitHalf = 8;
-constexpr double LowestBins = 0.5;
-constexpr int MaxFitLines = 2 * MaxFitHalf + 1;
+// The fit: three lines, the peak's and its neighbours; for a taper over L
+// of the N samples, whose response is N / L times as wide, the lines that
+// far apart, so that the three see as much of its shape.
+constexpr int FitLines = 3;
+constexpr int MaxFitSpacing = 16;
+// The fit starts from the best of a row of frequencies by least squares in
+// c alone: a quarter line apart (times N / L), over the frequencies a tone
+// can have for its largest line to be this one (ReachOfResponse).
 constexpr double StartStep = 0.25;
 constexpr int MaxStarts = 33;
 constexpr int ReachGridPerLine = 32;
 constexpr int ReachGridLines = 64;
 constexpr double ReachMargin = 1.0;  // lines, for the mirror image and the neighbours
+// A tone nearer to 0 Hz than to line 1 is the mean, which line 0 shows.
+constexpr double LowestBins = 0.5;
 constexpr int MaxSteps = 30;
 constexpr int MaxHalvings = 8;
 constexpr double SettledBins = 1e-11;
@@ -53,33 +54,30 @@ double Dot(TComplex x, TComplex y) { return x.real() * y.real() + x.imag() * y.i
 
 // The fit's lines and their targets: the lines less the stronger tones.
 struct TFitRows {
-  int Count = 0;
-  int Line[MaxFitLines];
-  TComplex Target[MaxFitLines];
+  int Line[FitLines];
+  TComplex Target[FitLines];
 };
 
 // The model at one f: F_k = a u_k + b v_k, c = a + j b, with
 // u = W(k - f) + W(k + f) and v = j (W(k - f) - W(k + f)), and their
 // derivatives by f.
 struct TBasis {
-  TComplex U[MaxFitLines], V[MaxFitLines], DU[MaxFitLines], DV[MaxFitLines];
+  TComplex U[FitLines], V[FitLines], DU[FitLines], DV[FitLines];
 };
 
 void MakeBasis(const TTaperResponse& Response, const TFitRows& Rows, double Bins, bool Slopes, TBasis& B) {
   const TTaperResponse::TOffset Below = TTaperResponse::Split(-Bins);
   const TTaperResponse::TOffset Above = TTaperResponse::Split(Bins);
   const TComplex J(0.0, 1.0);
-  for (int r = 0; r < Rows.Count; ++r) {
+  for (int r = 0; r < FitLines; ++r) {
     TComplex W1, W2, S1, S2;
     if (Slopes) {
-      Response.AtWithSlope(Rows.Line[r], Below, W1, S1);
-      Response.AtWithSlope(Rows.Line[r], Above, W2, S2);
+      Response.AtPairWithSlope(Rows.Line[r], Below, Above, W1, S1, W2, S2);
       // d/df W(k - f) = -W'(k - f)
       B.DU[r] = S2 - S1;
       B.DV[r] = -J * (S1 + S2);
     } else {
-      W1 = Response.At(Rows.Line[r], Below);
-      W2 = Response.At(Rows.Line[r], Above);
+      Response.AtPair(Rows.Line[r], Below, Above, W1, W2);
     }
     B.U[r] = W1 + W2;
     B.V[r] = J * (W1 - W2);
@@ -108,7 +106,7 @@ struct TFitState {
 // The best a, b at State.Bins, and the residual left.
 void LeastSquares(const TFitRows& Rows, const TBasis& B, TFitState& State) {
   double uu = 0, uv = 0, vv = 0, uy = 0, vy = 0;
-  for (int r = 0; r < Rows.Count; ++r) {
+  for (int r = 0; r < FitLines; ++r) {
     uu += std::norm(B.U[r]);
     vv += std::norm(B.V[r]);
     uv += Dot(B.U[r], B.V[r]);
@@ -117,7 +115,7 @@ void LeastSquares(const TFitRows& Rows, const TBasis& B, TFitState& State) {
   }
   Solve2(uu, uv, vv, uy, vy, State.A, State.B);
   State.Residual = 0;
-  for (int r = 0; r < Rows.Count; ++r) State.Residual += std::norm(Rows.Target[r] - State.A * B.U[r] - State.B * B.V[r]);
+  for (int r = 0; r < FitLines; ++r) State.Residual += std::norm(Rows.Target[r] - State.A * B.U[r] - State.B * B.V[r]);
 }
 
 TFitState StateAt(const TTaperResponse& Response, const TFitRows& Rows, double Bins) {
@@ -137,7 +135,7 @@ double StepInBins(const TTaperResponse& Response, const TFitRows& Rows, const TF
   TBasis B;
   MakeBasis(Response, Rows, State.Bins, true, B);
   double uu = 0, uv = 0, vv = 0, ju = 0, jv = 0, jj = 0, jr = 0;
-  for (int r = 0; r < Rows.Count; ++r) {
+  for (int r = 0; r < FitLines; ++r) {
     const TComplex Jf = State.A * B.DU[r] + State.B * B.DV[r];
     const TComplex Left = Rows.Target[r] - State.A * B.U[r] - State.B * B.V[r];
     uu += std::norm(B.U[r]);
@@ -153,6 +151,25 @@ double StepInBins(const TTaperResponse& Response, const TFitRows& Rows, const TF
   const double Free = jj - (ju * x + jv * y);
   if (!(Free > SingularShare * jj)) return 0.0;
   return jr / Free;
+}
+
+// Gauss-Newton steps in f from Best, each halved until the residual does
+// not grow, until f settles; f stays within Low..High.
+void Refine(const TTaperResponse& Response, const TFitRows& Rows, double Low, double High, TFitState& Best) {
+  for (int Step = 0; Step < MaxSteps; ++Step) {
+    double Delta = StepInBins(Response, Rows, Best);
+    if (!std::isfinite(Delta) || Delta == 0.0) return;
+    bool Better = false;
+    for (int Halving = 0; Halving <= MaxHalvings && !Better; ++Halving, Delta /= 2) {
+      const TFitState Next = StateAt(Response, Rows, std::clamp(Best.Bins + Delta, Low, High));
+      if (Next.Residual <= Best.Residual) {
+        Delta = Next.Bins - Best.Bins;
+        Best = Next;
+        Better = true;
+      }
+    }
+    if (!Better || std::abs(Delta) < SettledBins) return;
+  }
 }
 
 }  // namespace
@@ -171,7 +188,7 @@ void TPeakEstimator::SetTaper(const float Taper[]) {
   // A taper over L samples has a response N / L times as wide.
   const double Spread = Last < First ? 1.0 : std::max(1.0, double(N) / (Last - First + 1));
   FStartStep = StartStep * Spread;
-  FHalfFit = std::clamp(static_cast<int>(std::lround(Spread)), 1, MaxFitHalf);
+  FFitSpacing = std::clamp(static_cast<int>(std::lround(Spread)), 1, MaxFitSpacing);
   FStarts = static_cast<int>(std::ceil(2.0 * FReach / FStartStep)) + 1;
   if (FStarts > MaxStarts) {
     FStarts = MaxStarts;
@@ -223,7 +240,9 @@ TComplex TPeakEstimator::Predicted(int Line, int ToneCount) const {
   TComplex Sum = 0.0;
   for (int t = 0; t < ToneCount; ++t) {
     const TTone& Tone = FTones[t];
-    Sum += Tone.Scaled * FResponse.At(Line, Tone.Below) + std::conj(Tone.Scaled) * FResponse.At(Line, Tone.Above);
+    TComplex WBelow, WAbove;
+    FResponse.AtPair(Line, Tone.Below, Tone.Above, WBelow, WAbove);
+    Sum += Tone.Scaled * WBelow + std::conj(Tone.Scaled) * WAbove;
   }
   return Sum;
 }
@@ -249,11 +268,10 @@ int TPeakEstimator::Candidates(const TPeakSearch& Search, int Lines[]) const {
 
 bool TPeakEstimator::FitTone(const TPeakSearch& Search, int Line, int ToneCount, TTone& Tone) const {
   TFitRows Rows;
-  Rows.Count = 2 * FHalfFit + 1;
-  const int First = std::clamp(Line - FHalfFit, 1, LastLine - (Rows.Count - 1));
-  for (int r = 0; r < Rows.Count; ++r) {
-    Rows.Line[r] = First + r;
-    Rows.Target[r] = LineValue(Search, First + r) - Predicted(First + r, ToneCount);
+  const int First = std::clamp(Line - FFitSpacing, 1, LastLine - (FitLines - 1) * FFitSpacing);
+  for (int r = 0; r < FitLines; ++r) {
+    Rows.Line[r] = First + r * FFitSpacing;
+    Rows.Target[r] = LineValue(Search, Rows.Line[r]) - Predicted(Rows.Line[r], ToneCount);
     if (!std::isfinite(Rows.Target[r].real()) || !std::isfinite(Rows.Target[r].imag())) return false;
   }
   const double Low = std::max(Line - FReach, 0.0), High = std::min(Line + FReach, double(PeakLineCount));
@@ -262,28 +280,13 @@ bool TPeakEstimator::FitTone(const TPeakSearch& Search, int Line, int ToneCount,
     const TFitState State = StateAt(FResponse, Rows, std::min(Low + s * FStartStep, High));
     if (State.Residual < Best.Residual) Best = State;
   }
-  for (int Step = 0; Step < MaxSteps; ++Step) {
-    double Delta = StepInBins(FResponse, Rows, Best);
-    if (!std::isfinite(Delta) || Delta == 0.0) break;
-    bool Better = false;
-    for (int Halving = 0; Halving <= MaxHalvings && !Better; ++Halving, Delta /= 2) {
-      const TFitState Next = StateAt(FResponse, Rows, std::clamp(Best.Bins + Delta, Low, High));
-      if (Next.Residual <= Best.Residual) {
-        Delta = Next.Bins - Best.Bins;
-        Best = Next;
-        Better = true;
-      }
-    }
-    if (!Better || std::abs(Delta) < SettledBins) break;
-  }
-
+  Refine(FResponse, Rows, Low, High, Best);
   Tone.Bins = Best.Bins;
   Tone.Scaled = TComplex(Best.A, Best.B);
   Tone.Below = TTaperResponse::Split(-Best.Bins);
   Tone.Above = TTaperResponse::Split(Best.Bins);
   Tone.Line = Line;
   const double Size = std::abs(Tone.Scaled);
-  // Nearer to 0 Hz than to line 1 it is the mean, which line 0 shows.
   return std::isfinite(Size) && Size > 0.0 && Tone.Bins >= LowestBins;
 }
 
@@ -309,8 +312,13 @@ int TPeakEstimator::Find(const TPeakSearch& Search, TPeak Peaks[MaxPeaks]) {
     if (std::norm(LineValue(Search, Line)) < SideLobeMargin * std::norm(Predicted(Line, Count))) continue;
     if (FitTone(Search, Line, Count, FTones[Count])) ++Count;
   }
-  for (int t = 0; t < Count; ++t) Peaks[t] = PeakOf(FTones[t], Search.HzPerLine);
-  std::stable_sort(Peaks, Peaks + Count, [](const TPeak& a, const TPeak& b) { return a.Amplitude > b.Amplitude; });
+  // Strongest tone first, by insertion: a stable sort could take memory.
+  for (int t = 0; t < Count; ++t) {
+    const TPeak Peak = PeakOf(FTones[t], Search.HzPerLine);
+    int At = t;
+    for (; At > 0 && Peaks[At - 1].Amplitude < Peak.Amplitude; --At) Peaks[At] = Peaks[At - 1];
+    Peaks[At] = Peak;
+  }
   return Count;
 }
 

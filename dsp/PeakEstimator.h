@@ -25,7 +25,7 @@ constexpr int MaxPeaks = 5;
 constexpr int PeakLineCount = TTaperResponse::Length / 2;
 
 struct TPeak {
-  double Frequency = 0;  // Hz
+  double Frequency = 0;  // Hz, 0.5 to 512 lines' worth
   double Amplitude = 0;  // the tone's amplitude (a sine's, in the signal's unit)
   double Phase = 0;      // degrees, 0 <= Phase < 360: the phase view's measure at sample 0
   int Line = 0;          // the line of the local maximum, 1..511
@@ -77,7 +77,7 @@ private:
   double FReach = 1;      // lines between a tone and its largest line, at most
   double FStartStep = 0;  // lines between the fit's starts
   int FStarts = 0;
-  int FHalfFit = 1;       // the fit's lines on each side of the peak's
+  int FFitSpacing = 1;    // lines between the fit's lines
   TTone FTones[MaxPeaks];
   int FWindow = -1, FKept = -1;
   bool FWindowKept = false;

@@ -89,6 +89,48 @@ TComplex TTaperResponse::At(int Line, const TOffset& Offset) const {
   return Offset.Turn * TComplex(Re, Im);
 }
 
+// The two series side by side, so that their sums overlap in time.
+void TTaperResponse::AtPair(int Line, const TOffset& Below, const TOffset& Above, TComplex& WBelow,
+                            TComplex& WAbove) const {
+  const TComplex* A = TermsAt(Line, Below);
+  const TComplex* B = TermsAt(Line, Above);
+  const double da = Below.Fraction, db = Above.Fraction;
+  double ARe = A[Terms - 1].real(), AIm = A[Terms - 1].imag();
+  double BRe = B[Terms - 1].real(), BIm = B[Terms - 1].imag();
+  for (int p = Terms - 2; p >= 0; --p) {
+    ARe = ARe * da + A[p].real();
+    AIm = AIm * da + A[p].imag();
+    BRe = BRe * db + B[p].real();
+    BIm = BIm * db + B[p].imag();
+  }
+  WBelow = Below.Turn * TComplex(ARe, AIm);
+  WAbove = Above.Turn * TComplex(BRe, BIm);
+}
+
+void TTaperResponse::AtPairWithSlope(int Line, const TOffset& Below, const TOffset& Above, TComplex& WBelow,
+                                     TComplex& SBelow, TComplex& WAbove, TComplex& SAbove) const {
+  const TComplex* A = TermsAt(Line, Below);
+  const TComplex* B = TermsAt(Line, Above);
+  const double da = Below.Fraction, db = Above.Fraction;
+  double ARe = A[Terms - 1].real(), AIm = A[Terms - 1].imag(), DARe = 0, DAIm = 0;
+  double BRe = B[Terms - 1].real(), BIm = B[Terms - 1].imag(), DBRe = 0, DBIm = 0;
+  for (int p = Terms - 2; p >= 0; --p) {
+    DARe = DARe * da + ARe;
+    DAIm = DAIm * da + AIm;
+    DBRe = DBRe * db + BRe;
+    DBIm = DBIm * db + BIm;
+    ARe = ARe * da + A[p].real();
+    AIm = AIm * da + A[p].imag();
+    BRe = BRe * db + B[p].real();
+    BIm = BIm * db + B[p].imag();
+  }
+  const TComplex SA(ARe, AIm), DSA(DARe, DAIm), SB(BRe, BIm), DSB(DBRe, DBIm);
+  WBelow = Below.Turn * SA;
+  SBelow = Below.Turn * (TComplex(0.0, Pi) * SA + DSA);
+  WAbove = Above.Turn * SB;
+  SAbove = Above.Turn * (TComplex(0.0, Pi) * SB + DSB);
+}
+
 // dW/dv = e^(j pi d) (j pi S(d) + S'(d)), S the series in d.
 void TTaperResponse::AtWithSlope(int Line, const TOffset& Offset, TComplex& Value, TComplex& Slope) const {
   const TComplex* A = TermsAt(Line, Offset);

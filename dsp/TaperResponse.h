@@ -48,6 +48,11 @@ public:
   // W(Line + Offset) and its slope dW/dv there.
   TComplex At(int Line, const TOffset& Offset) const;
   void AtWithSlope(int Line, const TOffset& Offset, TComplex& Value, TComplex& Slope) const;
+  // W(Line + Below) and W(Line + Above) together (a tone and its mirror
+  // image), with their slopes or without.
+  void AtPair(int Line, const TOffset& Below, const TOffset& Above, TComplex& WBelow, TComplex& WAbove) const;
+  void AtPairWithSlope(int Line, const TOffset& Below, const TOffset& Above, TComplex& WBelow, TComplex& SBelow,
+                       TComplex& WAbove, TComplex& SAbove) const;
   // W(v) at a single frequency.
   TComplex At(double Bins) const { return At(0, Split(Bins)); }
 
