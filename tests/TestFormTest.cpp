@@ -25,6 +25,7 @@
 
 #include "About.h"
 #include "Analysis.h"
+#include "PaneSize.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
 #include "UpDown.h"
@@ -127,7 +128,7 @@ TEST_F(TestFormTest, ControlsStartWithTheirTextsLimitsAndRanges) {
 TEST_F(TestFormTest, PanesHaveTheirDesignSizes) {
   EXPECT_EQ(Form->centralWidget()->width() , 801);
   EXPECT_EQ(Form->centralWidget()->height() + Form->StatusBar->height(), 629);
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
   EXPECT_EQ(Form->TechGraph2->size(), QSize(488, 329));
   EXPECT_EQ(Form->TechGraph1->pos(), QPoint(1, 1));
   EXPECT_EQ(Form->Panel6->width(), 39);
@@ -324,7 +325,7 @@ TEST_F(TestFormTest, DisplayHidesTheUpperPaneAndTwoClicksBringItBack) {
   QTest::mouseClick(Form->SpeedButtonDisplay, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(Form->Panel1->isVisible());
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
   EXPECT_EQ(Form->TechGraph2->size(), QSize(488, 329));
 }
 

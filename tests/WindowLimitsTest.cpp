@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include "OffscreenScreens.h"
+#include "PaneSize.h"
 #include "About.h"
 #include "TechGraph.h"
 
@@ -144,7 +145,7 @@ TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
   ResizeTo(QSize(801, 629));
   EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
   EXPECT_FALSE(Bar->isVisible());
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
 }
 
 // Dragging the splitter to either end leaves each pane its button column.
