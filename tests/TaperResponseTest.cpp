@@ -71,6 +71,15 @@ TEST(TaperResponse, MatchesTheDirectSumAtAnyFrequency) {
       EXPECT_LT(std::abs(Value - Expected), 1e-12 * Scale);
       EXPECT_LT(std::abs(Slope - ExpectedSlope), 1e-11 * Scale);
       EXPECT_LT(std::abs(Response->At(v) - Expected), 1e-12 * Scale);
+      // With the mirror frequency -v beside it, as a tone and its image.
+      TComplex Mirror, MirrorSlope, PairValue, PairMirror, PairSlope, PairMirrorSlope;
+      Direct(t, -v, Mirror, MirrorSlope);
+      const TTaperResponse::TOffset Other = TTaperResponse::Split(-v - 7.0);
+      Response->AtPair(7, Offset, Other, PairValue, PairMirror);
+      EXPECT_LT(std::abs(PairValue - Expected) + std::abs(PairMirror - Mirror), 1e-12 * Scale);
+      Response->AtPairWithSlope(7, Offset, Other, PairValue, PairSlope, PairMirror, PairMirrorSlope);
+      EXPECT_LT(std::abs(PairValue - Expected) + std::abs(PairMirror - Mirror), 1e-12 * Scale);
+      EXPECT_LT(std::abs(PairSlope - ExpectedSlope) + std::abs(PairMirrorSlope - MirrorSlope), 1e-11 * Scale);
     }
   }
 }
