@@ -534,7 +534,7 @@ TEST_F(TMenuChart, ChartsBeyondTheBitmapBoundSayTheyHaveNoPicture) {
 TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
   TTestForm Form;
   QStringList Shown;
-  Form.ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
+  Form.Hooks().ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
   const QString Panes[] = {"upper", "lower"};
   int Pane = 0;
   for (TTechGraph* Chart : {Form.TechGraph1, Form.TechGraph2}) {

@@ -137,7 +137,7 @@ TEST_F(WindowWarnings, BoxesNeverStackAndDrainOncePerText) {
   QStringList Shown;
   int Depth = 0, Deepest = 0;
   bool Nested = false;
-  Form->ShowWarning = [&](const QString& Text) {
+  Form->Hooks().ShowWarning = [&](const QString& Text) {
     Deepest = std::max(Deepest, ++Depth);
     Shown << Text;
     if (!Nested) {
