@@ -35,9 +35,40 @@ void ShapeSamples(const TImpairments& S, int Count, float Samples[]) {
   }
 }
 
+// The quantiser's step and end codes, formed once per run over the samples.
+struct TQuantiser {
+  double Step;      // q = 2 FS / 2^B
+  double Low, High; // -2^(B-1) and 2^(B-1) - 1
+};
+
+TQuantiser QuantiserOf(int Bits, double FullScale) {
+  const double levels = std::ldexp(1.0, Bits);
+  return {2.0 * FullScale / levels, -levels / 2.0, levels / 2.0 - 1.0};
+}
+
+// round(Code), halves away from zero, for |Code| below 2^62: without
+// SSE4.1 std::round is a call per sample, a truncating conversion is not.
+// The carry is added as a number, not chosen by a branch, which noisy
+// samples would mispredict half the time.
+double RoundHalfAway(double Code) {
+  const double magnitude = std::fabs(Code);
+  const double whole = static_cast<double>(static_cast<std::int64_t>(magnitude));
+  const double carry = static_cast<double>(magnitude - whole >= 0.5);
+  return std::copysign(whole + carry, Code);
+}
+
+// The code is held within one beyond the end codes before it is rounded,
+// which keeps the conversion defined and changes no result.
+double QuantiseWith(const TQuantiser& Q, double Value) {
+  const double code = Value / Q.Step;
+  if (std::isnan(code)) return code;
+  const double rounded = RoundHalfAway(std::clamp(code, Q.Low - 1.0, Q.High + 1.0));
+  return Q.Step * std::clamp(rounded, Q.Low, Q.High);
+}
+
 void QuantiseSamples(const TImpairments& S, int Count, float Samples[]) {
-  for (int i = 0; i < Count; ++i)
-    Samples[i] = SampleFromDouble(Quantise(Samples[i], S.QuantiserBits, S.FullScale));
+  const TQuantiser q = QuantiserOf(S.QuantiserBits, S.FullScale);
+  for (int i = 0; i < Count; ++i) Samples[i] = SampleFromDouble(QuantiseWith(q, Samples[i]));
 }
 
 // Up to six significant digits, shortest form, the same in every C locale.
@@ -90,10 +121,7 @@ void ApplyImpairments(const TImpairments& S, std::uint64_t Tick, int Count, floa
 }
 
 double Quantise(double Value, int Bits, double FullScale) {
-  const double levels = std::ldexp(1.0, Bits);  // 2^B
-  const double q = 2.0 * FullScale / levels;
-  const double half = levels / 2.0;
-  return q * std::clamp(std::round(Value / q), -half, half - 1.0);
+  return QuantiseWith(QuantiserOf(Bits, FullScale), Value);
 }
 
 std::string ImpairmentsLabel(const TImpairments& S, const std::string& DecimalSeparator) {

@@ -2,11 +2,12 @@
 // White Gaussian noise whose samples are fixed by their seed: PCG32 (the
 // 64-bit state, 32-bit output XSH-RR generator, default stream), each
 // output k mapped to (k + 0.5) / 2^32 in (0, 1), pairs of those turned into
-// two normal values by Box-Muller. Unlike std::normal_distribution the
-// algorithm is the same in every standard library; with this file built
-// without contracted multiply-adds, a seed gives the same samples on every
-// x86-64 machine with glibc's libm. Plain C++, no state between calls, no
-// allocation.
+// two normal values by Box-Muller, sqrt(-2 ln u1) (cos, sin)(2 pi u2).
+// Unlike std::normal_distribution the algorithm is the same in every
+// standard library; the sine and cosine are our own, and with this file
+// built without contracted multiply-adds a seed gives the same samples on
+// every x86-64 machine with glibc's logarithm. Plain C++, no state between
+// calls, no allocation.
 
 #include <cstdint>
 
