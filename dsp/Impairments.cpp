@@ -41,8 +41,9 @@ struct TQuantiser {
   double Low, High; // -2^(B-1) and 2^(B-1) - 1
 };
 
+// Bits is held to 1..24 so that no code can pass the 64-bit conversion below.
 TQuantiser QuantiserOf(int Bits, double FullScale) {
-  const double levels = std::ldexp(1.0, Bits);
+  const double levels = std::ldexp(1.0, std::clamp(Bits, 1, static_cast<int>(MaxBits)));
   return {2.0 * FullScale / levels, -levels / 2.0, levels / 2.0 - 1.0};
 }
 

@@ -49,6 +49,7 @@ void ApplyImpairments(const TImpairments& Settings, std::uint64_t Tick, int Coun
 
 // The quantiser alone, for one value: q clamp(round(x / q), -2^(B-1),
 // 2^(B-1) - 1) with q = 2 FS / 2^B, halves rounded away from zero.
+// Bits 1..24 (others are taken as the nearer end), FullScale above 0.
 double Quantise(double Value, int Bits, double FullScale);
 
 // The status bar's note of the impairments on, "" with none: for example
