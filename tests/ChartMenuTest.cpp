@@ -9,6 +9,7 @@
 #include "Dsp.h"
 #include "Generator.h"
 #include "Graphs.h"
+#include "PaneSize.h"
 #include "ReadoutOverlay.h"
 #include "Test.h"
 
@@ -59,7 +60,7 @@ protected:
     SampleRate = 1024;
     SignalSeconds = 1;
     Chart = std::make_unique<TTechGraph>();
-    Chart->resize(488, 270);
+    Chart->resize(TPaneSize::Width, TPaneSize::Height);
     Chart->SetWarningHandler([](const QString&) {});
     Chart->SetChartFont(QStringLiteral("Arial"), -13);
     Menu = new TChartMenu(Chart.get(), QStringLiteral("upper"));
@@ -533,7 +534,7 @@ TEST_F(TMenuChart, ChartsBeyondTheBitmapBoundSayTheyHaveNoPicture) {
 TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
   TTestForm Form;
   QStringList Shown;
-  Form.ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
+  Form.Hooks().ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
   const QString Panes[] = {"upper", "lower"};
   int Pane = 0;
   for (TTechGraph* Chart : {Form.TechGraph1, Form.TechGraph2}) {

@@ -37,7 +37,7 @@ protected:
     ActivateWindow();
     if (HasFatalFailure()) return;
     QTest::keyClick(Form.get(), Qt::Key_I, Qt::ControlModifier);
-    Dialog = Form->FiguresDialog;
+    Dialog = Form->AddedControls().FiguresDialog;
     ASSERT_TRUE(Dialog && Dialog->isVisible());
     // The dialog's own window takes the focus (a dialog counts as active
     // already while its owner is).
@@ -58,14 +58,14 @@ TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTable
   EXPECT_EQ(QApplication::focusWidget(), Dialog->Table);
   EXPECT_EQ(Dialog->Table->currentRow(), 0);
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 1024 of 1024 samples");
-  EXPECT_EQ(Form->FiguresButton->text(), QString::fromUtf8("Figures\u2026"));
-  EXPECT_EQ(Form->FiguresButton->geometry(), QRect(170, 492, 93, 24));
+  EXPECT_EQ(Form->AddedControls().FiguresButton->text(), QString::fromUtf8("Figures\u2026"));
+  EXPECT_EQ(Form->AddedControls().FiguresButton->geometry(), QRect(170, 492, 93, 24));
   for (int Row = 0; Row < Form->WindowBox->count(); ++Row) EXPECT_EQ(Cell(Row, 0), Form->WindowBox->itemText(Row));
   EXPECT_EQ(Dialog->Table->horizontalHeaderItem(EnbwColumn)->toolTip().left(26), "Equivalent noise bandwidth");
 
   Dialog->close();
-  QTest::mouseClick(Form->FiguresButton, Qt::LeftButton);
-  EXPECT_EQ(Form->FiguresDialog, Dialog) << "one dialog, shown again";
+  QTest::mouseClick(Form->AddedControls().FiguresButton, Qt::LeftButton);
+  EXPECT_EQ(Form->AddedControls().FiguresDialog, Dialog) << "one dialog, shown again";
   EXPECT_TRUE(Dialog->isVisible());
 }
 
@@ -100,10 +100,10 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples");
   EXPECT_EQ(Cell(0, EnbwColumn), "2.0000");
   EXPECT_EQ(Cell(1, FirstNullColumn), "none") << "the half Hanning taper has no null";
-  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);  // "Window the kept samples"
+  QTest::mouseClick(Form->AddedControls().KeptSamplesBox, Qt::LeftButton);  // "Window the kept samples"
   EXPECT_EQ(Cell(1, FirstNullColumn), "4.000") << "a whole Hanning window over 512 samples";
   EXPECT_TRUE(Dialog->Chart->Title().contains("kept samples"));
-  QTest::mouseClick(Form->KeptSamplesBox, Qt::LeftButton);
+  QTest::mouseClick(Form->AddedControls().KeptSamplesBox, Qt::LeftButton);
   EXPECT_EQ(Cell(1, FirstNullColumn), "none");
   EnterZeroPadding("x");
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 512 of 1024 samples") << "a failed generation changes nothing";

@@ -1,4 +1,9 @@
 #pragma once
+// The start-up room (app/startup, target appstart and the program quenzel):
+// main, the command line, the messages given without a display and the
+// screen scale factors. appstart uses the core and Qt Core only; the
+// program adds the window.
+//
 // Quenzel's command line: --help, --version and --window-figures answer at
 // once, before any window system is touched; Qt's own options (-platform,
 // -style, ...) are accepted and listed beside ours, and passed on to

@@ -5,22 +5,16 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <tuple>
 
-#include "ChartMenu.h"
+#include "ChartPane.h"
 #include "CheckableHandler.h"
-#include "PaneKeys.h"
-#include "PaneTraces.h"
-#include "FocusMark.h"
-#include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
-#include "ZoomController.h"
 
 std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
   return {Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC,
@@ -34,43 +28,34 @@ void TTestForm::WireControls() {
   for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
-  ConnectCheckable(KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
-  for (QAbstractButton* Item : SignalTypeItems->buttons())
+  ConnectCheckable(FAdded.KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
+  for (QAbstractButton* Item : FAdded.SignalTypeItems->buttons())
     ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);
   connect(Button1, &QPushButton::clicked, this, &TTestForm::Button1Click);
-  connect(FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
+  connect(FAdded.FiguresButton, &QPushButton::clicked, this, &TTestForm::FiguresButtonClick);
+  BuildPanes();
+}
+
+// Each pane's own parts, the upper pane's first.
+void TTestForm::BuildPanes() {
   const TPaneButtons Upper{SBtimeGraph1, SBampltGraph1, SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1,
                            SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1};
   const TPaneButtons Lower{SBtimeGraph2, SBampltGraph2, SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2,
                            SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2};
   int Index = 0;
-  for (auto [Chart, Pane, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
-    WireChartZoom(Chart, new TReadoutOverlay(Chart), Buttons);
-    auto* Menu = new TChartMenu(Chart, Pane);
-    Menu->SetMessageHandler([this](const QString& Text) { ShowGuardedWarning(Text); });
-    Menu->SetLeadingItems([this, Buttons = Buttons, Menu, Index](QMenu& Items) {
-      AddViewMenu(Items, Buttons);
-      AddPaneTraceItems(Items, Index, Buttons, *Menu);
-    });
+  for (auto [Chart, Name, Buttons] : {std::tuple{TechGraph1, "upper", Upper}, std::tuple{TechGraph2, "lower", Lower}}) {
+    TPaneLinks Links;
+    Links.Redraw = [this, Index] { UpdatePane(Index); };
+    Links.Describe = [this, Index] { UpdateChartAccessibility(*FPanes[Index]); };
+    Links.TraceLegend = [this]() -> const std::string& { return FTraceLegend; };
+    Links.ShowWarning = [this](const QString& Text) { ShowGuardedWarning(Text); };
+    FPanes[Index] = std::make_unique<TChartPane>(Chart, Name, Buttons, std::move(Links));
     ++Index;
-    new TPaneKeys(Chart, Buttons);  // both owned by the chart
-    new TFocusMark(Chart);
   }
-}
-
-// The readout hides while a drag or a band zooms the chart. A view or
-// scale button of the pane that changes state clears the pane's zoom.
-void TTestForm::WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons) {
-  auto* Zoom = new TZoomController(Chart);  // owned by the chart
-  connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
-  connect(Chart, &TTechGraph::ViewportChanged, this, [this, Chart] { UpdateChartAccessibility(Chart); });
-  for (QAbstractButton* Button : {Buttons.Time, Buttons.Amplt, Buttons.Phase, Buttons.Rms, Buttons.Power, Buttons.Lin,
-                                  Buttons.Log, Buttons.Peak})
-    connect(Button, &QAbstractButton::toggled, Chart, &TTechGraph::ResetZoom);
 }
 
 // Each checkable control runs its handler on a click and on a change of
@@ -117,13 +102,3 @@ bool TTestForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TTestForm::ShowGuardedWarning(const QString& Text) { FWarnings.Show(Text.toStdString()); }
-
-// The pane's continuous-spectrum and reference items, after its views.
-void TTestForm::AddPaneTraceItems(QMenu& Items, int Pane, const TPaneButtons& Buttons, const TChartMenu& Menu) {
-  Items.addSeparator();
-  const bool Spectrum = Buttons.Amplt->isChecked() || Buttons.Rms->isChecked() || Buttons.Power->isChecked();
-  AddTraceItems(Items, PaneTraces[Pane], Spectrum,
-                {[this, Pane](bool Shown) { ShowContinuous(Pane, Shown); },
-                 [this, Pane, &Menu] { KeepReference(Pane, Menu.Snapshot().Data); },
-                 [this, Pane] { ClearReferences(Pane); }});
-}

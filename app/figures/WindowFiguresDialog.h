@@ -1,4 +1,8 @@
 #pragma once
+// The figures room (app/figures, target appfigures): the dialog over the
+// core's window figures table. It uses the core, the exports room (its chart
+// has the charts' menu) and the chart, never the window.
+//
 // TWindowFiguresDialog: the "Window Figures" dialog. A table of every
 // window's figures at the zero padding of the last generation, one row per
 // window in the Window box's order, and a chart of the selected window's

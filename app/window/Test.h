@@ -1,31 +1,33 @@
 #pragma once
+// The window room (app/window, target appwindow): the main window with its
+// layout, wiring, placement, keyboard, screen reader and panes, the About
+// dialog and the small widgets they need (spinner, typed-length limit,
+// checkable handlers, focus style, form font, icons). It uses every other
+// room but start-up, and views and chart.
+//
 // TTestForm: the main window. It owns the time-signal and spectrum records
 // and the three graph views, and ties every control to the full cycle
 // (Recompute, UpdateGraph1, UpdateGraph2) or to one pane's redraw.
-// Controls and handlers are public so that tests can drive the window.
+// Its designed controls and handlers are public, so that tests drive it as
+// a user does; the rest is private, reached by tests through Pane,
+// AddedControls and Hooks.
 
-#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
-#include <QScrollArea>
 #include <QString>
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "AddedControls.h"
 #include "ContinuousSpectrum.h"
+#include "FormHooks.h"
 #include "Generator.h"
 #include "Graphs.h"
-#include "PaneTraces.h"
-#include "AnnouncePace.h"
-#include "ChartSummary.h"
-#include "Readout.h"
 #include "WarningGuard.h"
 #include "WindowPlacement.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,29 +35,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class QSplitter;
 class QStatusBar;
-class QScreen;
 class QTimer;
 class QToolButton;
-class QMenu;
 class TAboutForm;
-class TChartMenu;
-class TReadoutOverlay;
-struct TPaneButtons;
+class TChartPane;
 class TTechGraph;
 class TUpDown;
-class TWindowFiguresDialog;
-
-// The settings column's scroller: as wide as the column, and by the scroll
-// bar wider while the column does not fit in height.
-class TSettingsScroll : public QScrollArea {
-public:
-  using QScrollArea::QScrollArea;
-
-protected:
-  void resizeEvent(QResizeEvent* Event) override;
-};
 
 class TTestForm : public QMainWindow {
   Q_OBJECT
@@ -68,8 +56,8 @@ public:
   void FormCreate();
   void FormDestroy();
 
-  // The cycle and its steps. CreateSignal returns whether the generation
-  // succeeded; only then are the new samples analysed.
+  // The full cycle and its steps. CreateSignal returns whether the
+  // generation succeeded; only then are the new samples analysed.
   void FullCycle();
   void Recompute();
   bool CreateSignal();
@@ -90,7 +78,6 @@ public:
   void UpDown1Click() { FullCycle(); }
   void TiedFrequencyClick() { FullCycle(); }
   void PhaseBoxClick() { FullCycle(); }
-  void KeptSamplesBoxClick() { FullCycle(); }
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
@@ -112,25 +99,6 @@ public:
   void SpeedButtonDisplayClick();
   void SpeedButton1Click();
   void Button1Click();
-  // Opens the "Window Figures" dialog (made on first use), and selects the
-  // window a row of it chose, as choosing it in the Window box does.
-  void FiguresButtonClick();
-  void FiguresWindowChosen(int Window);
-
-  // Shows a one-line warning; the default is the modal box. While it is
-  // open no cycle starts, since the box runs its own event loop in which
-  // timer ticks keep arriving.
-  std::function<void(const QString& Text)> ShowWarning;
-  // Every message of the window goes through here (both charts' warnings,
-  // the save errors): one box at a time, the rest queued once each.
-  void ShowGuardedWarning(const QString& Text);
-  // Told of every change a screen reader hears about a chart: its name
-  // (the title) or its description. For tests; none by default.
-  std::function<void(TTechGraph* Chart, QAccessible::Event Change)> ChartAnnounced;
-  // The steady milliseconds that pace the charts' descriptions during Run;
-  // tests replace it.
-  std::function<std::int64_t()> Clock;
-  bool WarningOpen() const { return FWarnings.Open(); }
 
   // The chart area.
   QFrame* Panel4;
@@ -160,8 +128,7 @@ public:
   QToolButton* RmsButtonGraph2;
   QToolButton* PowerButtonGraph2;
 
-  // The settings column, in its scroller.
-  TSettingsScroll* SettingsScroll;
+  // The settings column.
   QFrame* Panel3;
   QToolButton* SpeedButtonDisplay;
   QToolButton* SpeedButton1;
@@ -193,27 +160,22 @@ public:
   TUpDown* UpDownSP3;
   TUpDown* UpDown4;
   QGroupBox* SignalTypeGroup;
-  QButtonGroup* SignalTypeItems;  // item index = button id
   QCheckBox* TiedFrequency;
   QCheckBox* PhaseBox;
   QPushButton* Button1;
   QLabel* Label1;
   QComboBox* WindowBox;
-  QPushButton* FiguresButton;
   QLineEdit* FreqDivide;
   TUpDown* UpDown1;
   QLabel* Label2;
   QLineEdit* ZeroPadd;
   TUpDown* UpDown5;
   QLabel* Label15;
-  QCheckBox* KeptSamplesBox;  // "Window the kept samples"
 
   // The rest.
   QStatusBar* StatusBar;
-  QLabel* StatusPanel;  // the bar's only panel
   QTimer* Timer;
   TAboutForm* AboutForm;
-  TWindowFiguresDialog* FiguresDialog = nullptr;
 
   // The program's state.
   std::unique_ptr<TAmpltGraph> AmpltGraph;
@@ -221,38 +183,35 @@ public:
   std::unique_ptr<TPhaseGraph> PhaseGraph;
   bool PeakScale1 = false;
   bool PeakScale2 = false;
-  // Each pane's continuous spectrum and reference traces: upper, lower.
-  std::array<TPaneTraces, 2> PaneTraces;
 
-  // The chart menus' trace items, for pane 0 (upper) or 1 (lower): each
-  // redraws only that pane. KeepReference keeps the live series of a chart
-  // as the menu found it, with the legend of the analysis it shows.
-  void ShowContinuous(int Pane, bool Shown);
-  void KeepReference(int Pane, const TChartModel& Shown);
-  void ClearReferences(int Pane);
+  // The upper (0) or lower (1) pane's own parts: its traces, zoom, keys and menu.
+  TChartPane& Pane(int Index) { return *FPanes[Index]; }
+  const TAddedControls& AddedControls() const { return FAdded; }
+  TFormHooks& Hooks() { return FHooks; }
 
-  // The thirteen edits whose Enter runs the full cycle.
-  std::array<QLineEdit*, 13> ValueEdits() const;
+  // Every message of the window goes through here (both charts' warnings,
+  // the save errors): one box at a time, the rest queued once each. While
+  // a box is open no cycle starts, since it runs its own event loop in
+  // which timer ticks keep arriving.
+  void ShowGuardedWarning(const QString& Text);
+  bool WarningOpen() const { return FWarnings.Open(); }
+
+  // The smallest window that shows every control whole; and the design
+  // size, bounded by the screen's available area, centred on it.
+  QSize WholeMinimumSize() const;
+  void PlaceWindowOn(const QScreen* Screen);
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
 
 private:
-  // What one pane's update reads: its chart, buttons and peak-scale flag.
-  struct TPane {
-    TTechGraph* Chart;
-    QToolButton* Lin;
-    QToolButton* Log;
-    QToolButton* Peak;
-    QToolButton* Time;
-    QToolButton* Amplt;
-    QToolButton* Phase;
-    QToolButton* Rms;
-    QToolButton* Power;
-    bool& PeakScale;
-    TPaneTraces& Traces;
-  };
+  // The added controls' handlers.
+  void KeptSamplesBoxClick() { FullCycle(); }
+  // Opens the "Window Figures" dialog, and selects the window a row of it
+  // chose, as choosing it in the Window box does.
+  void FiguresButtonClick();
+  void FiguresWindowChosen(int Window);
 
   // Building the window (TestLayout.cpp).
   void BuildWindow();
@@ -261,35 +220,28 @@ private:
   void BuildUpperButtons();
   void BuildLowerButtons();
   void BuildSettingsColumn();
-  void BuildSignal1Group();
-  void BuildSignal2Group();
-  void BuildSignal3Group();
+  void BuildSignalGroups();
   void BuildSignalTypeGroup();
   void BuildWindowAndPadding();
   void BuildStatusBar();
   void SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax);
-  void PlaceWindow();
   QWidget* BuildSettingsScroller();
   void SetPaneLimits();
 
-public:
-  // The smallest window that shows every control whole, and the limit the
-  // window gets: that size, or the screen's available area if smaller.
-  QSize WholeMinimumSize() const;
+  // Its limits and place on the screen (TestPlacement.cpp): the limit is
+  // the whole minimum, or the screen's available area if smaller.
+  void PlaceWindow();
   void ApplyWindowLimits();
   TFrameMargins FrameMargins() const;
   void WatchFrame();
-  // The design size, bounded by the screen's available area, centred on it.
-  void PlaceWindowOn(const QScreen* Screen);
-
-private:
 
   // Wiring the controls to their handlers (TestWiring.cpp).
   void WireControls();
   void WirePaneButtons();
-  void WireChartZoom(TTechGraph* Chart, TReadoutOverlay* Readout, const TPaneButtons& Buttons);
   void WireSpinners();
-  void AddPaneTraceItems(QMenu& Items, int Pane, const TPaneButtons& Buttons, const TChartMenu& Menu);
+  void BuildPanes();
+  // The thirteen edits whose Enter runs the full cycle.
+  std::array<QLineEdit*, 13> ValueEdits() const;
 
   // Keyboard and screen reader (TestAccess.cpp).
   void WireShortcuts();
@@ -301,7 +253,7 @@ private:
   void SetAccessibleNames();
   // After a Draw: the chart's title as its accessible name and what it shows
   // as its description, each changed (and so announced) only when new.
-  void UpdateChartAccessibility(TTechGraph* Chart);
+  void UpdateChartAccessibility(TChartPane& Pane);
   // On Stop: the descriptions held back during Run, with the final state.
   void TellOwedDescriptions();
   // The edit whose text failed the last generation's conversion shows it
@@ -309,9 +261,10 @@ private:
   void MarkInvalidEntry(bool Ok);
   QLineEdit* FirstUnconvertibleEdit() const;
 
+  // The cycle's parts (Test.cpp).
   TSignalSettings ReadSettings() const;
   void ShowOutcome(const TGenerationOutcome& Outcome);
-  void UpdatePane(const TPane& Pane);
+  void UpdatePane(TChartPane& Pane, bool& PeakScale);
   void UpdatePane(int Pane);
   // The continuous spectrum of the analysed samples, computed when the
   // samples changed since, for both panes.
@@ -319,6 +272,9 @@ private:
   void DescribeAnalysis(int Length);
   void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
 
+  TAddedControls FAdded;
+  TFormHooks FHooks;
+  std::array<std::unique_ptr<TChartPane>, 2> FPanes;  // upper, lower
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
   int FKeptSamples = 0;  // the samples the last good generation kept
@@ -333,11 +289,9 @@ private:
   std::unique_ptr<TContinuousSpectrum> FTransform = std::make_unique<TContinuousSpectrum>();
   std::vector<float> FContinuous = std::vector<float>(TContinuousSpectrum::PointCount);
   bool FContinuousStale = true;
-  TWarningGuard FWarnings{[this](const std::string& Text) { ShowWarning(QString::fromStdString(Text)); }};
+  TWarningGuard FWarnings{[this](const std::string& Text) { FHooks.ShowWarning(QString::fromStdString(Text)); }};
   bool FWatchingScreen = false;
   TFrameMargins FPlacedMargins{0, 0, 0, 0};  // the frame the last fit allowed for
   QPointer<QWidget> FSettingsFocus;  // the settings control that last had focus
-  std::array<TChartSummaryInput, 2> FSummaryInputs;  // what each chart's text last said
-  std::array<TAnnouncePace, 2> FDescriptionPace;     // each chart's, during Run
   QLineEdit* FInvalidEdit = nullptr;
 };

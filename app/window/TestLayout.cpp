@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -24,6 +23,8 @@
 #include "FormFont.h"
 #include "Icons.h"
 #include "LengthLimit.h"
+#include "SettingsScroll.h"
+#include "SignalGroups.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
@@ -137,8 +138,29 @@ constexpr int AmplitudeMax = 10000;
 constexpr int PhaseLimit = 360;
 constexpr int DCLimit = 100;
 constexpr int ShortTypedLimit = 3;
+constexpr int FirstFrequencyLimit = 4;
+constexpr int FrequencyLimit = 5;
 
 }  // namespace
+
+// Frequency, amplitude, phase and DC of each box, each with its spinner.
+const TSignalGroupPlan SignalGroupPlans[SignalGroupCount] = {
+    {1, &TTestForm::Signal1Group, {14, 38, 247, 83},
+     {&TTestForm::Signal1Frequency, &TTestForm::UpDownSF1, 76, 15, 41, "1", FirstFrequencyLimit, 0, FrequencyMax, 1},
+     {&TTestForm::Signal1Amplitude, &TTestForm::UpDownSA1, 76, 45, 41, "1", ShortTypedLimit, 0, AmplitudeMax, 1},
+     {&TTestForm::Signal1PhaseShift, &TTestForm::UpDownSP1, 184, 19, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal1DC, &TTestForm::UpDown2, 184, 47, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+    {2, &TTestForm::Signal2Group, {16, 128, 245, 85},
+     {&TTestForm::Signal2Frequency, &TTestForm::UpDownSF2, 74, 17, 43, "0", FrequencyLimit, 0, FrequencyMax, 0},
+     {&TTestForm::Signal2Amplitude, &TTestForm::UpDownSA2, 74, 45, 43, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
+     {&TTestForm::Signal2PhaseShift, &TTestForm::UpDownSP2, 180, 17, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal2DC, &TTestForm::UpDown3, 180, 45, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+    {3, &TTestForm::Signal3Group, {17, 225, 244, 88},
+     {&TTestForm::Signal3Frequency, &TTestForm::UpDownSF3, 76, 23, 41, "0", FrequencyLimit, 0, FrequencyMax, 0},
+     {&TTestForm::Signal3Amplitude, &TTestForm::UpDownSA3, 76, 51, 41, "0", ShortTypedLimit, 0, AmplitudeMax, 0},
+     {&TTestForm::Signal3PhaseShift, &TTestForm::UpDownSP3, 180, 23, 41, "0", ShortTypedLimit, -PhaseLimit, PhaseLimit, 0},
+     {&TTestForm::Signal3DC, &TTestForm::UpDown4, 180, 51, 41, "0", ShortTypedLimit, -DCLimit, DCLimit, 0}},
+};
 
 void TTestForm::BuildWindow() {
   setWindowTitle("Quenzel");
@@ -276,9 +298,7 @@ void TTestForm::BuildSettingsColumn() {
   SpeedButton1->setGeometry(152, 8, 101, 25);
   SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-  BuildSignal1Group();
-  BuildSignal2Group();
-  BuildSignal3Group();
+  BuildSignalGroups();
   BuildSignalTypeGroup();
 
   TiedFrequency = new QCheckBox("Harmonic", Panel3);
@@ -304,51 +324,20 @@ static void LabelSignalGroup(QGroupBox* Box, QLineEdit* Frequency, QLineEdit* Am
   MakeLabel("DC", RightLeft - RightGap, DC->y() + TextDrop, Box)->setBuddy(DC);
 }
 
-void TTestForm::BuildSignal1Group() {
-  Signal1Group = new QGroupBox("Signal 1", Panel3);
-  Signal1Group->setGeometry(14, 38, 247, 83);
-  QGroupBox* Box = Signal1Group;
-  Signal1Frequency = MakeEdit("1", 76, 15, 41, 4, Box);
+void TTestForm::BuildSignalGroups() {
+  for (const TSignalGroupPlan& Plan : SignalGroupPlans) {
+    QGroupBox* Box = this->*Plan.Group = new QGroupBox(QStringLiteral("Signal %1").arg(Plan.Number), Panel3);
+    Box->setGeometry(Plan.Box);
+    const TSignalEditPlan* Edits[] = {&Plan.Frequency, &Plan.Amplitude, &Plan.PhaseShift, &Plan.DC};
+    for (const TSignalEditPlan* Edit : Edits)
+      this->*Edit->Edit = MakeEdit(Edit->Text, Edit->Left, Edit->Top, Edit->Width, Edit->TypedLimit, Box);
+    for (const TSignalEditPlan* Edit : Edits)
+      this->*Edit->Spinner = Attach(this->*Edit->Edit, Edit->Min, Edit->Max, Edit->Position);
+    LabelSignalGroup(Box, this->*Plan.Frequency.Edit, this->*Plan.Amplitude.Edit, this->*Plan.PhaseShift.Edit,
+                     this->*Plan.DC.Edit);
+  }
   Signal1Frequency->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-  Signal1Amplitude = MakeEdit("1", 76, 45, 41, ShortTypedLimit, Box);
-  Signal1PhaseShift = MakeEdit("0", 184, 19, 41, ShortTypedLimit, Box);
-  Signal1DC = MakeEdit("0", 184, 47, 41, ShortTypedLimit, Box);
   ShowReadOnly(Signal1DC);
-  UpDownSF1 = Attach(Signal1Frequency, 0, FrequencyMax, 1);
-  UpDownSA1 = Attach(Signal1Amplitude, 0, AmplitudeMax, 1);
-  UpDownSP1 = Attach(Signal1PhaseShift, -PhaseLimit, PhaseLimit, 0);
-  UpDown2 = Attach(Signal1DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC);
-}
-
-void TTestForm::BuildSignal2Group() {
-  Signal2Group = new QGroupBox("Signal 2", Panel3);
-  Signal2Group->setGeometry(16, 128, 245, 85);
-  QGroupBox* Box = Signal2Group;
-  Signal2Frequency = MakeEdit("0", 74, 17, 43, 5, Box);
-  Signal2Amplitude = MakeEdit("0", 74, 45, 43, ShortTypedLimit, Box);
-  Signal2PhaseShift = MakeEdit("0", 180, 17, 41, ShortTypedLimit, Box);
-  Signal2DC = MakeEdit("0", 180, 45, 41, ShortTypedLimit, Box);
-  UpDownSF2 = Attach(Signal2Frequency, 0, FrequencyMax, 0);
-  UpDownSA2 = Attach(Signal2Amplitude, 0, AmplitudeMax, 0);
-  UpDownSP2 = Attach(Signal2PhaseShift, -PhaseLimit, PhaseLimit, 0);
-  UpDown3 = Attach(Signal2DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, Signal2Frequency, Signal2Amplitude, Signal2PhaseShift, Signal2DC);
-}
-
-void TTestForm::BuildSignal3Group() {
-  Signal3Group = new QGroupBox("Signal 3", Panel3);
-  Signal3Group->setGeometry(17, 225, 244, 88);
-  QGroupBox* Box = Signal3Group;
-  Signal3Frequency = MakeEdit("0", 76, 23, 41, 5, Box);
-  Signal3Amplitude = MakeEdit("0", 76, 51, 41, ShortTypedLimit, Box);
-  Signal3PhaseShift = MakeEdit("0", 180, 23, 41, ShortTypedLimit, Box);
-  Signal3DC = MakeEdit("0", 180, 51, 41, ShortTypedLimit, Box);
-  UpDownSF3 = Attach(Signal3Frequency, 0, FrequencyMax, 0);
-  UpDownSA3 = Attach(Signal3Amplitude, 0, AmplitudeMax, 0);
-  UpDownSP3 = Attach(Signal3PhaseShift, -PhaseLimit, PhaseLimit, 0);
-  UpDown4 = Attach(Signal3DC, -DCLimit, DCLimit, 0);
-  LabelSignalGroup(Box, Signal3Frequency, Signal3Amplitude, Signal3PhaseShift, Signal3DC);
 }
 
 void TTestForm::BuildSignalTypeGroup() {
@@ -356,14 +345,14 @@ void TTestForm::BuildSignalTypeGroup() {
   SignalTypeGroup->setGeometry(18, 322, 137, 143);
   auto* Column = new QVBoxLayout(SignalTypeGroup);
   Column->setSpacing(0);
-  SignalTypeItems = new QButtonGroup(this);
+  FAdded.SignalTypeItems = new QButtonGroup(this);
   const char* Items[] = {"Sinus", "Impuls", "Triangle", "Square", "Transient", "Multiplie 1&&2"};
   for (int Index = 0; Index < 6; ++Index) {
     auto* Item = new QRadioButton(Items[Index], SignalTypeGroup);
-    SignalTypeItems->addButton(Item, Index);
+    FAdded.SignalTypeItems->addButton(Item, Index);
     Column->addWidget(Item);
   }
-  SignalTypeItems->button(stSinus)->setChecked(true);
+  FAdded.SignalTypeItems->button(stSinus)->setChecked(true);
 }
 
 void TTestForm::BuildWindowAndPadding() {
@@ -372,8 +361,8 @@ void TTestForm::BuildWindowAndPadding() {
   WindowBox->setGeometry(16, 492, 137, 24);
   for (const char* Caption : WindowCaptions) WindowBox->addItem(Caption);
   // Created right after the Window box, so that Tab goes from the one to the other.
-  FiguresButton = new QPushButton("Figures\u2026", Panel3);
-  FiguresButton->setGeometry(170, 492, 93, 24);
+  FAdded.FiguresButton = new QPushButton("Figures\u2026", Panel3);
+  FAdded.FiguresButton->setGeometry(170, 492, 93, 24);
 
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
   ShowReadOnly(FreqDivide);
@@ -382,32 +371,32 @@ void TTestForm::BuildWindowAndPadding() {
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
   UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
   Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
-  KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
-  KeptSamplesBox->setGeometry(20, 589, 240, 17);
+  FAdded.KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
+  FAdded.KeptSamplesBox->setGeometry(20, 589, 240, 17);
 }
 
 void TTestForm::BuildStatusBar() {
   StatusBar = new QStatusBar(this);
   StatusBar->setSizeGripEnabled(false);
   StatusBar->setFixedHeight(StatusBarHeight);
-  StatusPanel = new QLabel(StatusBar);
-  StatusBar->addWidget(StatusPanel, 1);
+  FAdded.StatusPanel = new QLabel(StatusBar);
+  StatusBar->addWidget(FAdded.StatusPanel, 1);
   setStatusBar(StatusBar);
 }
 
 // The settings column scrolls when the screen is too small for it; it is
 // as wide as the column, and wider by the scroll bar only while that shows.
 QWidget* TTestForm::BuildSettingsScroller() {
-  SettingsScroll = new TSettingsScroll(this);
-  SettingsScroll->setFixedWidth(SettingsWidth);
-  SettingsScroll->setFrameShape(QFrame::NoFrame);
-  SettingsScroll->setFocusPolicy(Qt::NoFocus);
-  SettingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SettingsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  SettingsScroll->setWidgetResizable(true);
-  SettingsScroll->setWidget(Panel3);
-  SettingsScroll->viewport()->setBackgroundRole(QPalette::Window);
-  return SettingsScroll;
+  FAdded.SettingsScroll = new TSettingsScroll(SettingsWidth, this);
+  FAdded.SettingsScroll->setFixedWidth(SettingsWidth);
+  FAdded.SettingsScroll->setFrameShape(QFrame::NoFrame);
+  FAdded.SettingsScroll->setFocusPolicy(Qt::NoFocus);
+  FAdded.SettingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FAdded.SettingsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FAdded.SettingsScroll->setWidgetResizable(true);
+  FAdded.SettingsScroll->setWidget(Panel3);
+  FAdded.SettingsScroll->viewport()->setBackgroundRole(QPalette::Window);
+  return FAdded.SettingsScroll;
 }
 
 // No pane gets shorter than its button column, so every button stays in
@@ -429,11 +418,4 @@ QSize TTestForm::WholeMinimumSize() const {
                                  Panel3->minimumHeight()) ;
   const int ChartAreaWidth = ChartMinWidth + ButtonColumnWidth + 2 * Panel1->frameWidth() + Margins.left() + Margins.right();
   return {ChartAreaWidth + SettingsWidth, ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
-}
-
-void TSettingsScroll::resizeEvent(QResizeEvent* Event) {
-  QScrollArea::resizeEvent(Event);
-  const bool Scrolls = widget() && viewport()->height() < widget()->minimumHeight();
-  const int Wanted = SettingsWidth + (Scrolls ? verticalScrollBar()->sizeHint().width() : 0);
-  if (width() != Wanted) setFixedWidth(Wanted);
 }

@@ -17,6 +17,7 @@
 
 #include "About.h"
 #include "AccessibleControls.h"
+#include "ChartPane.h"
 #include "Analysis.h"
 #include "QtCodes.h"
 #include "TechGraph.h"
@@ -32,8 +33,8 @@ constexpr std::int32_t StartSignalSeconds = 1;
 }  // namespace
 
 TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
-  ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
-  Clock = [] {
+  FHooks.ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
+  FHooks.Clock = [] {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
   };
@@ -89,7 +90,8 @@ void TTestForm::FullCycle() {
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
-  if (FiguresDialog) FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());  // computes only on a change
+  // The dialog computes only on a change.
+  if (FAdded.FiguresDialog) FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked());
 }
 
 void TTestForm::Recompute() {
@@ -109,7 +111,7 @@ bool TTestForm::CreateSignal() {
 // With "Window the kept samples" the window covers only what the zero
 // padding kept, so the padding is padding with zeros.
 void TTestForm::AnalyzeSignal() {
-  const int Length = KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
+  const int Length = FAdded.KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
   AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
   DescribeAnalysis(Length);
   FContinuousStale = true;
@@ -118,12 +120,12 @@ void TTestForm::AnalyzeSignal() {
 // The legend is rebuilt only when it says something new, so Run builds no text.
 void TTestForm::DescribeAnalysis(int Length) {
   const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
-                    FLiveKept == FKeptSamples && FLiveKeptOnly == KeptSamplesBox->isChecked();
+                    FLiveKept == FKeptSamples && FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
   FAnalysedWindow = WindowType;
   FAnalysedLength = Length;
   if (Same) return;
   FLiveKept = FKeptSamples;
-  FLiveKeptOnly = KeptSamplesBox->isChecked();
+  FLiveKeptOnly = FAdded.KeptSamplesBox->isChecked();
   const std::string Caption = WindowBox->itemText(WindowType).toStdString();
   FTraceLegend = TraceLegend(Caption, FLiveKept, FLiveKeptOnly);
   FLiveLegend = LiveLegend(Caption, FLiveKept, FLiveKeptOnly);
@@ -154,7 +156,7 @@ TSignalSettings TTestForm::ReadSettings() const {
   Settings.Signal3Amplitude = Signal3Amplitude->text().toStdString();
   Settings.Signal3DC = Signal3DC->text().toStdString();
   Settings.ZeroPadd = ZeroPadd->text().toStdString();
-  Settings.SignalType = SignalTypeItems->checkedId();
+  Settings.SignalType = FAdded.SignalTypeItems->checkedId();
   Settings.TiedFrequency = TiedFrequency->isChecked();
   Settings.PhaseBox = PhaseBox->isChecked();
   Settings.TimerEnabled = Timer->isActive();
@@ -162,55 +164,55 @@ TSignalSettings TTestForm::ReadSettings() const {
 }
 
 void TTestForm::ShowOutcome(const TGenerationOutcome& Outcome) {
-  QPalette Palette = StatusPanel->palette();
+  QPalette Palette = FAdded.StatusPanel->palette();
   Palette.setColor(QPalette::WindowText, QtColor(Outcome.StatusColor));
-  StatusPanel->setPalette(Palette);
-  StatusPanel->setText(Outcome.StatusText);
+  FAdded.StatusPanel->setPalette(Palette);
+  FAdded.StatusPanel->setText(Outcome.StatusText);
   MarkInvalidEntry(Outcome.Ok);
 }
 
 void TTestForm::UpdateGraph1() {
-  UpdatePane({TechGraph1, SBlinGraph1, SBlogGraph1, SBPeakScaleGraph1, SBtimeGraph1, SBampltGraph1,
-              SBphaseGraph1, RmsButtonGraph1, PowerButtonGraph1, PeakScale1, PaneTraces[0]});
+  if (FPanes[0]) UpdatePane(*FPanes[0], PeakScale1);
 }
 
 void TTestForm::UpdateGraph2() {
-  UpdatePane({TechGraph2, SBlinGraph2, SBlogGraph2, SBPeakScaleGraph2, SBtimeGraph2, SBampltGraph2,
-              SBphaseGraph2, RmsButtonGraph2, PowerButtonGraph2, PeakScale2, PaneTraces[1]});
+  if (FPanes[1]) UpdatePane(*FPanes[1], PeakScale2);
 }
 
 // One pane: the log flag is False only with Lin down and Log up; each view
 // button is tested on its own, so exactly one view draws.
-void TTestForm::UpdatePane(const TPane& Pane) {
+void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   if (!SignalData || !SpectrumData || SpectrumData->Lines <= 0 || SignalData->Count <= 0) return;
+  const TPaneButtons& Buttons = Pane.Buttons();
+  TTechGraph* Chart = Pane.Chart();
   bool Scale = true;
-  Pane.PeakScale = false;
-  if (Pane.Lin->isChecked()) Scale = false;
-  if (Pane.Peak->isChecked()) Pane.PeakScale = true;
-  if (Pane.Log->isChecked()) Scale = true;
-  Pane.Traces.LiveLegend = FLiveLegend;
+  PeakScale = false;
+  if (Buttons.Lin->isChecked()) Scale = false;
+  if (Buttons.Peak->isChecked()) PeakScale = true;
+  if (Buttons.Log->isChecked()) Scale = true;
+  TPaneTraces& Traces = Pane.Traces();
+  Traces.LiveLegend = FLiveLegend;
   for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
                        static_cast<TGraph*>(TimeGraph.get())})
-    View->BackTraces = &Pane.Traces;
-  const bool Spectrum = Pane.Amplt->isChecked() || Pane.Rms->isChecked() || Pane.Power->isChecked();
-  AmpltGraph->Continuous = Spectrum && Pane.Traces.ContinuousShown ? ContinuousSpectrum() : nullptr;
-  if (Pane.Amplt->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Amplitude", Pane.PeakScale);
-  if (Pane.Rms->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Rms", Pane.PeakScale);
-  if (Pane.Power->isChecked()) DrawAmplitude(Pane.Chart, Scale, "Power", Pane.PeakScale);
-  if (Pane.Phase->isChecked()) {
-    PhaseGraph->TechGraph = Pane.Chart;
+    View->BackTraces = &Traces;
+  AmpltGraph->Continuous = Pane.ShowsSpectrum() && Traces.ContinuousShown ? ContinuousSpectrum() : nullptr;
+  if (Buttons.Amplt->isChecked()) DrawAmplitude(Chart, Scale, "Amplitude", PeakScale);
+  if (Buttons.Rms->isChecked()) DrawAmplitude(Chart, Scale, "Rms", PeakScale);
+  if (Buttons.Power->isChecked()) DrawAmplitude(Chart, Scale, "Power", PeakScale);
+  if (Buttons.Phase->isChecked()) {
+    PhaseGraph->TechGraph = Chart;
     PhaseGraph->Spectrum = SpectrumData;
     PhaseGraph->LogScale = Scale;
     PhaseGraph->Draw();
   }
-  if (Pane.Time->isChecked()) {
-    TimeGraph->PeakScale = Pane.PeakScale;
-    TimeGraph->TechGraph = Pane.Chart;
+  if (Buttons.Time->isChecked()) {
+    TimeGraph->PeakScale = PeakScale;
+    TimeGraph->TechGraph = Chart;
     TimeGraph->Signal = SignalData;
     TimeGraph->LogScale = Scale;
     TimeGraph->Draw();
   }
-  UpdateChartAccessibility(Pane.Chart);
+  UpdateChartAccessibility(Pane);
 }
 
 void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale) {
@@ -225,28 +227,6 @@ void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind
 void TTestForm::UpdatePane(int Pane) {
   if (Pane == 0) UpdateGraph1();
   else UpdateGraph2();
-}
-
-void TTestForm::ShowContinuous(int Pane, bool Shown) {
-  PaneTraces[Pane].ContinuousShown = Shown;
-  UpdatePane(Pane);
-}
-
-void TTestForm::KeepReference(int Pane, const TChartModel& Shown) {
-  std::vector<TDataPoint> Points;
-  CollectChartPoints(Shown, Points);
-  std::vector<TTracePoint> Kept;
-  Kept.reserve(Points.size());
-  for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
-  // The legend of the trace the snapshot shows: Run changes no setting.
-  const TReadoutDescription& Shows = Shown.ReadoutDescription();
-  PaneTraces[Pane].References.Keep({Shows.View, Shows.Decibel}, FTraceLegend, Kept.data(), Kept.size());
-  UpdatePane(Pane);
-}
-
-void TTestForm::ClearReferences(int Pane) {
-  PaneTraces[Pane].References.Clear();
-  UpdatePane(Pane);
 }
 
 void TTestForm::WindowBoxChange() {
@@ -274,12 +254,12 @@ void TTestForm::SpeedButton1Click() {
 void TTestForm::Button1Click() { AboutForm->exec(); }
 
 void TTestForm::FiguresButtonClick() {
-  if (!FiguresDialog) {
-    FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
-    connect(FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
+  if (!FAdded.FiguresDialog) {
+    FAdded.FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
+    connect(FAdded.FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
   }
-  FiguresDialog->SetState(WindowType, FKeptSamples, KeptSamplesBox->isChecked());
-  FiguresDialog->Open();
+  FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked());
+  FAdded.FiguresDialog->Open();
 }
 
 void TTestForm::FiguresWindowChosen(int Window) {

@@ -1,4 +1,11 @@
 #pragma once
+// The core room (app/core, target appcore): what the window computes, as
+// plain C++ over the records and plain values, with no Qt: the generator,
+// the analysis, the window figures table, where the window goes on a screen,
+// the pace of the charts' announcements and the reference traces a pane
+// keeps. It uses signal and dsp only. Beside it, appsummary turns a chart's
+// values into its screen-reader text.
+//
 // The test-signal generator: turns the user's settings into the samples of a
 // time-signal record. Plain C++; the main window only gathers its control
 // texts into a TSignalSettings and shows the outcome in its status bar.

@@ -1,4 +1,8 @@
 #pragma once
+// The exports room (app/exports, target appexports): what leaves the program
+// from a chart, its context menu and the writers behind it (image, data as
+// CSV, clipboard). It uses the core and the chart, never the window.
+//
 // TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…",
 // "Save &Data…" and "&Reset Zoom" (enabled while the chart is zoomed; the
 // data saved is always the whole series). It opens on a right click, and on the Menu key or

@@ -19,10 +19,13 @@
 #include <utility>
 
 #include "AccessibleControls.h"
+#include "ChartPane.h"
 #include "ChartSummary.h"
 #include "TechGraph.h"
 #include "Test.h"
 #include "Generator.h"
+#include "SettingsScroll.h"
+#include "SignalGroups.h"
 #include "UpDown.h"
 
 namespace {
@@ -72,13 +75,13 @@ void TTestForm::WireShortcuts() {
   Bind(QKeySequence(Qt::CTRL | Qt::Key_R), SpeedButton1);
   Bind(QKeySequence(Qt::CTRL | Qt::Key_D), SpeedButtonDisplay);
   Bind(QKeySequence(Qt::Key_F1), Button1);
-  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FiguresButton);
+  Bind(QKeySequence(Qt::CTRL | Qt::Key_I), FAdded.FiguresButton);
   // Alt+1 to Alt+3: the frequency edits, also the first one that Tab skips.
   for (auto [Digit, Edit] : {std::pair{Qt::Key_1, Signal1Frequency}, std::pair{Qt::Key_2, Signal2Frequency},
                              std::pair{Qt::Key_3, Signal3Frequency}}) {
     auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Digit), this);
     connect(Shortcut, &QShortcut::activated, Edit, [this, Edit = Edit] {
-      SettingsScroll->ensureWidgetVisible(Edit);
+      FAdded.SettingsScroll->ensureWidgetVisible(Edit);
       Edit->setFocus(Qt::ShortcutFocusReason);  // selects the text, as Tab does
     });
   }
@@ -92,8 +95,8 @@ void TTestForm::WireShortcuts() {
 // to the first setting again.
 void TTestForm::WireFocusChain() {
   for (TTechGraph* Chart : {TechGraph1, TechGraph2}) Chart->setFocusPolicy(Qt::StrongFocus);
-  setTabOrder(ZeroPadd, KeptSamplesBox);
-  setTabOrder(KeptSamplesBox, TechGraph1);
+  setTabOrder(ZeroPadd, FAdded.KeptSamplesBox);
+  setTabOrder(FAdded.KeptSamplesBox, TechGraph1);
   setTabOrder(TechGraph1, TechGraph2);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
     if (Now && Panel3->isAncestorOf(Now)) FSettingsFocus = Now;
@@ -125,26 +128,20 @@ void TTestForm::MoveFocusToNextPart(bool Forward) {
                          ? FSettingsFocus.data()
                          : FirstSettingInTabOrder();
   if (!Setting) return;
-  SettingsScroll->ensureWidgetVisible(Setting);
+  FAdded.SettingsScroll->ensureWidgetVisible(Setting);
   Setting->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TTestForm::SetAccessibleNames() {
-  const struct {
-    int Number;
-    QLineEdit *Frequency, *Amplitude, *PhaseShift, *DC;
-    TUpDown *FrequencySpinner, *AmplitudeSpinner, *PhaseSpinner, *DCSpinner;
-  } Signals[] = {
-      {1, Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC, UpDownSF1, UpDownSA1, UpDownSP1, UpDown2},
-      {2, Signal2Frequency, Signal2Amplitude, Signal2PhaseShift, Signal2DC, UpDownSF2, UpDownSA2, UpDownSP2, UpDown3},
-      {3, Signal3Frequency, Signal3Amplitude, Signal3PhaseShift, Signal3DC, UpDownSF3, UpDownSA3, UpDownSP3, UpDown4},
-  };
-  for (const auto& Signal : Signals) {
-    const QString Name = QStringLiteral("Signal %1 ").arg(Signal.Number);
-    NameValue(Signal.Frequency, Signal.FrequencySpinner, Name + QStringLiteral("frequency [Hz]"));
-    NameValue(Signal.Amplitude, Signal.AmplitudeSpinner, Name + QStringLiteral("amplitude"));
-    NameValue(Signal.PhaseShift, Signal.PhaseSpinner, Name + QStringLiteral("phase [\u00B0]"));
-    NameValue(Signal.DC, Signal.DCSpinner, Name + QStringLiteral("DC"));
+  for (const TSignalGroupPlan& Plan : SignalGroupPlans) {
+    const QString Name = QStringLiteral("Signal %1 ").arg(Plan.Number);
+    const auto Named = [this, &Name](const TSignalEditPlan& Edit, const char* Quantity) {
+      NameValue(this->*Edit.Edit, this->*Edit.Spinner, Name + QString::fromUtf8(Quantity));
+    };
+    Named(Plan.Frequency, "frequency [Hz]");
+    Named(Plan.Amplitude, "amplitude");
+    Named(Plan.PhaseShift, "phase [\u00B0]");
+    Named(Plan.DC, "DC");
   }
   NameValue(FreqDivide, UpDown1, QStringLiteral("Divide frequency"));
   FreqDivide->setAccessibleDescription(QStringLiteral("Divides every sine frequency"));
@@ -158,7 +155,7 @@ void TTestForm::SetAccessibleNames() {
   Label15->setBuddy(ZeroPadd);
   TiedFrequency->setAccessibleDescription(QStringLiteral("Signals 2 and 3 at twice and three times frequency 1"));
   PhaseBox->setAccessibleDescription(QStringLiteral("Raises the last sample by 0.001"));
-  KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
+  FAdded.KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
 
   // Named by their captions, "Run" following its caption to "Stop".
   MarkStateButton(SpeedButtonDisplay, [this] { return Panel1->isHidden(); });
@@ -172,7 +169,7 @@ void TTestForm::SetAccessibleNames() {
   });
   Button1->setAccessibleName(QStringLiteral("About"));
   Button1->setAccessibleDescription(QStringLiteral("About Quenzel (F1)"));
-  FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
+  FAdded.FiguresButton->setAccessibleDescription(QStringLiteral("Shows the figures of merit of every window (Ctrl+I)"));
 
   NamePane(QStringLiteral("Upper pane"),
            {{SBlinGraph1, "linear scale"}, {SBlogGraph1, "logarithmic scale"}, {SBPeakScaleGraph1, "peak scale"},
@@ -192,35 +189,35 @@ static QString PaneName(const TTechGraph* Chart, const TTechGraph* Upper) {
   return Chart == Upper ? QStringLiteral("Upper pane: ") : QStringLiteral("Lower pane: ");
 }
 
-void TTestForm::UpdateChartAccessibility(TTechGraph* Chart) {
+void TTestForm::UpdateChartAccessibility(TChartPane& Pane) {
   // Qt's setters announce every call, so each is called only for a new text.
+  TTechGraph* Chart = Pane.Chart();
   const QString Name = PaneName(Chart, TechGraph1) + Chart->Title();
   if (Chart->accessibleName() != Name) {
     Chart->setAccessibleName(Name);
-    if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::NameChanged);
+    if (FHooks.ChartAnnounced) FHooks.ChartAnnounced(Chart, QAccessible::NameChanged);
   }
-  const int Pane = Chart == TechGraph1 ? 0 : 1;
-  const std::int64_t Now = Clock();
-  if (!FDescriptionPace[Pane].MayTell(Now, Timer->isActive())) return;
+  const std::int64_t Now = FHooks.Clock();
+  if (!Pane.DescriptionPace().MayTell(Now, Timer->isActive())) return;
   const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const QString& {
     return Chart->TickLabelText(Precision, Value);
   };
   const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),
                                                        QLocale::system().decimalPoint().toStdString(), LabelText);
   // During "Run" most Draws change nothing the text says: skip writing it.
-  TChartSummaryInput& Last = FSummaryInputs[Pane];
+  TChartSummaryInput& Last = Pane.LastSummary();
   if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;
   Last = Input;
   const QString Text = QString::fromStdString(SummarizeChart(Input));
   if (Chart->accessibleDescription() == Text) return;
   Chart->setAccessibleDescription(Text);
-  FDescriptionPace[Pane].Told(Now);
-  if (ChartAnnounced) ChartAnnounced(Chart, QAccessible::DescriptionChanged);
+  Pane.DescriptionPace().Told(Now);
+  if (FHooks.ChartAnnounced) FHooks.ChartAnnounced(Chart, QAccessible::DescriptionChanged);
 }
 
 void TTestForm::TellOwedDescriptions() {
-  for (TTechGraph* Chart : {TechGraph1, TechGraph2})
-    if (FDescriptionPace[Chart == TechGraph1 ? 0 : 1].Owed()) UpdateChartAccessibility(Chart);
+  for (const std::unique_ptr<TChartPane>& Pane : FPanes)
+    if (Pane->DescriptionPace().Owed()) UpdateChartAccessibility(*Pane);
 }
 
 // In the order the generator converts the texts: the first one that is no
