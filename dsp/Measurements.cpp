@@ -58,23 +58,21 @@ void SetAll(TMeasurements& M, TMeasure Value) {
   for (THarmonic& h : M.Harmonics) h.Level = Value;
 }
 
-TExclusion ExclusionOf(const TMeasurements& M, int Index, int Line) {
+// Why harmonic Index, centred on Line, is left out; with MeetsHarmonic,
+// MeetsOrder is the order of the kept harmonic whose lobe it meets.
+TExclusion ExclusionOf(const TMeasurements& M, int Index, int Line, int& MeetsOrder) {
   const THarmonic& h = M.Harmonics[Index];
   if (Line > LastLine) return TExclusion::AtHalfRate;
   if (h.Lobe.Meets(M.DcLobe)) return TExclusion::MeetsDc;
   if (h.Lobe.Meets(M.FundamentalLobe)) return TExclusion::MeetsFundamental;
   for (int e = 0; e < Index; ++e) {
     const THarmonic& earlier = M.Harmonics[e];
-    if (earlier.Exclusion == TExclusion::None && h.Lobe.Meets(earlier.Lobe)) return TExclusion::MeetsHarmonic;
+    if (earlier.Exclusion == TExclusion::None && h.Lobe.Meets(earlier.Lobe)) {
+      MeetsOrder = earlier.Order;
+      return TExclusion::MeetsHarmonic;
+    }
   }
   return TExclusion::None;
-}
-
-int MeetingOrder(const TMeasurements& M, int Index) {
-  for (int e = 0; e < Index; ++e)
-    if (M.Harmonics[e].Exclusion == TExclusion::None && M.Harmonics[Index].Lobe.Meets(M.Harmonics[e].Lobe))
-      return M.Harmonics[e].Order;
-  return 0;
 }
 
 // Places the harmonics at n f1, decides which are kept, and returns the
@@ -87,8 +85,7 @@ double MeasureHarmonics(TMeasurements& M, const double P[], double F1, double P1
     h.Frequency = AliasedFrequency(h.Order * F1);
     const int line = NearestLine(h.Frequency);
     h.Lobe = LobeAround(line, M.HalfWidth);
-    h.Exclusion = ExclusionOf(M, i, line);
-    if (h.Exclusion == TExclusion::MeetsHarmonic) h.MeetsOrder = MeetingOrder(M, i);
+    h.Exclusion = ExclusionOf(M, i, line, h.MeetsOrder);
     if (h.Exclusion != TExclusion::None) {
       h.Level = Missing(TMissing::LeftOut);
       continue;
@@ -206,15 +203,17 @@ TMeasurements MeasureSpectrum(const float Amplitudes[], std::optional<double> En
     SetAll(M, Missing(TMissing::NotFinite));
     return M;
   }
-  const int line = EstimatedFrequency ? std::clamp(NearestLine(*EstimatedFrequency), 0, LastLine)
-                                      : StrongestLine(P, M.DcLobe);
+  // An estimate that is not a number is no estimate.
+  const bool estimated = EstimatedFrequency.has_value() && std::isfinite(EstimatedFrequency.value_or(0));
+  const double estimate = estimated ? EstimatedFrequency.value_or(0) : 0;
+  const int line = estimated ? NearestLine(std::clamp(estimate, 0.0, double(LastLine))) : StrongestLine(P, M.DcLobe);
   const TLobe lobe = line < 0 ? TLobe{} : LobeAround(line, M.HalfWidth);
   const double P1 = line < 0 ? 0 : SumOver(P, lobe) / *Enbw;
   if (!(P1 > 0)) {
     SetAll(M, Missing(TMissing::NoFundamental));
     return M;
   }
-  const double f1 = EstimatedFrequency ? *EstimatedFrequency : line;
+  const double f1 = estimated ? estimate : line;
   M.FundamentalLobe = lobe;
   M.Frequency = Measured(f1);
   M.FundamentalPower = Measured(P1);

@@ -248,6 +248,9 @@ TEST(Measurements, AnEstimatedFrequencyPlacesTheLobes) {
   EXPECT_DOUBLE_EQ(m.Harmonics[0].Frequency, 200.8);
   EXPECT_EQ(m.Harmonics[0].Lobe.First, 199);
   EXPECT_EQ(m.Harmonics[1].Lobe.First, 299);  // 301.2
+  // An estimate that is not a number leaves the fundamental on its line.
+  const TMeasurements nan = MeasureSpectrum(Tone(100).data(), 1.5, 2, std::nan(""));
+  EXPECT_EQ(*nan.Frequency.Value, 100);
 }
 
 TEST(Measurements, MeasuresThatDoNotExist) {
