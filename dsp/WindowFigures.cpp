@@ -1,6 +1,7 @@
 #include "WindowFigures.h"
 
 #include "Dsp.h"
+#include "WindowTable.h"
 
 #include <algorithm>
 #include <array>
@@ -369,16 +370,22 @@ TWindowFigures TaperFigures(const float Taper[]) {
   return Figures;
 }
 
-void WindowTaper(int Type, int Kept, float Taper[]) {
+void WindowTaper(int Type, int Kept, float Taper[]) { WindowTaper(Type, Kept, Taper, DefaultWindowParameter(Type)); }
+
+void WindowTaper(int Type, int Kept, float Taper[], double Parameter) {
   std::fill(Taper, Taper + N, 1.0f);
-  ApplyWindow(Type, N, Taper);
+  ApplyWindow(Type, N, Taper, Parameter);
   std::fill(Taper + std::clamp(Kept, 0, N), Taper + N, 0.0f);
 }
 
 void KeptSamplesTaper(int Type, int Kept, float Taper[]) {
+  KeptSamplesTaper(Type, Kept, Taper, DefaultWindowParameter(Type));
+}
+
+void KeptSamplesTaper(int Type, int Kept, float Taper[], double Parameter) {
   const int Length = std::clamp(Kept, 2, N);
   std::fill(Taper, Taper + Length, 1.0f);
-  ApplyWindow(Type, Length, Taper);
+  ApplyWindow(Type, Length, Taper, Parameter);
   std::fill(Taper + Length, Taper + N, 0.0f);
 }
 

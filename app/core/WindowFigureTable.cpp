@@ -10,8 +10,11 @@
 #include "Spectrum.h"
 #include "TimeSignal.h"
 
-const std::array<const char*, WindowCount> WindowCaptions = {
-    "Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
+const std::array<const char*, WindowCount> WindowCaptions = [] {
+  std::array<const char*, WindowCount> Captions{};
+  for (int Window = 0; Window < WindowCount; ++Window) Captions[Window] = WindowCaption(Window);
+  return Captions;
+}();
 
 const std::array<TFigureColumn, FigureColumnCount> FigureColumns = {{
     {"window", "The window function, as the Window box names it."},

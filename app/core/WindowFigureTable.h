@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "WindowFigures.h"
+#include "WindowTable.h"
 
-// The windows, in the order and with the captions of the Window box.
-constexpr int WindowCount = 7;
+// The windows the table lists, in the order and with the captions of the
+// Window box: the window table's specified entries.
+constexpr int WindowCount = SpecifiedWindowCount;
 extern const std::array<const char*, WindowCount> WindowCaptions;
 
 struct TWindowRow {
