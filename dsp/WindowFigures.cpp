@@ -363,7 +363,8 @@ TWindowFigures TaperFigures(const float Taper[]) {
   TWindowFigures Figures;
   Figures.CoherentGain = Sum / N;
   Figures.NoisePowerGain = SquareSum / N;
-  if (Sum == 0) return Figures;
+  // A NaN or infinite sample leaves no level to refer to, as a sum of 0 does.
+  if (Sum == 0 || !std::isfinite(Sum) || !std::isfinite(SquareSum)) return Figures;
   Figures.Enbw = N * SquareSum / (Sum * Sum);
   LevelFigures(T, std::abs(Sum), Figures);
   return Figures;

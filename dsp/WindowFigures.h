@@ -33,7 +33,8 @@ struct TWindowFigures {
 };
 
 // The figures of Taper[0..TaperLength-1]. The level figures are none for a
-// taper whose sum is 0 (L has no reference then).
+// taper whose sum is 0 (L has no reference then) or that holds a NaN or an
+// infinite value.
 TWindowFigures TaperFigures(const float Taper[]);
 
 // The taper of window Type (ApplyWindow's numbering) with the first Kept

@@ -328,7 +328,8 @@ TEST(WindowFigures, MatchPublishedValues) {
 
 // Figures that do not exist: a half Hanning taper has no null (its ripples
 // are shallower than 0.01 dB), so no side lobe either; two samples, both
-// nearly 0, give no main lobe; a taper summing to 0 has no level reference.
+// nearly 0, give no main lobe; a taper summing to 0, or with a sample that
+// is NaN or infinite, has no level reference.
 // Exponent down is not symmetric, so its response has no exact zero, yet
 // its first minimum counts as a null.
 TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
@@ -356,6 +357,16 @@ TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
     EXPECT_EQ(F.CoherentGain, 0.0);
     EXPECT_DOUBLE_EQ(F.NoisePowerGain, 2.0 / N);
     EXPECT_FALSE(F.Enbw || F.Width3dB || F.ScallopingLoss || F.WorstCaseLoss || F.FirstNull || F.FallOff);
+  }
+  // A sample that is not a number, or infinite, leaves no level reference either.
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  for (const float Bad : {std::numeric_limits<float>::quiet_NaN(), Inf, -Inf}) {
+    SCOPED_TRACE(testing::Message() << "Hanning with a sample of " << Bad);
+    std::vector<float> t = Taper(wtHanning, N);
+    t[300] = Bad;
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_FALSE(F.Enbw || F.Width3dB || F.Width6dB || F.ScallopingLoss || F.WorstCaseLoss || F.FirstNull ||
+                 F.HighestSideLobe || F.FallOff);
   }
   {
     SCOPED_TRACE("Exponent down");

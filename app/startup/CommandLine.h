@@ -7,7 +7,7 @@
 // Quenzel's command line: --help, --version and --window-figures answer at
 // once, before any window system is touched; Qt's own options (-platform,
 // -style, ...) are accepted and listed beside ours, and passed on to
-// QApplication untouched.
+// QApplication untouched. Each of our options may be given once.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,7 @@ struct TCommandLine {
   enum TAction { Start, Print, Fail };
   TAction Action = Start;
   QString Text;      // what to print for Print (stdout) and Fail (stderr)
+  QString Notice;    // for Print: said on stderr beside it (a value taken otherwise than given)
   int ExitCode = 0;  // for Print and Fail
 };
 
