@@ -1,5 +1,5 @@
 #pragma once
-// Every heap allocation of a benchmark program that links AllocationCount.cpp
+// Every heap allocation of a benchmark program that links allocationcount
 // is counted, so a benchmark can report how many its step makes.
 
 // Allocations made since the program started.

@@ -2,13 +2,18 @@
 // The pane the chart benchmarks redraw: 488 x 270, the window's design
 // values and one 512-point yellow series, as the animation redraws it.
 
+#include "PaneSize.h"
 #include "TechGraph.h"
 
+#include <QSize>
 #include <cmath>
+
+// The upper pane's design size, for a chart or an image of a pane.
+inline QSize BenchPaneSize() { return {TPaneSize::Width, TPaneSize::Height}; }
 
 struct TBenchPane {
   TTechGraph Graph;
-  explicit TBenchPane(int Width = 488, int Height = 270) {
+  explicit TBenchPane(int Width = TPaneSize::Width, int Height = TPaneSize::Height) {
     Graph.resize(Width, Height);
     Graph.SetWarningHandler([](const QString&) {});
     Graph.BeginUpdate();

@@ -4,6 +4,7 @@
 // under 100 ms. Then heavy series of 10,000 noisy points, thick, dashed or
 // filled, at the same size: figures to report, no bound.
 
+#include "BenchPane.h"
 #include "ChartRenderer.h"
 #include "QtSurface.h"
 #include "TechGraph.h"
@@ -179,7 +180,7 @@ const TPaneCase PaneCases[] = {
 const double PaneRatios[] = {0.25, 0.5, 0.75, 1, 1.5, 2, 3, 8, 16, 16.8};
 
 void SetUpPane(TTechGraph& G, const TPaneCase& Case, double Ratio) {
-  G.resize(488, 270);
+  G.resize(BenchPaneSize());
   G.SetWarningHandler([](const QString&) {});
   G.SetDeviceRatioOverride(Ratio);
   G.BeginUpdate();
@@ -204,7 +205,7 @@ void BM_PanePaint(benchmark::State& State, const TPaneCase& Case, double Ratio, 
     State.PauseTiming();
     {
       TTechGraph Fresh;
-      Fresh.resize(488, 270);
+      Fresh.resize(BenchPaneSize());
       Fresh.SetWarningHandler([](const QString&) {});
       Fresh.BeginUpdate();
       Fresh.SetDeviceRatioOverride(Ratio);
@@ -226,7 +227,7 @@ void BM_HugePlotRect(benchmark::State& State, bool Log) {
   G.SetXLog(Log), G.SetYLog(Log), G.SetXMin(1), G.SetYMin(1), G.SetXMax(1e6), G.SetYMax(1e6);
   G.SetXTicks(INT_MAX), G.SetYTicks(INT_MAX);
   G.EndUpdate();
-  QImage Image(488, 270, QImage::Format_RGB32);
+  QImage Image(BenchPaneSize(), QImage::Format_RGB32);
   TQtSurface Surface;
   Surface.SetFont("Arial", -13, false, false);
   for (auto _ : State) {

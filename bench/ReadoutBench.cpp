@@ -9,6 +9,7 @@
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
+#include "BenchPane.h"
 #include "BenchScreens.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ struct TShownPane {
   TReadoutOverlay* Overlay;
   TPaintCounter Counter;
   explicit TShownPane(double Ratio) {
-    Chart.resize(488, 270);
+    Chart.resize(BenchPaneSize());
     Chart.move(ScreenCorner(Ratio));
     Chart.SetWarningHandler([](const QString&) {});
     Chart.BeginUpdate();

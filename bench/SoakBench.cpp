@@ -64,7 +64,7 @@ class TSoak {
 public:
   TSoak() {
     // A box would stop the run; warnings are counted instead.
-    Form.ShowWarning = [this](const QString&) { ++Warnings; };
+    Form.Hooks().ShowWarning = [this](const QString&) { ++Warnings; };
     Form.show();
     QApplication::processEvents();
     Form.SpeedButton1Click();  // Run: the generator advances the time offset
@@ -123,7 +123,7 @@ private:
                                        Form.SBphaseGraph2, Form.RmsButtonGraph2};
     const int Round = Step / 12;
     switch (Step % 12) {
-      case 0: Click(Form.SignalTypeItems->button(Round % 6)); break;
+      case 0: Click(Form.AddedControls().SignalTypeItems->button(Round % 6)); break;
       case 1:
         Form.WindowBox->setCurrentIndex(Round % 7);
         Form.WindowBoxChange();
@@ -146,7 +146,7 @@ private:
   }
 
   void ResetSettings() {
-    Click(Form.SignalTypeItems->button(0));
+    Click(Form.AddedControls().SignalTypeItems->button(0));
     Form.WindowBox->setCurrentIndex(0);
     Form.WindowBoxChange();
     Form.Signal1Frequency->setText("1");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchWindow.h"
+#include "ChartPane.h"
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -37,9 +38,9 @@ void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
     Form.SBlogGraph2->click();
   }
   for (int Pane = 0; Pane < 2; ++Pane) {
-    if (Setup == Continuous || Setup == ContinuousDecibel) Form.ShowContinuous(Pane, true);
+    if (Setup == Continuous || Setup == ContinuousDecibel) Form.Pane(Pane).ShowContinuous(true);
     TTechGraph* Chart = Pane == 0 ? Form.TechGraph1 : Form.TechGraph2;
-    for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.KeepReference(Pane, Chart->Model());
+    for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.Pane(Pane).KeepReference(Chart->Model());
   }
   MeasureTimerTicks(State, Form);
 }

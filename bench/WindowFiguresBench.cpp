@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTableWidget>
 #include <memory>
 
@@ -50,9 +51,9 @@ BENCHMARK(BM_Response)->Unit(benchmark::kMillisecond);
 
 // From the click to the dialog's first picture on the screen.
 void OpenAndShow(TTestForm& Form) {
-  Form.FiguresButtonClick();
+  Form.AddedControls().FiguresButton->click();
   QApplication::processEvents();
-  Form.FiguresDialog->repaint();
+  Form.AddedControls().FiguresDialog->repaint();
 }
 
 void BM_OpenDialogFirstTime(benchmark::State& State) {
@@ -63,8 +64,7 @@ void BM_OpenDialogFirstTime(benchmark::State& State) {
   for (auto _ : State) {
     OpenAndShow(Form);
     State.PauseTiming();
-    delete Form.FiguresDialog;
-    Form.FiguresDialog = nullptr;
+    delete Form.AddedControls().FiguresDialog.data();  // the window makes a new one on the next click
     QApplication::processEvents();
     State.ResumeTiming();
   }
@@ -78,7 +78,7 @@ void BM_OpenDialogAgain(benchmark::State& State) {
   OpenAndShow(Form);
   for (auto _ : State) {
     State.PauseTiming();
-    Form.FiguresDialog->hide();
+    Form.AddedControls().FiguresDialog->hide();
     QApplication::processEvents();
     State.ResumeTiming();
     OpenAndShow(Form);

@@ -26,9 +26,9 @@ TEST(ChartBounds, FontHeightsAreHeldWithin1000Pixels) {
                         {-500000000, -1000}, {INT_MIN, -1000}, {INT_MAX, 1000}}) {
     G.SetChartFont(QStringLiteral("Arial"), C.Set);
     EXPECT_EQ(G.FontHeight(), C.Kept) << C.Set;
-    EXPECT_EQ(G.ScreenImage().size(), QSize(488, 270)) << C.Set;
+    EXPECT_EQ(G.ScreenImage().size(), QSize(TPaneSize::Width, TPaneSize::Height)) << C.Set;
     G.Replot();
-    EXPECT_EQ(G.ScreenImage().size(), QSize(488, 270)) << C.Set;
+    EXPECT_EQ(G.ScreenImage().size(), QSize(TPaneSize::Width, TPaneSize::Height)) << C.Set;
   }
 }
 
@@ -175,8 +175,9 @@ TEST(ChartBounds, HostileChartsRedrawAtEveryRatio) {
     int LineWidth;
     std::uint8_t LineStyle, FillStyle;
   };
-  const TCase Cases[] = {{{488, 270}, -13, 1, psSolid, bsSolid},     {{488, 270}, 1000, 4, psDash, bsCross},
-                         {{488, 270}, -1000, 64, psSolid, bsDiagCross}, {{3, 2}, -13, 4, psSolid, bsSolid},
+  const QSize Design(TPaneSize::Width, TPaneSize::Height);
+  const TCase Cases[] = {{Design, -13, 1, psSolid, bsSolid},           {Design, 1000, 4, psDash, bsCross},
+                         {Design, -1000, 64, psSolid, bsDiagCross},    {{3, 2}, -13, 4, psSolid, bsSolid},
                          {{0, 0}, -13, 1, psSolid, bsClear},          {{4000, 7}, 20, 2, psDot, bsSolid},
                          {{7, 3000}, -3, 1, psSolid, bsHorizontal}};
   for (const double Ratio : {1.25, 1.5, 3.0}) {

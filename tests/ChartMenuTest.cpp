@@ -9,6 +9,7 @@
 #include "Dsp.h"
 #include "Generator.h"
 #include "Graphs.h"
+#include "PaneSize.h"
 #include "ReadoutOverlay.h"
 #include "Test.h"
 
@@ -59,7 +60,7 @@ protected:
     SampleRate = 1024;
     SignalSeconds = 1;
     Chart = std::make_unique<TTechGraph>();
-    Chart->resize(488, 270);
+    Chart->resize(TPaneSize::Width, TPaneSize::Height);
     Chart->SetWarningHandler([](const QString&) {});
     Chart->SetChartFont(QStringLiteral("Arial"), -13);
     Menu = new TChartMenu(Chart.get(), QStringLiteral("upper"));
@@ -203,13 +204,14 @@ TEST_F(TMenuChart, GermanLocaleCommaInTheReadoutPointInTheFile) {
 }
 
 TEST(ChartCsv, ColumnsFollowTheYValueUnderTheirQuotedHeaders) {
-  const std::vector<TDataPoint> Points = {{0, 1}, {1, 0.5}, {2, -0.25}};
-  const std::vector<TCsvColumn> Columns = {{"reference 1 (Hanning, zero padding 1024)", {{0, 2}, {1, 3}, {2, 4}}},
+  // A windowed first sample of -0 is written "0", a real negative with ASCII '-'.
+  const std::vector<TDataPoint> Points = {{0, -0.0}, {1, 0.5}, {2, -0.25}};
+  const std::vector<TCsvColumn> Columns = {{"reference 1 (Hanning, zero padding 1024)", {{0, 2}, {1, -0.0}, {2, 4}}},
                                            {"reference 2 (\"x\")", {{0, 1e-9}}}};
   EXPECT_EQ(FormatChartCsv("Frequency in Hz", "Amplitude in mm/s", Points.data(), Points.size(), Columns),
             "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Hanning, zero padding 1024)\","
             "\"reference 2 (\"\"x\"\")\"\n"
-            "0,1,2,1e-09\n1,0.5,3,\n2,-0.25,4,\n");
+            "0,0,2,1e-09\n1,0.5,0,\n2,-0.25,4,\n");
 }
 
 // The PNG's own chunks: pHYs (pixels per metre, unit metre) and the tEXt entry.
@@ -533,7 +535,7 @@ TEST_F(TMenuChart, ChartsBeyondTheBitmapBoundSayTheyHaveNoPicture) {
 TEST(WindowMenus, BothPanesAndTheWindowsWarningGuard) {
   TTestForm Form;
   QStringList Shown;
-  Form.ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
+  Form.Hooks().ShowWarning = [&Shown](const QString& Text) { Shown << Text; };
   const QString Panes[] = {"upper", "lower"};
   int Pane = 0;
   for (TTechGraph* Chart : {Form.TechGraph1, Form.TechGraph2}) {

@@ -3,7 +3,7 @@
 TPaneChart::TPaneChart() {
   Graph = std::make_unique<TTechGraph>();
   Graph->SetWarningHandler([this](const QString& Text) { Warnings << Text; });
-  Graph->resize(488, 270);
+  Graph->resize(TPaneSize::Width, TPaneSize::Height);
   Graph->BeginUpdate();
   Graph->SetColor(clBlack);
   Graph->SetChartFont(QStringLiteral("Arial"), -13);

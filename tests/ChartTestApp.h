@@ -1,7 +1,9 @@
 #pragma once
-// A chart laid out like one pane of the main window: 488 x 270, Arial at 13
-// pixels, the design values. (The application comes from QtTestApp.cpp.)
+// A chart laid out like one pane of the main window: 488 x 270 (PaneSize.h),
+// Arial at 13 pixels, the design values. (The application comes from
+// QtTestApp.cpp.)
 
+#include "PaneSize.h"
 #include "TechGraph.h"
 
 #include <QStringList>

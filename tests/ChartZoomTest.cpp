@@ -18,6 +18,7 @@
 
 #include "ChartExport.h"
 #include "ChartMenu.h"
+#include "PaneSize.h"
 #include "ReadoutOverlay.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
@@ -68,7 +69,7 @@ protected:
     Chart = Form->TechGraph1;
     Form->Signal1Frequency->setText("50");
     QTest::keyClick(Form->Signal1Frequency, Qt::Key_Return);
-    ASSERT_EQ(Chart->size(), QSize(488, 270));
+    ASSERT_EQ(Chart->size(), QSize(TPaneSize::Width, TPaneSize::Height));
     ASSERT_EQ(Chart->PlotRect().Right, R);
   }
   void ZoomThreeNotches() {

@@ -53,12 +53,13 @@ TEST(DeviceMap, BitmapsStayWithin8192DevicePixelsASide) {
     std::int32_t Width, Height;
     double Drawn;
   };
+  constexpr std::int32_t PaneW = TPaneSize::Width, PaneH = TPaneSize::Height;
   const TCase Cases[] = {
-      {2, 801, 629, 2},       {1.5, 488, 270, 1.5},       {3, 2730, 100, 3},    {2, 4096, 4096, 2},
+      {2, 801, 629, 2},       {1.5, PaneW, PaneH, 1.5},   {3, 2730, 100, 3},    {2, 4096, 4096, 2},
       {3, 4096, 10, 2},       {2, 5000, 300, 8192.0 / 5000}, {2, 300, 6000, 8192.0 / 6000},
       {1, 8192, 8192, 1},     {1, 8193, 10, 0},           {2, 10, 9000, 0},     {1e300, 10, 10, 819.2},
       {std::nan(""), 10, 10, 1}, {-2, 10, 10, 1},         {0, 10, 10, 1},       {2, 0, 0, 2},
-      {0.5, 488, 270, 1},     {0.25, 8192, 10, 1},        {0.99, 10, 10, 1},    {1.0 / 32, 10, 10, 1}};
+      {0.5, PaneW, PaneH, 1},     {0.25, 8192, 10, 1},        {0.99, 10, 10, 1},    {1.0 / 32, 10, 10, 1}};
   for (const TCase& C : Cases) {
     const double Drawn = BoundedRatio(C.Screen, C.Width, C.Height);
     EXPECT_DOUBLE_EQ(Drawn, C.Drawn) << C.Screen << " " << C.Width << "x" << C.Height;
@@ -361,7 +362,7 @@ TEST(DeviceScreen, ChartFollowsTheRatioOfItsScreen) {
   G.repaint();
   EXPECT_DOUBLE_EQ(G.devicePixelRatioF(), 1);
   EXPECT_DOUBLE_EQ(G.DeviceRatio(), 1);
-  EXPECT_EQ(G.ScreenImage().size(), QSize(488, 270));
+  EXPECT_EQ(G.ScreenImage().size(), QSize(TPaneSize::Width, TPaneSize::Height));
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "ChartGeometry.h"
 #include "DoubleAxisMap.h"
 #include "LinearPointMap.h"
+#include "PaneSize.h"
 
 #include "Analysis.h"
 #include "Generator.h"
@@ -167,7 +168,7 @@ std::vector<double> BoundaryValues(double Min, double Max, bool Log, std::int64_
   return Values;
 }
 
-const TPlotRect PaintPlot = PaintPlotRect(488, 270, -13);
+const TPlotRect PaintPlot = PaintPlotRect(TPaneSize::Width, TPaneSize::Height, -13);
 const TPlotRect ReplotPlot = ReplotPlotRect(488, 329, -13);
 
 TEST(DoubleAxisMap, BesidePixelBoundariesAnswersOnlyWhereItIsSure) {

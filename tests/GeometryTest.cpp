@@ -2,6 +2,7 @@
 // mapping with its clamps and its faults.
 
 #include "ChartGeometry.h"
+#include "PaneSize.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,14 @@ TEST(Geometry, CheckedTruncationTowardZero) {
 }
 
 TEST(Geometry, PlotRectanglesOfPaintAndReplot) {
-  const TPlotRect P = PaintPlotRect(488, 270, -13);
+  const TPlotRect P = PaintPlotRect(TPaneSize::Width, TPaneSize::Height, -13);
   EXPECT_EQ(P.Left, 39);
   EXPECT_EQ(P.Top, 26);
   EXPECT_EQ(P.Right, 460);
   EXPECT_EQ(P.Bottom, 216);
-  EXPECT_EQ(488 - P.Right, 28);
-  EXPECT_EQ(270 - P.Bottom, 54);
-  const TPlotRect Q = ReplotPlotRect(488, 270, -13);
+  EXPECT_EQ(TPaneSize::Width - P.Right, 28);
+  EXPECT_EQ(TPaneSize::Height - P.Bottom, 54);
+  const TPlotRect Q = ReplotPlotRect(TPaneSize::Width, TPaneSize::Height, -13);
   EXPECT_EQ(Q.Left, 0);
   EXPECT_EQ(Q.Top, 0);
   EXPECT_EQ(Q.Right, 421);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartTestApp.h"
 #include "Graphs.h"
 
 // Readable texts in failure messages.
@@ -25,40 +26,24 @@ void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStd
 
 namespace {
 
-constexpr int PaneWidth = 780;
-constexpr int PaneHeight = 420;
+// The views' pictures are checked on a pane larger than the window's, so
+// that neighbouring points fall on different pixels.
+constexpr int ChartWidth = 780;
+constexpr int ChartHeight = 420;
 
-// One chart pane with the main window's design values, a recording warning
-// handler and counters of full repaints and plot-area redraws.
+// One chart pane with the main window's design values (TPaneChart), its
+// recorded warnings and counters of full repaints and plot-area redraws.
 struct TPane {
-  TTechGraph Chart;
+  TPaneChart Base;
+  TTechGraph& Chart = *Base.Graph;
+  const QStringList& Warnings = Base.Warnings;
   int Paints = 0;
   int Replots = 0;
-  std::vector<QString> Warnings;
 
   TPane() {
-    Chart.resize(PaneWidth, PaneHeight);
-    Chart.SetWarningHandler([this](const QString& Text) { Warnings.push_back(Text); });
+    Chart.resize(ChartWidth, ChartHeight);
     QObject::connect(&Chart, &TTechGraph::Painted, [this] { ++Paints; });
     QObject::connect(&Chart, &TTechGraph::Replotted, [this] { ++Replots; });
-    Chart.SetColor(clBlack);
-    Chart.SetChartFont(QStringLiteral("Arial"), -13);
-    Chart.SetColorAxis(clLime);
-    Chart.SetColorTicks(clGray);
-    Chart.SetTitle(QStringLiteral("Title"));
-    Chart.SetXMin(-10);
-    Chart.SetXMax(-5);
-    Chart.SetXTicks(4);
-    Chart.SetXName(QStringLiteral("X-axis name"));
-    Chart.SetXLog(false);
-    Chart.SetXDates(false);
-    Chart.SetXPrecision(3);
-    Chart.SetYMin(-10);
-    Chart.SetYMax(10);
-    Chart.SetYTicks(4);
-    Chart.SetYName(QStringLiteral("Y-axis name"));
-    Chart.SetYLog(false);
-    Chart.SetYPrecision(3);
     ResetCounts();
   }
   void ResetCounts() { Paints = Replots = 0; }
@@ -216,14 +201,25 @@ void SetAmplitudeView(TAmpltGraph& View, TPane& Pane, TSpectrum& Spectrum, const
 
 // ---- time view ----
 
-TEST(TimeGraph, FirstDrawSetsEverythingInOneBatchAndRepaintsOnce) {
+// A time view on its pane over a sine with one peak (FillSignal) of 1024
+// samples at 1024 per second.
+class TimeGraph : public ::testing::Test {
+protected:
+  void Show(float Peak, double Duration = 1) {
+    Signal = MakeSignal(1024, 1024, Duration);
+    FillSignal(*Signal, Peak);
+    View.TechGraph = &Pane.Chart;
+    View.Signal = Signal.get();
+    View.Draw();
+  }
+
   TPane Pane;
-  auto Signal = MakeSignal();
-  FillSignal(*Signal, 4);
+  std::unique_ptr<TTImeSignal> Signal;
   TTimeGraph View;
-  View.TechGraph = &Pane.Chart;
-  View.Signal = Signal.get();
-  View.Draw();
+};
+
+TEST_F(TimeGraph, FirstDrawSetsEverythingInOneBatchAndRepaintsOnce) {
+  Show(4);
 
   EXPECT_EQ(Pane.Paints, 1);
   EXPECT_EQ(Pane.Replots, 0);
@@ -244,14 +240,8 @@ TEST(TimeGraph, FirstDrawSetsEverythingInOneBatchAndRepaintsOnce) {
   ExpectPoints(Pane.Chart, Indices(1024), SamplesOf(*Signal), Indices(1024), Shifted);
 }
 
-TEST(TimeGraph, SecondDrawOfTheSameSignalRewritesOnlyTheRange) {
-  TPane Pane;
-  auto Signal = MakeSignal();
-  FillSignal(*Signal, 4);
-  TTimeGraph View;
-  View.TechGraph = &Pane.Chart;
-  View.Signal = Signal.get();
-  View.Draw();
+TEST_F(TimeGraph, SecondDrawOfTheSameSignalRewritesOnlyTheRange) {
+  Show(4);
   // The axis group compares Title, XMin and XMax only: a changed X name
   // survives a Draw that finds those matching.
   Pane.Chart.SetXName(QStringLiteral("marker"));
@@ -270,14 +260,8 @@ TEST(TimeGraph, SecondDrawOfTheSameSignalRewritesOnlyTheRange) {
   EXPECT_EQ(Pane.Chart.XName(), "Time in msec");
 }
 
-TEST(TimeGraph, TheLogButtonChangesNothing) {
-  TPane Pane;
-  auto Signal = MakeSignal();
-  FillSignal(*Signal, 4);
-  TTimeGraph View;
-  View.TechGraph = &Pane.Chart;
-  View.Signal = Signal.get();
-  View.Draw();
+TEST_F(TimeGraph, TheLogButtonChangesNothing) {
+  Show(4);
   const QImage Linear = Pane.Chart.ScreenImage().copy();
   View.LogScale = true;
   View.Draw();
@@ -286,15 +270,9 @@ TEST(TimeGraph, TheLogButtonChangesNothing) {
   EXPECT_FALSE(Pane.Chart.YLog());
 }
 
-TEST(TimeGraph, XIsTheSampleTimeOverTheSignalLength) {
+TEST_F(TimeGraph, XIsTheSampleTimeOverTheSignalLength) {
   // Two seconds of 1024 samples at 1024 per second: X = i * 1024 / 2048.
-  TPane Pane;
-  auto Signal = MakeSignal(1024, 1024, 2);
-  FillSignal(*Signal, 1);
-  TTimeGraph View;
-  View.TechGraph = &Pane.Chart;
-  View.Signal = Signal.get();
-  View.Draw();
+  Show(1, 2);
   EXPECT_EQ(Pane.Chart.XMax(), 1024);
   ExpectPoints(Pane.Chart, Indices(1024, 0.5), SamplesOf(*Signal), Indices(1024), SamplesOf(*Signal));
 }

@@ -4,6 +4,7 @@
 // shape, keeps or writes nothing.
 
 #include "KeptLayer.h"
+#include "PaneSize.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,9 @@ struct TShape {
   std::int64_t Stride;
   double Share;
 };
-const TShape Shapes[] = {{488, 270, 488, 0.05}, {976, 658, 976, 0.02}, {37, 300, 53, 0.3},
-                         {2, 2, 2, 0},          {5, 3, 5, 0.4},        {2000, 9, 2016, 0.45}};
+const TShape Shapes[] = {{TPaneSize::Width, TPaneSize::Height, TPaneSize::Width, 0.05},
+                         {976, 658, 976, 0.02}, {37, 300, 53, 0.3}, {2, 2, 2, 0},
+                         {5, 3, 5, 0.4},        {2000, 9, 2016, 0.45}};
 }  // namespace
 
 TEST(KeptLayer, PaintGivesTheCapturedImageOverAnyPixels) {

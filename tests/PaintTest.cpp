@@ -42,7 +42,7 @@ TEST_F(TPaint, AxesGridAndSeriesLandOnTheirPixels) {
   FillSine(G, 0);
   G.Paint();
   const QImage& Screen = G.ScreenImage();
-  ASSERT_EQ(Screen.size(), QSize(488, 270));
+  ASSERT_EQ(Screen.size(), QSize(TPaneSize::Width, TPaneSize::Height));
   // The grid lies over the axes where its lines start; look between them.
   for (int Y = T + 3; Y <= B; Y += 7)
     if (Y != 169 && Y != 121 && Y != 74) {
@@ -108,7 +108,7 @@ TEST_F(TPaint, ReplotGeometryAndCopyRectangle) {
   EXPECT_EQ(G.BitmapSize(), QSize(422, 191));
   EXPECT_EQ(G.PlotRect().Left, 0);
   G.Paint();
-  EXPECT_EQ(G.BitmapSize(), QSize(488, 270));
+  EXPECT_EQ(G.BitmapSize(), QSize(TPaneSize::Width, TPaneSize::Height));
   EXPECT_EQ(G.PlotRect().Left, 39);
 }
 
@@ -125,8 +125,8 @@ TEST_F(TPaint, ReplotChangesNoPixelOutsideItsRectangle) {
   const QImage& After = G.ScreenImage();
   const QRect Destination(40, 27, 422, 191);
   int Changed = 0;
-  for (int Y = 0; Y < 270; ++Y)
-    for (int X = 0; X < 488; ++X) {
+  for (int Y = 0; Y < TPaneSize::Height; ++Y)
+    for (int X = 0; X < TPaneSize::Width; ++X) {
       if (Destination.contains(X, Y)) Changed += Before.pixel(X, Y) != After.pixel(X, Y);
       else ASSERT_EQ(Before.pixel(X, Y), After.pixel(X, Y)) << X << "," << Y;
     }
@@ -150,7 +150,7 @@ TEST_F(TPaint, ExposeAfterReplotDrawsTheWholeChartOwnUpdatesRenderOnce) {
   EXPECT_EQ(Painted.count(), 1);
   G.repaint();  // an expose from outside after a replot
   EXPECT_EQ(Painted.count(), 2);
-  EXPECT_EQ(G.BitmapSize(), QSize(488, 270));
+  EXPECT_EQ(G.BitmapSize(), QSize(TPaneSize::Width, TPaneSize::Height));
   G.resize(400, 250);
   QCoreApplication::processEvents();
   G.repaint();

@@ -147,7 +147,7 @@ TEST(DirectStroke, PolylineIsOneConnectedTrail) {
 std::vector<TCase> GeneratedCases() {
   std::vector<TCase> Cases;
   std::mt19937 Random(2024);
-  const QSize Sizes[] = {{64, 48}, {488, 270}, {33, 97}};
+  const QSize Sizes[] = {{64, 48}, {TPaneSize::Width, TPaneSize::Height}, {33, 97}};
   for (const QSize Size : Sizes) {
     const int W = Size.width(), H = Size.height();
     std::uniform_int_distribution<int> AnyX(0, W - 1), AnyY(0, H - 1);
@@ -230,7 +230,7 @@ std::vector<TCase> ViewCases() {
   };
   const TView Views[] = {{"time", &Time, false}, {"amplitude", &Amplitude, false}, {"amplitude dB", &Amplitude, true},
                          {"phase", &Phase, false}};
-  for (const QSize Size : {QSize(488, 270), QSize(780, 420)}) {
+  for (const QSize Size : {QSize(TPaneSize::Width, TPaneSize::Height), QSize(780, 420)}) {
     for (const TView& V : Views) {
       TPaneChart Pane;
       Pane.Graph->resize(Size);

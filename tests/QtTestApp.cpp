@@ -1,5 +1,5 @@
 // The one QApplication of a widget test program (QT in tests/CMakeLists.txt,
-// which builds this file into each of them): created before the first test
+// which links this file's object into each of them): created before the first test
 // and destroyed after the last, before Qt's own globals go. Whatever must
 // precede it (offscreen screens, the locale) is set during static
 // initialisation.

@@ -248,7 +248,7 @@ TEST(EveryRatio, RenderAndGrabIntoAnyImage) {
   TShownChart Chart(1);
   DrawSpectrum(*Chart.Pane.Graph, false, "Amplitude");
   for (const double Scale : {0.5, 0.75}) {
-    QImage Image(QSize(488, 270), QImage::Format_RGB32);
+    QImage Image(QSize(TPaneSize::Width, TPaneSize::Height), QImage::Format_RGB32);
     Image.fill(Qt::black);
     QPainter Painter(&Image);
     Painter.scale(Scale, Scale);

@@ -9,6 +9,7 @@
 #include "Dsp.h"
 #include "Generator.h"
 #include "Graphs.h"
+#include "PaneSize.h"
 #include "ReadoutOverlay.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
     SampleRate = 1024;
     SignalSeconds = 1;
     Chart = std::make_unique<TTechGraph>();
-    Chart->resize(488, 270);
+    Chart->resize(TPaneSize::Width, TPaneSize::Height);
     Chart->SetWarningHandler([](const QString&) {});
     Chart->SetChartFont(QStringLiteral("Arial"), -13);
   }

@@ -25,6 +25,7 @@
 
 #include "About.h"
 #include "Analysis.h"
+#include "PaneSize.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
 #include "UpDown.h"
@@ -59,13 +60,13 @@ std::vector<float> MagnitudesNow() { return {SpectrumData->Magnitude, SpectrumDa
 
 class TestFormTest : public TScreenedWindowFixture {
 protected:
-  QColor StatusColor() const { return Form->StatusPanel->palette().color(QPalette::WindowText); }
+  QColor StatusColor() const { return Form->AddedControls().StatusPanel->palette().color(QPalette::WindowText); }
 
 };
 
 TEST_F(TestFormTest, StartPictureIsAmplitudeAboveTimeBelowBothLinear) {
   EXPECT_EQ(Form->windowTitle(), "Quenzel");
-  EXPECT_EQ(Form->StatusPanel->text(), " Ok!");
+  EXPECT_EQ(Form->AddedControls().StatusPanel->text(), " Ok!");
   EXPECT_EQ(StatusColor(), QColor(Qt::black));
 
   for (int i = 0; i < N; ++i) ASSERT_NEAR(SignalData->Samples[i], std::sin(2 * Pi * i / N), 1e-6) << i;
@@ -120,14 +121,14 @@ TEST_F(TestFormTest, ControlsStartWithTheirTextsLimitsAndRanges) {
   EXPECT_EQ(Form->UpDown1->Max(), 100);
   EXPECT_EQ(Form->WindowBox->count(), 7);
   EXPECT_EQ(Form->WindowBox->itemText(6), "Exponent down");
-  EXPECT_EQ(Form->SignalTypeItems->button(5)->text(), "Multiplie 1&&2");
-  EXPECT_EQ(Form->SignalTypeItems->checkedId(), 0);
+  EXPECT_EQ(Form->AddedControls().SignalTypeItems->button(5)->text(), "Multiplie 1&&2");
+  EXPECT_EQ(Form->AddedControls().SignalTypeItems->checkedId(), 0);
 }
 
 TEST_F(TestFormTest, PanesHaveTheirDesignSizes) {
   EXPECT_EQ(Form->centralWidget()->width() , 801);
   EXPECT_EQ(Form->centralWidget()->height() + Form->StatusBar->height(), 629);
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
   EXPECT_EQ(Form->TechGraph2->size(), QSize(488, 329));
   EXPECT_EQ(Form->TechGraph1->pos(), QPoint(1, 1));
   EXPECT_EQ(Form->Panel6->width(), 39);
@@ -217,7 +218,7 @@ TEST_F(TestFormTest, AmplitudeSpinnerWritesPlainDigitsTheGeneratorAccepts) {
   Enter(Form->Signal1Amplitude, "999");
   QTest::mouseClick(Form->UpDownSA1->UpButton(), Qt::LeftButton);
   EXPECT_EQ(Form->Signal1Amplitude->text(), "1000");
-  EXPECT_EQ(Form->StatusPanel->text(), " Ok!");
+  EXPECT_EQ(Form->AddedControls().StatusPanel->text(), " Ok!");
   EXPECT_NEAR(SpectrumData->Magnitude[1], 1000.0, 1e-2);
 }
 
@@ -231,7 +232,7 @@ TEST_F(TestFormTest, InvalidTextTurnsTheStatusRedAndKeepsThePictures) {
   for (const char* Invalid : {"1.5", "", "abc", "1,0"}) {
     SCOPED_TRACE(Invalid);
     Enter(Form->Signal2Amplitude, Invalid);
-    EXPECT_EQ(Form->StatusPanel->text(), " Invalid data entry!");
+    EXPECT_EQ(Form->AddedControls().StatusPanel->text(), " Invalid data entry!");
     EXPECT_EQ(StatusColor(), QColor(Qt::red));
     EXPECT_EQ(SamplesNow(), Samples);
     EXPECT_EQ(MagnitudesNow(), Magnitudes);
@@ -239,7 +240,7 @@ TEST_F(TestFormTest, InvalidTextTurnsTheStatusRedAndKeepsThePictures) {
     EXPECT_EQ(Form->TechGraph2->ScreenImage(), Lower);
   }
   Enter(Form->Signal2Amplitude, "0");
-  EXPECT_EQ(Form->StatusPanel->text(), " Ok!");
+  EXPECT_EQ(Form->AddedControls().StatusPanel->text(), " Ok!");
   EXPECT_EQ(StatusColor(), QColor(Qt::black));
 }
 
@@ -324,7 +325,7 @@ TEST_F(TestFormTest, DisplayHidesTheUpperPaneAndTwoClicksBringItBack) {
   QTest::mouseClick(Form->SpeedButtonDisplay, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(Form->Panel1->isVisible());
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
   EXPECT_EQ(Form->TechGraph2->size(), QSize(488, 329));
 }
 
@@ -368,7 +369,7 @@ TEST_F(TestFormTest, NoCycleStartsWhileAWarningIsOpen) {
   Form->TimerTimer();
   ASSERT_EQ(SampleOffset, 1023);
   int OffsetInsideBox = -1;
-  Form->ShowWarning = [&](const QString& Text) {
+  Form->Hooks().ShowWarning = [&](const QString& Text) {
     Warnings << Text;
     EXPECT_TRUE(Form->WarningOpen());
     Form->TimerTimer();

@@ -23,6 +23,7 @@
 #include "Analysis.h"
 #include "ChartMenu.h"
 #include "LegendDrawing.h"
+#include "ChartPane.h"
 #include "PaneTraces.h"
 #include "ReadoutOverlay.h"
 #include "ScreenedWindowFixture.h"
@@ -73,7 +74,7 @@ protected:
 };
 
 TEST_F(TraceOptionsTest, KeptSamplesBoxWindowsOnlyWhatTheZeroPaddingKeeps) {
-  QCheckBox* Box = Form->KeptSamplesBox;
+  QCheckBox* Box = Form->AddedControls().KeptSamplesBox;
   EXPECT_EQ(Box->text(), "Window the kept samples");
   EXPECT_EQ(Box->geometry(), QRect(20, 589, 240, 17));
   EXPECT_FALSE(Box->isChecked());
@@ -180,8 +181,8 @@ TEST_F(TraceOptionsTest, EachPaneDerivesTheContinuousSpectrumOfItsOwnView) {
       (Form.get()->*V.Kind)->click();
       (Form.get()->*V.Scale)->click();
     }
-    Form->ShowContinuous(0, true);
-    Form->ShowContinuous(1, true);
+    Form->Pane(0).ShowContinuous(true);
+    Form->Pane(1).ShowContinuous(true);
     for (const char* Frequency : {"100", "201"}) {
       Form->Signal1Frequency->setText(Frequency);
       Form->FullCycle();
@@ -236,7 +237,7 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   EXPECT_EQ(Upper->SeriesCount(), 2);
 
   // Three more: the oldest goes, and the newest takes its colour.
-  Form->KeptSamplesBox->click();
+  Form->AddedControls().KeptSamplesBox->click();
   Choose(Upper, "&Keep as Reference");
   PickWindow(5);
   Choose(Upper, "&Keep as Reference");
@@ -312,7 +313,7 @@ TEST_F(TraceOptionsTest, LegendIsInThePictureAndLeavesNoTrace) {
 // continuous spectrum and a reference: every picture draws without a warning.
 TEST_F(TraceOptionsTest, TwoKeptSamplesDrawUnderEveryWindow) {
   Enter(Form->ZeroPadd, "2");
-  Form->KeptSamplesBox->click();
+  Form->AddedControls().KeptSamplesBox->click();
   QTest::mouseClick(Form->PowerButtonGraph1, Qt::LeftButton);
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
   Choose(Form->TechGraph1, "Con&tinuous Spectrum");

@@ -17,6 +17,7 @@
 
 #include "Test.h"
 #include "TechGraph.h"
+#include "PaneSize.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // A chart whose top is infinite faults on every redraw.
 TEST(ChartWarnings, AFaultOnEveryRedrawOpensOneBoxUntilACleanPaint) {
   TTechGraph Chart;
-  Chart.resize(488, 270);
+  Chart.resize(TPaneSize::Width, TPaneSize::Height);
   QStringList Shown;
   int Depth = 0, Deepest = 0, PaintsWhileOpen = 0;
   Chart.SetWarningHandler([&](const QString& Text) {
@@ -136,7 +137,7 @@ TEST_F(WindowWarnings, BoxesNeverStackAndDrainOncePerText) {
   QStringList Shown;
   int Depth = 0, Deepest = 0;
   bool Nested = false;
-  Form->ShowWarning = [&](const QString& Text) {
+  Form->Hooks().ShowWarning = [&](const QString& Text) {
     Deepest = std::max(Deepest, ++Depth);
     Shown << Text;
     if (!Nested) {

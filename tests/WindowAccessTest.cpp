@@ -98,8 +98,8 @@ TEST_F(WindowAccessTest, TabOrderIsTheDesignOrder) {
       Form->Signal1Amplitude, Form->Signal1PhaseShift, Form->Signal1DC,
       Form->Signal2Frequency, Form->Signal2Amplitude, Form->Signal2PhaseShift, Form->Signal2DC,
       Form->Signal3Frequency, Form->Signal3Amplitude, Form->Signal3PhaseShift, Form->Signal3DC,
-      Form->SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
-      Form->WindowBox, Form->FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
+      Form->AddedControls().SignalTypeItems->checkedButton(), Form->TiedFrequency, Form->PhaseBox, Form->Button1,
+      Form->WindowBox, Form->AddedControls().FiguresButton, Form->FreqDivide, Form->ZeroPadd, Form->AddedControls().KeptSamplesBox, Form->TechGraph1, Form->TechGraph2,
       Form->Signal1Amplitude};
   Form->Signal1Amplitude->setFocus();
   for (std::size_t Index = 1; Index < Expected.size(); ++Index) {
@@ -170,7 +170,7 @@ TEST_F(WindowAccessTest, TheTreeOffscreenNamesRolesValuesAndBuddies) {
   } Names[] = {
       {Form->UpDownSA2, "Signal 2 amplitude spinner", ""},
       {Form->UpDownSA2->UpButton(), "Signal 2 amplitude up", ""},
-      {Form->SignalTypeItems->button(5), "Multiplie 1&2", ""},
+      {Form->AddedControls().SignalTypeItems->button(5), "Multiplie 1&2", ""},
       {Form->TiedFrequency, "Harmonic", "Signals 2 and 3 at twice and three times frequency 1"},
       {Form->PhaseBox, "Phase", "Raises the last sample by 0.001"},
       {Form->SBampltGraph1, "Upper pane: amplitude spectrum", "Amplitude spectrum"},
@@ -185,6 +185,28 @@ TEST_F(WindowAccessTest, TheTreeOffscreenNamesRolesValuesAndBuddies) {
     EXPECT_EQ(AccessibleText(Entry.Control), Entry.Name);
     EXPECT_EQ(AccessibleText(Entry.Control, QAccessible::Description), Entry.Description) << Entry.Name;
   }
+  // The window, divider and zero padding are explained in a tooltip over
+  // the control and its label, which a screen reader reads as the description.
+  const struct {
+    QWidget* Control;
+    QLabel* Label;
+    const char* Explained;
+  } Explained[] = {
+      {Form->WindowBox, Form->Label1,
+       "Multiplies the signal by one of seven window functions before the transform; the time pane shows the windowed signal"},
+      {Form->FreqDivide, Form->Label2, "Divides every sine frequency"},
+      {Form->ZeroPadd, Form->Label15, "Keeps this many leading samples and sets the rest to zero"},
+      {Form->AddedControls().KeptSamplesBox, nullptr,
+       "Lays the window over the kept samples alone, at their length, and leaves the zeros after them"},
+  };
+  for (const auto& Entry : Explained) {
+    EXPECT_EQ(Entry.Control->toolTip(), Entry.Explained);
+    EXPECT_EQ(AccessibleText(Entry.Control, QAccessible::Description), Entry.Explained);
+    if (Entry.Label) {
+      EXPECT_EQ(Entry.Label->toolTip(), Entry.Explained);
+    }
+  }
+  EXPECT_EQ(AccessibleText(Form->AddedControls().KeptSamplesBox), "Window the kept samples");
   // A drop-down list's name on Linux is its current item; the label "Window:"
   // names it through a relation.
   QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->WindowBox);
@@ -295,9 +317,9 @@ TEST_F(WindowAccessTest, ToggleClickAndKeyEachRunTheHandlerOnceForEveryKindOfChe
       {Form->TiedFrequency, Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
       {Form->TiedFrequency, Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", false},
       {Form->PhaseBox, Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
-      {Form->SignalTypeItems->button(stSquare), Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
-      {Form->SignalTypeItems->button(stSquare), Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
-      {Form->SignalTypeItems->button(stSinus), Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->AddedControls().SignalTypeItems->button(stSquare), Toggle, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->AddedControls().SignalTypeItems->button(stSquare), Click, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
+      {Form->AddedControls().SignalTypeItems->button(stSinus), Key, 1, 1, "Frequency spectrum", "Time signal", "Amplitude in mm/s", true},
   };
   for (const auto& Case : Cases) {
     const char* const ActionNames[] = {"toggle()", "click()", "Space"};
@@ -313,7 +335,7 @@ TEST_F(WindowAccessTest, ToggleClickAndKeyEachRunTheHandlerOnceForEveryKindOfChe
     EXPECT_EQ(Lower->Title().toStdString(), Case.LowerTitle);
     EXPECT_EQ(Upper->YName().toStdString(), Case.UpperYName);
   }
-  EXPECT_EQ(Form->SignalTypeItems->checkedId(), stSinus);
+  EXPECT_EQ(Form->AddedControls().SignalTypeItems->checkedId(), stSinus);
 }
 
 // The kind of update a screen reader hears about, per chart.
@@ -355,7 +377,7 @@ TEST_F(WindowAccessTest, ChartsTellTheirPaneTitleAndWhatTheyShowAfterEveryDraw) 
 // A redraw that changes nothing a reader hears is not announced again.
 TEST_F(WindowAccessTest, AChartIsAnnouncedOnlyWhenItsTextChanges) {
   std::map<QObject*, TAnnouncements> Log;
-  Form->ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
+  Form->Hooks().ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
     Log[Chart].Descriptions += Change == QAccessible::DescriptionChanged;
     Log[Chart].Names += Change == QAccessible::NameChanged;
   };
@@ -376,13 +398,13 @@ TEST_F(WindowAccessTest, AChartIsAnnouncedOnlyWhenItsTextChanges) {
 // second, and tells the final state on Stop.
 TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
   std::int64_t Now = 1000000;
-  Form->Clock = [&Now] { return Now; };
+  Form->Hooks().Clock = [&Now] { return Now; };
   Form->Signal1Frequency->setText("51");
   QTest::keyClick(Form->FreqDivide, Qt::Key_Up);
   ASSERT_EQ(Form->FreqDivide->text(), "2");
   std::map<QObject*, int> Changes;
   std::set<QString> Seen;
-  Form->ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
+  Form->Hooks().ChartAnnounced = [&](TTechGraph* Chart, QAccessible::Event Change) {
     if (Change != QAccessible::DescriptionChanged) return;
     ++Changes[Chart];
     Seen.insert(Chart->accessibleDescription());
@@ -399,7 +421,7 @@ TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
 
   Form->SpeedButton1->click();  // Stop: the last tick's state is told
   const QString Final = Form->TechGraph1->accessibleDescription();
-  Form->ChartAnnounced = nullptr;
+  Form->Hooks().ChartAnnounced = nullptr;
   Form->UpdateGraph1();  // the same records drawn again, nothing held back
   EXPECT_EQ(Form->TechGraph1->accessibleDescription(), Final);
   EXPECT_GE(Seen.size(), 2u) << "the line did move while running";
@@ -407,7 +429,7 @@ TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
 
 // " Invalid data entry!" is the status label's name, and the edit that
 // holds no whole number shows it in red and says so, until a generation
-// succeeds.
+// succeeds; then it is described by its tooltip again.
 TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
   const QColor Normal = Form->Signal2PhaseShift->palette().color(QPalette::Text);
   const struct {
@@ -424,12 +446,12 @@ TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
     SCOPED_TRACE(Step.Text);
     Step.Edit->setText(Step.Text);
     QTest::keyClick(Step.Edit, Qt::Key_Return);
-    EXPECT_EQ(Form->StatusPanel->text(), Step.Marked ? " Invalid data entry!" : " Ok!");
-    EXPECT_EQ(AccessibleText(Form->StatusPanel), Form->StatusPanel->text());
+    EXPECT_EQ(Form->AddedControls().StatusPanel->text(), Step.Marked ? " Invalid data entry!" : " Ok!");
+    EXPECT_EQ(AccessibleText(Form->AddedControls().StatusPanel), Form->AddedControls().StatusPanel->text());
     for (QLineEdit* Edit : {Form->Signal2PhaseShift, Form->ZeroPadd}) {
       const bool Marked = Edit == Step.Marked;
       EXPECT_EQ(Edit->palette().color(QPalette::Text), Marked ? QColor(Qt::red) : Normal) << Edit->accessibleName().toStdString();
-      EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? "not a whole number" : "");
+      EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? QString("not a whole number") : Edit->toolTip());
     }
   }
 }

@@ -21,7 +21,7 @@ protected:
 
   void ShowWindow() {
     Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
+    Form->Hooks().ShowWarning = [this](const QString& Text) { Warnings << Text; };
     Form->show();
   }
   // Keyboard tests need the window to be the active one.

@@ -30,7 +30,9 @@
 #include <QWindow>
 
 #include "OffscreenScreens.h"
+#include "PaneSize.h"
 #include "About.h"
+#include "SettingsScroll.h"
 #include "TechGraph.h"
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     ASSERT_TRUE(OffscreenScreensSet);
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     Form = std::make_unique<TTestForm>();
-    Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
+    Form->Hooks().ShowWarning = [this](const QString& Text) { Warnings << Text; };
     Form->show();
     QApplication::processEvents();
   }
@@ -60,8 +62,8 @@ protected:
   // A control is whole when all of it lies inside the part of the settings
   // column that the window shows.
   void ExpectSettingsWhole() {
-    const QRect Shown(Form->SettingsScroll->viewport()->mapTo(Form.get(), QPoint(0, 0)),
-                      Form->SettingsScroll->viewport()->size());
+    const QRect Shown(Form->AddedControls().SettingsScroll->viewport()->mapTo(Form.get(), QPoint(0, 0)),
+                      Form->AddedControls().SettingsScroll->viewport()->size());
     const QRect Client(Form->centralWidget()->mapTo(Form.get(), QPoint(0, 0)), Form->centralWidget()->size());
     for (QWidget* Control : Form->Panel3->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       const QRect Place(Control->mapTo(Form.get(), QPoint(0, 0)), Control->size());
@@ -101,7 +103,7 @@ TEST_F(WindowLimitsTest, AtItsMinimumSizeEverySettingsControlIsWhole) {
   EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
   ResizeTo(QSize(1, 1));
   EXPECT_EQ(Form->size(), Form->minimumSize());
-  EXPECT_FALSE(Form->SettingsScroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(Form->AddedControls().SettingsScroll->verticalScrollBar()->isVisible());
   EXPECT_EQ(Form->Panel3->width(), 270);
   ExpectSettingsWhole();
   ExpectButtonsReachable(Form->Panel1, Form->Panel6);
@@ -126,15 +128,15 @@ TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
   EXPECT_EQ(Form->height(), Available.height()) << "the window shrank to fit the screen";
 
   ResizeTo(Available);
-  QScrollBar* Bar = Form->SettingsScroll->verticalScrollBar();
+  QScrollBar* Bar = Form->AddedControls().SettingsScroll->verticalScrollBar();
   ASSERT_TRUE(Bar->isVisible());
   EXPECT_EQ(Form->Panel3->width(), 270) << "the column keeps its width beside the bar";
-  EXPECT_EQ(Form->SettingsScroll->viewport()->width(), 270);
+  EXPECT_EQ(Form->AddedControls().SettingsScroll->viewport()->width(), 270);
   ExpectButtonsReachable(Form->Panel1, Form->Panel6);
   ExpectButtonsReachable(Form->Panel2, Form->Panel5);
   Bar->setValue(Bar->maximum());
-  const QRect Shown(QPoint(0, 0), Form->SettingsScroll->viewport()->size());
-  const QRect Lowest(Form->ZeroPadd->mapTo(Form->SettingsScroll->viewport(), QPoint(0, 0)), Form->ZeroPadd->size());
+  const QRect Shown(QPoint(0, 0), Form->AddedControls().SettingsScroll->viewport()->size());
+  const QRect Lowest(Form->ZeroPadd->mapTo(Form->AddedControls().SettingsScroll->viewport(), QPoint(0, 0)), Form->ZeroPadd->size());
   EXPECT_TRUE(Shown.contains(Lowest)) << "scrolled down, the last edit shows";
 
   // Back on the large screen at the design size, nothing scrolls.
@@ -144,7 +146,7 @@ TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
   ResizeTo(QSize(801, 629));
   EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
   EXPECT_FALSE(Bar->isVisible());
-  EXPECT_EQ(Form->TechGraph1->size(), QSize(488, 270));
+  EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
 }
 
 // Dragging the splitter to either end leaves each pane its button column.
@@ -260,7 +262,7 @@ TEST_F(WindowLimitsTest, ReadOnlyEditsLookReadOnlyAndStaySelectable) {
 // the style sheets, and each caption keeps clear of the edit to its right.
 TEST_F(WindowLimitsTest, FormFontIsLiberationSansAndCaptionsKeepClearOfTheirEdits) {
   for (QWidget* Control : std::initializer_list<QWidget*>{Form->Label2, Form->Signal1Amplitude, Form->Signal2Group,
-                                                          Form->SBlinGraph1, Form->Button1, Form->StatusPanel}) {
+                                                          Form->SBlinGraph1, Form->Button1, Form->AddedControls().StatusPanel}) {
     const QFontInfo Font(Control->font());
     EXPECT_EQ(Font.family(), "Liberation Sans") << Control->metaObject()->className();
     EXPECT_EQ(Font.pixelSize(), 13) << Control->metaObject()->className();
@@ -342,7 +344,7 @@ TEST(FocusMarks, EveryFocusableControlShowsAMarkOfAtLeast3To1InFusionAndWindows)
     std::vector<QWidget*> Focusable;
     for (QWidget* Control : Form.findChildren<QWidget*>())
       if (Control->focusPolicy() != Qt::NoFocus && Control->isVisibleTo(&Form) && Control->isEnabled() &&
-          Control->parentWidget() != Form.SettingsScroll && !Control->inherits("QScrollBar") &&
+          Control->parentWidget() != Form.AddedControls().SettingsScroll && !Control->inherits("QScrollBar") &&
           !Control->inherits("QAbstractScrollArea") && !Control->inherits("QSplitterHandle"))
         Focusable.push_back(Control);
     EXPECT_GE(Focusable.size(), 14u + 6u + 3u + 2u + 1u + 2u) << "edits, radio buttons, check boxes, buttons, list, charts";

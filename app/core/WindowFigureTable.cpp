@@ -1,0 +1,217 @@
+#include "WindowFigureTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "Analysis.h"
+#include "Generator.h"
+#include "Spectrum.h"
+#include "TimeSignal.h"
+
+const std::array<const char*, WindowCount> WindowCaptions = [] {
+  std::array<const char*, WindowCount> Captions{};
+  for (int Window = 0; Window < WindowCount; ++Window) Captions[Window] = WindowCaption(Window);
+  return Captions;
+}();
+
+const std::array<TFigureColumn, FigureColumnCount> FigureColumns = {{
+    {"window", "The window function, as the Window box names it."},
+    {"coherent gain", "\u03a3t / N: the taper's mean, with its sign (t the taper, N = 1024)."},
+    {"noise power gain", "\u03a3t\u00b2 / N: the mean of the taper's squares."},
+    {"ENBW (bins)", "Equivalent noise bandwidth, N\u00b7\u03a3t\u00b2 / (\u03a3t)\u00b2: the width of the rectangle that "
+                    "passes as much noise power."},
+    {"3 dB width (bins)", "2\u00b7f for the smallest f > 0 where the level L(f) = 20\u00b7log10(|T(f)| / |T(0)|) is "
+                          "\u22123.0 dB; none if it does not get there up to N/2."},
+    {"6 dB width (bins)", "The same at \u22126.0 dB."},
+    {"scalloping loss (dB)", "\u2212L(0.5): how much lower a sine half-way between two lines reads."},
+    {"worst-case processing loss (dB)", "Scalloping loss + 10\u00b7log10(ENBW)."},
+    {"first null (bins)", "The first minimum of |T(f)| for f > 0 that lies at least 0.01 dB below both neighbouring "
+                          "maxima; none if there is none up to N/2."},
+    {"highest side lobe (dB)", "The largest maximum of L beyond the first null, up to N/2; none without a null."},
+    {"side-lobe fall-off (dB/octave)", "The slope of the least-squares line through (log2 f, L(f)) at the highest "
+                                       "point of each half-octave band from 16 to 128 bins; none when half the 3 dB "
+                                       "width exceeds 16 bins."},
+    {"reading on a line", "What the amplitude spectrum shows on line 100 for Signal 1 at 100 Hz, amplitude 1, "
+                          "phase 0, with this window and zero padding."},
+    {"reading half-way", "The same on line 100 for 100.5 Hz (frequency 201, divider 2)."},
+}};
+
+namespace {
+
+constexpr int ReadingLine = 100;
+constexpr int LineFrequency = 100;
+constexpr int HalfWayFrequency = 201;  // with divider 2: 100.5 Hz
+constexpr int HalfWayDivider = 2;
+constexpr std::int32_t ReadingSampleRate = 1024;
+constexpr std::int32_t ReadingSeconds = 1;
+constexpr int CsvDigits = 9;
+// Room for a fixed-point double with its sign, 309 integer digits and up to
+// 17 decimals.
+constexpr std::size_t FixedRoom = 340;
+const std::string Minus = "\xE2\x88\x92";  // U+2212, as the charts write it
+
+// The generator's globals set for a reading and put back afterwards, so a
+// running animation goes on where it was.
+class TReadingGlobals {
+public:
+  TReadingGlobals() : FRate(SampleRate), FSeconds(SignalSeconds), FOffset(SampleOffset) {
+    SampleRate = ReadingSampleRate;
+    SignalSeconds = ReadingSeconds;
+    SampleOffset = 0;
+  }
+  ~TReadingGlobals() {
+    SampleRate = FRate;
+    SignalSeconds = FSeconds;
+    SampleOffset = FOffset;
+  }
+  TReadingGlobals(const TReadingGlobals&) = delete;
+  TReadingGlobals& operator=(const TReadingGlobals&) = delete;
+
+private:
+  std::int32_t FRate, FSeconds, FOffset;
+};
+
+std::optional<double> Finite(const TFigure& Figure) {
+  if (Figure && std::isfinite(*Figure)) return Figure;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> FigureValue(const TWindowRow& Row, int Column) {
+  const TWindowFigures& F = Row.Figures;
+  switch (Column) {
+    case 1: return Finite(F.CoherentGain);
+    case 2: return Finite(F.NoisePowerGain);
+    case 3: return Finite(F.Enbw);
+    case 4: return Finite(F.Width3dB);
+    case 5: return Finite(F.Width6dB);
+    case 6: return Finite(F.ScallopingLoss);
+    case 7: return Finite(F.WorstCaseLoss);
+    case 8: return Finite(F.FirstNull);
+    case 9: return Finite(F.HighestSideLobe);
+    case 10: return Finite(F.FallOff);
+    case 11: return Row.ReadingOnLine;
+    case 12: return Row.ReadingHalfWay;
+    default: return std::nullopt;
+  }
+}
+
+void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper[]) {
+  const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  if (KeptOnly)
+    KeptSamplesTaper(Window, Kept, Taper);
+  else
+    WindowTaper(Window, Kept, Taper);
+}
+
+double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider) {
+  const TReadingGlobals Globals;
+  TSignalSettings Settings;
+  Settings.Signal1Frequency = std::to_string(Frequency);
+  Settings.FreqDivide = std::to_string(Divider);
+  Settings.ZeroPadd = std::to_string(ZeroPadd);
+  const auto Signal = std::make_unique<TTImeSignal>();
+  const auto Spectrum = std::make_unique<TSpectrum>();
+  GenerateSignal(Settings, *Signal);
+  AnalyzeTimeSignal(*Signal, *Spectrum, Window, KeptOnly ? KeptSamples(ZeroPadd, Signal->Count) : Signal->Count);
+  return Spectrum->Magnitude[ReadingLine];
+}
+
+TWindowRows ComputeWindowRows(std::int32_t ZeroPadd, bool KeptOnly) {
+  TWindowRows Rows;
+  float Taper[TaperLength];
+  for (int Window = 0; Window < WindowCount; ++Window) {
+    AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
+    Rows[Window].Figures = TaperFigures(Taper);
+    Rows[Window].ReadingOnLine = SpectrumReading(Window, ZeroPadd, KeptOnly, LineFrequency, 1);
+    Rows[Window].ReadingHalfWay = SpectrumReading(Window, ZeroPadd, KeptOnly, HalfWayFrequency, HalfWayDivider);
+  }
+  return Rows;
+}
+
+TWindowFigureCache::TEntry& TWindowFigureCache::EntryFor(std::int32_t ZeroPadd, bool KeptOnly) {
+  const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  const auto Found = std::find_if(FEntries.begin(), FEntries.end(),
+                                  [=](const TEntry& E) { return E.Kept == Kept && E.KeptOnly == KeptOnly; });
+  if (Found != FEntries.end()) {
+    FEntries.splice(FEntries.end(), FEntries, Found);  // now the most recent
+    return FEntries.back();
+  }
+  if (FEntries.size() == Capacity) FEntries.pop_front();
+  FEntries.push_back({Kept, KeptOnly, ComputeWindowRows(Kept, KeptOnly), {}});
+  return FEntries.back();
+}
+
+const TWindowRows& TWindowFigureCache::Rows(std::int32_t ZeroPadd, bool KeptOnly) {
+  return EntryFor(ZeroPadd, KeptOnly).Rows;
+}
+
+const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
+  TEntry& Entry = EntryFor(ZeroPadd, KeptOnly);
+  std::vector<double>& Levels = Entry.Responses[std::clamp(Window, 0, WindowCount - 1)];
+  if (!Levels.empty()) return Levels;
+  float Taper[TaperLength];
+  AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
+  // |T(-f)| = |T(f)| for a real taper: the positive half, mirrored.
+  constexpr int Half = ResponseBins * ResponsePerBin;
+  std::vector<double> Positive(Half + 1);
+  TaperLevels(Taper, 0.0, 1.0 / ResponsePerBin, Half + 1, Positive.data());
+  Levels.resize(ResponsePoints);
+  for (int k = 0; k <= Half; ++k) Levels[Half + k] = Levels[Half - k] = Positive[k];
+  return Levels;
+}
+
+std::string FormatFigure(double Value) {
+  if (Value == 0) Value = 0;  // -0, as a scalloping loss of exactly 0 dB comes out
+  char Text[64];
+  const auto End = std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::general, CsvDigits).ptr;
+  std::string Result(Text, End);
+  if (Result.find_first_of("einf") != std::string::npos) return Result;
+  // The shortest form drops trailing zeros; they are written, so every
+  // number shows its nine digits.
+  int Significant = 0;
+  bool Leading = true;
+  for (char Ch : Result) {
+    if (Ch < '0' || Ch > '9') continue;
+    if (Ch != '0') Leading = false;
+    if (!Leading) ++Significant;
+  }
+  if (Value == 0) Significant = 1;
+  if (Result.find('.') == std::string::npos && Significant < CsvDigits) Result += '.';
+  Result.append(static_cast<std::size_t>(std::max(0, CsvDigits - Significant)), '0');
+  return Result;
+}
+
+std::string FormatTableFigure(double Value, int Decimals, const std::string& DecimalSeparator) {
+  char Text[FixedRoom];
+  const auto End = std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::fixed, Decimals).ptr;
+  const std::string Fixed(Text, End);
+  const bool Negative = Fixed.front() == '-' && Fixed.find_first_of("123456789") != std::string::npos;
+  std::string Result = Negative ? Minus : std::string();
+  for (const char Ch : Fixed) {
+    if (Ch == '-') continue;
+    if (Ch == '.')
+      Result += DecimalSeparator;
+    else
+      Result += Ch;
+  }
+  return Result;
+}
+
+std::string WindowFiguresCsv(const TWindowRows& Rows) {
+  std::string Csv;
+  for (int Column = 0; Column < FigureColumnCount; ++Column) Csv += (Column ? "," : "") + std::string(FigureColumns[Column].Name);
+  Csv += '\n';
+  for (int Window = 0; Window < WindowCount; ++Window) {
+    Csv += WindowCaptions[Window];
+    for (int Column = 1; Column < FigureColumnCount; ++Column) {
+      const std::optional<double> Value = FigureValue(Rows[Window], Column);
+      Csv += ',' + (Value ? FormatFigure(*Value) : std::string("none"));
+    }
+    Csv += '\n';
+  }
+  return Csv;
+}

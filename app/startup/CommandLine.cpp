@@ -1,0 +1,153 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
+
+#include "Generator.h"
+#include "Version.h"
+#include "WindowFigureTable.h"
+
+namespace {
+
+// The options QGuiApplication and QApplication read themselves. They are
+// only declared here, so that the parser accepts them and --help lists them.
+struct TQtOption {
+  const char* Name;
+  const char* ValueName;  // nullptr for a flag
+  const char* Help;
+};
+
+const TQtOption QtOptions[] = {
+    {"platform", "name[:options]", "Qt: the platform plugin (xcb, wayland, offscreen, ...)."},
+    {"platformpluginpath", "path", "Qt: where to look for platform plugins."},
+    {"platformtheme", "name", "Qt: the platform theme."},
+    {"plugin", "plugin", "Qt: an extra plugin to load."},
+    {"display", "name", "Qt: the X11 display to use."},
+    {"name", "name", "Qt: the X11 resource name of the windows."},
+    {"geometry", "geometry", "Qt: the main window's geometry on X11."},
+    {"qwindowgeometry", "geometry", "Qt: the main window's geometry."},
+    {"qwindowicon", "icon", "Qt: the default window icon."},
+    {"qwindowtitle", "title", "Qt: the title of the first window."},
+    {"title", "title", "Qt: the title of the first window on X11."},
+    {"icon", "icon", "Qt: the default window icon on X11."},
+    {"session", "session", "Qt: restore the application from an earlier session."},
+    {"style", "style", "Qt: the widget style (Fusion, Windows, ...)."},
+    {"stylesheet", "file", "Qt: a style sheet for the whole program."},
+    {"reverse", nullptr, "Qt: lay out right to left."},
+    {"widgetcount", nullptr, "Qt: print the number of widgets left at the end."},
+    {"nograb", nullptr, "Qt: never grab the mouse or keyboard."},
+    {"dograb", nullptr, "Qt: grab the mouse and keyboard even under a debugger."},
+    {"sync", nullptr, "Qt: talk to the X11 server synchronously, for debugging."},
+    {"visual", "id", "Qt: the X11 visual to use."},
+    {"testability", nullptr, "Qt: load the testability plugin."},
+    {"qmljsdebugger", "options", "Qt: the QML debugger's settings."},
+};
+
+constexpr int UsageError = 1;
+
+void DeclareQtOptions(QCommandLineParser& Parser) {
+  for (const TQtOption& Option : QtOptions) {
+    QCommandLineOption Declared(QString::fromLatin1(Option.Name), QString::fromLatin1(Option.Help));
+    if (Option.ValueName) Declared.setValueName(QString::fromLatin1(Option.ValueName));
+    Parser.addOption(Declared);
+  }
+}
+
+// The parser writes "<executable_name>" when no application object exists,
+// which is the case here on purpose.
+QString HelpText(const QCommandLineParser& Parser, const QString& Program) {
+  QString Text = Parser.helpText();
+  Text.replace(QStringLiteral("<executable_name>"), Program);
+  return Text;
+}
+
+// --window-figures [--zero-padding Z]: the figures table as CSV. A Z that
+// is not a whole number is refused; any other is raised and limited as the
+// generator does it.
+TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd) {
+  if (!Figures)
+    return {TCommandLine::Fail, QStringLiteral("%1: --zero-padding goes with --window-figures\n").arg(Program), {},
+            UsageError};
+  std::int32_t Z = TaperLength;
+  if (ZeroPadd && !TryStrToInt(ZeroPadd->toStdString(), Z))
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: the zero padding '%2' is not a whole number\n").arg(Program, *ZeroPadd), {},
+            UsageError};
+  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), {}, 0};
+  const int Kept = KeptSamples(Z, TaperLength);
+  if (Kept != Z) Answer.Notice = QStringLiteral("%1: zero padding %2 taken as %3\n").arg(Program).arg(Z).arg(Kept);
+  return Answer;
+}
+
+// The first of our options given more than once (under any of its names),
+// or an empty text.
+QString RepeatedOption(const QCommandLineParser& Parser, const std::initializer_list<const QCommandLineOption*>& Ours) {
+  const QStringList Given = Parser.optionNames();
+  for (const QCommandLineOption* Option : Ours) {
+    qsizetype Count = 0;
+    for (const QString& Name : Option->names()) Count += Given.count(Name);
+    if (Count > 1)  // named by its long name
+      return *std::max_element(Option->names().cbegin(), Option->names().cend(),
+                               [](const QString& A, const QString& B) { return A.size() < B.size(); });
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList ArgumentList(int Count, const char* const Values[]) {
+  QStringList Arguments;
+  for (int Index = 0; Index < Count; ++Index) Arguments << QString::fromLocal8Bit(Values[Index]);
+  return Arguments;
+}
+
+TCommandLine ParseCommandLine(const QStringList& Arguments) {
+  QCommandLineParser Parser;
+  // Qt's options have one dash ("-platform offscreen"); ours work either way.
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  Parser.setApplicationDescription(
+      QStringLiteral("Quenzel %1: see how a sampled test signal looks in the frequency domain.")
+          .arg(QLatin1String(QuenzelVersion)));
+  // Our own help option: Qt's adds a --help-all, which needs a display to list
+  // Qt's options, and --help lists them already.
+  const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                QStringLiteral("Displays this help."));
+  Parser.addOption(Help);
+  const QCommandLineOption Version = Parser.addVersionOption();
+  const QCommandLineOption Figures(QStringLiteral("window-figures"),
+                                   QStringLiteral("Prints the figures of merit of every window as CSV."));
+  Parser.addOption(Figures);
+  const QCommandLineOption ZeroPadding(QStringLiteral("zero-padding"),
+                                       QStringLiteral("The zero padding Z for --window-figures (1024 if not given)."),
+                                       QStringLiteral("Z"));
+  Parser.addOption(ZeroPadding);
+  DeclareQtOptions(Parser);
+
+  const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
+  if (!Parser.parse(Arguments))
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
+            UsageError};
+  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding});
+  if (!Repeated.isEmpty())
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
+            UsageError};
+  if (Parser.isSet(Help))
+    return {TCommandLine::Print, HelpText(Parser, Program), {}, 0};
+  if (Parser.isSet(Version))
+    return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
+  if (!Parser.positionalArguments().isEmpty())
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
+                .arg(Program, Parser.positionalArguments().first()),
+            {}, UsageError};
+  if (Parser.isSet(Figures) || Parser.isSet(ZeroPadding)) {
+    const QString Z = Parser.value(ZeroPadding);
+    return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
+  }
+  return {};
+}

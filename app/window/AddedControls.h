@@ -1,0 +1,21 @@
+#pragma once
+// TAddedControls: the controls the main window has beyond its design, kept
+// private by the window and reached through its AddedControls().
+
+#include <QPointer>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TSettingsScroll;
+class TWindowFiguresDialog;
+
+struct TAddedControls {
+  TSettingsScroll* SettingsScroll = nullptr;  // the settings column's scroller
+  QButtonGroup* SignalTypeItems = nullptr;    // SignalTypeGroup's items; item index = button id
+  QPushButton* FiguresButton = nullptr;       // "Figures…", opens the window figures
+  QCheckBox* KeptSamplesBox = nullptr;        // "Window the kept samples"
+  QLabel* StatusPanel = nullptr;              // the status bar's only panel
+  QPointer<TWindowFiguresDialog> FiguresDialog;  // made on first use
+};

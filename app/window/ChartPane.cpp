@@ -1,0 +1,77 @@
+#include "ChartPane.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <vector>
+
+#include "ChartMenu.h"
+#include "FocusMark.h"
+#include "Readout.h"
+#include "ReadoutOverlay.h"
+#include "TechGraph.h"
+#include "ZoomController.h"
+
+// The chart's event filters see an event in the reverse order of their
+// installing: focus mark, keys, menu, zoom, readout.
+TChartPane::TChartPane(TTechGraph* Chart, const char* Name, const TPaneButtons& Buttons, TPaneLinks Links)
+    : FChart(Chart), FButtons(Buttons), FLinks(std::move(Links)) {
+  WireZoom();
+  WireMenu(Name);
+  new TPaneKeys(FChart, FButtons);
+  new TFocusMark(FChart);
+}
+
+bool TChartPane::ShowsSpectrum() const {
+  return FButtons.Amplt->isChecked() || FButtons.Rms->isChecked() || FButtons.Power->isChecked();
+}
+
+// The readout hides while a drag or a band zooms the chart. A view or
+// scale button of the pane that changes state clears the pane's zoom.
+void TChartPane::WireZoom() {
+  auto* Readout = new TReadoutOverlay(FChart);
+  auto* Zoom = new TZoomController(FChart);
+  QObject::connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
+  QObject::connect(FChart, &TTechGraph::ViewportChanged, FChart, [Describe = FLinks.Describe] { Describe(); });
+  for (QAbstractButton* Button : {FButtons.Time, FButtons.Amplt, FButtons.Phase, FButtons.Rms, FButtons.Power,
+                                  FButtons.Lin, FButtons.Log, FButtons.Peak})
+    QObject::connect(Button, &QAbstractButton::toggled, FChart, &TTechGraph::ResetZoom);
+}
+
+// The View submenu and the trace items lead the chart's own menu.
+void TChartPane::WireMenu(const char* Name) {
+  auto* Menu = new TChartMenu(FChart, Name);
+  Menu->SetMessageHandler(FLinks.ShowWarning);
+  Menu->SetLeadingItems([this, Menu](QMenu& Items) {
+    AddViewMenu(Items, FButtons);
+    AddTraceItems(Items, *Menu);
+  });
+}
+
+void TChartPane::AddTraceItems(QMenu& Items, const TChartMenu& Menu) {
+  Items.addSeparator();
+  ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
+                  {[this](bool Shown) { ShowContinuous(Shown); },
+                   [this, &Menu] { KeepReference(Menu.Snapshot().Data); }, [this] { ClearReferences(); }});
+}
+
+void TChartPane::ShowContinuous(bool Shown) {
+  FTraces.ContinuousShown = Shown;
+  FLinks.Redraw();
+}
+
+void TChartPane::KeepReference(const TChartModel& Shown) {
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Shown, Points);
+  std::vector<TTracePoint> Kept;
+  Kept.reserve(Points.size());
+  for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
+  // The legend of the trace the snapshot shows: Run changes no setting.
+  const TReadoutDescription& Shows = Shown.ReadoutDescription();
+  FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
+  FLinks.Redraw();
+}
+
+void TChartPane::ClearReferences() {
+  FTraces.References.Clear();
+  FLinks.Redraw();
+}

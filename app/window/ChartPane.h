@@ -1,0 +1,69 @@
+#pragma once
+// TChartPane: what the main window adds to one of its two chart panes
+// besides the chart and its buttons: the extra traces (continuous spectrum,
+// kept references), zoom and pan, the readout under the mouse, the focus
+// mark, the chart's keys and its context menu with the View submenu and the
+// trace items, and what the chart last told a screen reader. The chart and
+// the buttons are the window's own controls; the pane refers to them and
+// never redraws by itself: it asks the window through its links.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "AnnouncePace.h"
+#include "ChartSummary.h"
+#include "PaneKeys.h"
+#include "PaneTraces.h"
+
+class QMenu;
+class TChartMenu;
+class TChartModel;
+class TTechGraph;
+
+// What a pane asks of its window.
+struct TPaneLinks {
+  std::function<void()> Redraw;                            // this pane's update
+  std::function<void()> Describe;                          // the chart's screen-reader texts, after a change
+  std::function<const std::string&()> TraceLegend;         // what a reference kept now is called
+  std::function<void(const QString& Text)> ShowWarning;    // the window's one message path
+};
+
+class TChartPane {
+public:
+  // Wires Chart's zoom, readout, focus mark, keys and menu; the chart owns
+  // all of them. Name is the pane's word in file names ("upper", "lower").
+  TChartPane(TTechGraph* Chart, const char* Name, const TPaneButtons& Buttons, TPaneLinks Links);
+  TChartPane(const TChartPane&) = delete;
+  TChartPane& operator=(const TChartPane&) = delete;
+
+  TTechGraph* Chart() const { return FChart; }
+  const TPaneButtons& Buttons() const { return FButtons; }
+  TPaneTraces& Traces() { return FTraces; }
+  const TPaneTraces& Traces() const { return FTraces; }
+  // The amplitude, RMS or power view is chosen: the continuous spectrum can show.
+  bool ShowsSpectrum() const;
+
+  // The chart menu's trace items; each redraws only this pane. KeepReference
+  // keeps the live series of a chart as the menu found it.
+  void ShowContinuous(bool Shown);
+  void KeepReference(const TChartModel& Shown);
+  void ClearReferences();
+
+  // The chart's screen-reader description: paced during Run, and what it
+  // last said, so that an unchanged chart writes no text.
+  TAnnouncePace& DescriptionPace() { return FDescriptionPace; }
+  TChartSummaryInput& LastSummary() { return FLastSummary; }
+
+private:
+  void WireZoom();
+  void WireMenu(const char* Name);
+  void AddTraceItems(QMenu& Items, const TChartMenu& Menu);
+
+  TTechGraph* FChart;
+  TPaneButtons FButtons;
+  TPaneLinks FLinks;
+  TPaneTraces FTraces;
+  TAnnouncePace FDescriptionPace;
+  TChartSummaryInput FLastSummary;
+};
