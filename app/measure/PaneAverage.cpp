@@ -11,7 +11,7 @@ void TPaneAverage::SetDepth(int Depth) {
   FAdded = false;
 }
 
-const TSpectrum& TPaneAverage::Shown(const TSpectrum& Current, std::uint64_t Serial, std::uint64_t Epoch) {
+TSpectrum& TPaneAverage::Shown(TSpectrum& Current, std::uint64_t Serial, std::uint64_t Epoch) {
   const int Lines = Current.Lines;
   if (!On() || Lines <= 0 || Lines > TSpectrumAverager::MaxLines) return Current;
   if (FAdded && Epoch != FEpoch) FAverager->Restart();

@@ -29,7 +29,7 @@ public:
   // The spectrum to draw for analysis Serial of Current: Current itself
   // when off, else the mean with Current added if Serial is new. Phase and
   // the record's other fields are Current's.
-  const TSpectrum& Shown(const TSpectrum& Current, std::uint64_t Serial, std::uint64_t Epoch);
+  TSpectrum& Shown(TSpectrum& Current, std::uint64_t Serial, std::uint64_t Epoch);
 
   // "mean of 12 of 16", "mean of 16"; "" when off.
   std::string Note() const { return AverageNote(FAverager->Filled(), Depth()); }

@@ -1,6 +1,7 @@
 #include "ChartPane.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QMenu>
 #include <vector>
 
@@ -44,7 +45,27 @@ void TChartPane::WireMenu(const char* Name) {
   Menu->SetLeadingItems([this, Menu](QMenu& Items) {
     AddViewMenu(Items, FButtons);
     AddTraceItems(Items, *Menu);
+    AddAverageMenu(Items);
   });
+}
+
+// "Off" and the depths, one checked; for the views that show magnitudes.
+void TChartPane::AddAverageMenu(QMenu& Items) {
+  QMenu* Depths = Items.addMenu(QStringLiteral("&Average Spectra"));
+  Depths->setEnabled(ShowsSpectrum());
+  auto* Group = new QActionGroup(Depths);
+  for (int Depth : AverageDepths) {
+    QAction* Item = Depths->addAction(Depth == 1 ? QStringLiteral("Off") : QString::number(Depth));
+    Item->setCheckable(true);
+    Item->setChecked(FAverage.Depth() == Depth);
+    Group->addAction(Item);
+    QObject::connect(Item, &QAction::triggered, Depths, [this, Depth] { SetAverageDepth(Depth); });
+  }
+}
+
+void TChartPane::SetAverageDepth(int Depth) {
+  FAverage.SetDepth(Depth);
+  FLinks.Redraw();
 }
 
 void TChartPane::AddTraceItems(QMenu& Items, const TChartMenu& Menu) {

@@ -13,6 +13,7 @@
 
 #include "AnnouncePace.h"
 #include "ChartSummary.h"
+#include "PaneAverage.h"
 #include "PaneKeys.h"
 #include "PaneTraces.h"
 
@@ -40,6 +41,9 @@ public:
   TTechGraph* Chart() const { return FChart; }
   const TPaneButtons& Buttons() const { return FButtons; }
   TPaneTraces& Traces() { return FTraces; }
+  // "Average Spectra": the mean the amplitude, RMS and power views draw.
+  TPaneAverage& Average() { return FAverage; }
+  void SetAverageDepth(int Depth);
   const TPaneTraces& Traces() const { return FTraces; }
   // The amplitude, RMS or power view is chosen: the continuous spectrum can show.
   bool ShowsSpectrum() const;
@@ -59,11 +63,13 @@ private:
   void WireZoom();
   void WireMenu(const char* Name);
   void AddTraceItems(QMenu& Items, const TChartMenu& Menu);
+  void AddAverageMenu(QMenu& Items);
 
   TTechGraph* FChart;
   TPaneButtons FButtons;
   TPaneLinks FLinks;
   TPaneTraces FTraces;
+  TPaneAverage FAverage;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
 };
