@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "Generator.h"
+#include "MeasurementTable.h"
+#include "SetupMeasure.h"
 #include "Version.h"
 #include "WindowFigureTable.h"
 
@@ -96,6 +98,11 @@ QString RepeatedOption(const QCommandLineParser& Parser, const std::initializer_
   return {};
 }
 
+// --measure: the measurements of a setup's signal as CSV.
+TCommandLine MeasureAnswer(const TSetup& Setup) {
+  return {TCommandLine::Print, QString::fromStdString(MeasurementsCsv(MeasureSetup(Setup))), {}, 0};
+}
+
 }  // namespace
 
 QStringList ArgumentList(int Count, const char* const Values[]) {
@@ -124,6 +131,10 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                        QStringLiteral("The zero padding Z for --window-figures (1024 if not given)."),
                                        QStringLiteral("Z"));
   Parser.addOption(ZeroPadding);
+  const QCommandLineOption Measure(QStringLiteral("measure"),
+                                   QStringLiteral("Prints the measurements of the start signal (SNR, THD, SINAD, SFDR, "
+                                                  "ENOB, noise floor, harmonics) as CSV."));
+  Parser.addOption(Measure);
   DeclareQtOptions(Parser);
 
   const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
@@ -131,7 +142,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Fail,
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
             UsageError};
-  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding});
+  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Measure});
   if (!Repeated.isEmpty())
     return {TCommandLine::Fail,
             QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
@@ -145,6 +156,11 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
                 .arg(Program, Parser.positionalArguments().first()),
             {}, UsageError};
+  if (Parser.isSet(Measure) && (Parser.isSet(Figures) || Parser.isSet(ZeroPadding)))
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: --measure goes without --window-figures and --zero-padding\n").arg(Program), {},
+            UsageError};
+  if (Parser.isSet(Measure)) return MeasureAnswer(TSetup{});
   if (Parser.isSet(Figures) || Parser.isSet(ZeroPadding)) {
     const QString Z = Parser.value(ZeroPadding);
     return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
