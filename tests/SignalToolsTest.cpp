@@ -61,6 +61,20 @@ protected:
   }
 };
 
+// Ctrl+E and Ctrl+M open the dialogs also from an edit, which would take
+// Ctrl+E as "end of line".
+TEST_F(SignalTools, ShortcutsOpenTheDialogsFromAnEdit) {
+  ActivateWindow();
+  Form->Signal1Frequency->setFocus();
+  QTest::keyClick(Form->Signal1Frequency, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(Tools().ImpairmentsDialog()->isVisible());
+  EXPECT_EQ(Tools().ImpairmentsDialog()->windowTitle(), "Signal Impairments");
+  QApplication::setActiveWindow(Form.get());
+  Form->Signal1Frequency->setFocus();
+  QTest::keyClick(Form->Signal1Frequency, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(Tools().MeasurementsDialog()->isVisible());
+}
+
 // An entry is checked when entered: a good one runs the cycle and names the
 // impairment in the status bar's label; a bad one turns the status red and
 // runs nothing, the panes keeping their picture.

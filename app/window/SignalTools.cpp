@@ -1,6 +1,8 @@
 #include "SignalTools.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QShortcut>
@@ -35,6 +37,9 @@ TSignalTools::TSignalTools(QWidget* Window, QStatusBar* Bar, TSignalToolsLinks L
   FLabel->setAccessibleName(QStringLiteral("Impairments"));
   Bar->addPermanentWidget(FLabel);
   FLabel->hide();
+  // An edit takes Ctrl+E as "end of line" on X11: in the window's edits the
+  // two keys open the dialogs instead.
+  for (QLineEdit* Edit : Window->findChildren<QLineEdit*>()) Edit->installEventFilter(this);
   auto* Impair = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), Window);
   connect(Impair, &QShortcut::activated, this, &TSignalTools::OpenImpairments);
   auto* Measures = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), Window);
@@ -42,6 +47,19 @@ TSignalTools::TSignalTools(QWidget* Window, QStatusBar* Bar, TSignalToolsLinks L
 }
 
 TSignalTools::~TSignalTools() = default;
+
+bool TSignalTools::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::ShortcutOverride) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const QKeyCombination Keys = Key->keyCombination();
+    if (Keys == QKeyCombination(Qt::ControlModifier, Qt::Key_E) ||
+        Keys == QKeyCombination(Qt::ControlModifier, Qt::Key_M)) {
+      Event->ignore();  // left to the window's shortcut
+      return true;
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
 
 void TSignalTools::SetImpairments(const TImpairments& Settings) {
   FImpairments = Settings;

@@ -69,6 +69,9 @@ public:
   TMeasurementsDialog* MeasurementsDialog();
   QLabel* Label() const { return FLabel; }
 
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
   void Entered(const TImpairments& Settings);
   void ShowLabel();
