@@ -59,19 +59,26 @@ void TChartPane::ShowContinuous(bool Shown) {
   FLinks.Redraw();
 }
 
-void TChartPane::KeepReference(const TChartModel& Shown) {
+// The makings follow the store: an empty series keeps nothing, and a full
+// store drops its oldest.
+void TChartPane::KeepReference(const TChartModel& Shown, bool Redraw) {
   std::vector<TDataPoint> Points;
   CollectChartPoints(Shown, Points);
   std::vector<TTracePoint> Kept;
   Kept.reserve(Points.size());
   for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
-  // The legend of the trace the snapshot shows: Run changes no setting.
-  const TReadoutDescription& Shows = Shown.ReadoutDescription();
-  FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
-  FLinks.Redraw();
+  if (!Kept.empty()) {
+    if (FTraces.References.Count() >= TReferenceStore::Capacity) FMakings.erase(FMakings.begin());
+    FMakings.push_back(FLinks.Making());
+    // The legend of the trace the snapshot shows: Run changes no setting.
+    const TReadoutDescription& Shows = Shown.ReadoutDescription();
+    FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
+  }
+  if (Redraw) FLinks.Redraw();
 }
 
 void TChartPane::ClearReferences() {
   FTraces.References.Clear();
+  FMakings.clear();
   FLinks.Redraw();
 }

@@ -10,11 +10,13 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AnnouncePace.h"
 #include "ChartSummary.h"
 #include "PaneKeys.h"
 #include "PaneTraces.h"
+#include "Setup.h"
 
 class QMenu;
 class TChartMenu;
@@ -27,6 +29,7 @@ struct TPaneLinks {
   std::function<void()> Describe;                          // the chart's screen-reader texts, after a change
   std::function<const std::string&()> TraceLegend;         // what a reference kept now is called
   std::function<void(const QString& Text)> ShowWarning;    // the window's one message path
+  std::function<TReferenceMaking()> Making;                // what the live series was analysed from
 };
 
 class TChartPane {
@@ -45,10 +48,13 @@ public:
   bool ShowsSpectrum() const;
 
   // The chart menu's trace items; each redraws only this pane. KeepReference
-  // keeps the live series of a chart as the menu found it.
+  // keeps the live series of a chart as the menu found it, with what it was
+  // made from; a setup that keeps several at once redraws once at the end.
   void ShowContinuous(bool Shown);
-  void KeepReference(const TChartModel& Shown);
+  void KeepReference(const TChartModel& Shown, bool Redraw = true);
   void ClearReferences();
+  // What each kept reference was made from, oldest first, as the traces.
+  const std::vector<TReferenceMaking>& ReferenceMakings() const { return FMakings; }
 
   // The chart's screen-reader description: paced during Run, and what it
   // last said, so that an unchanged chart writes no text.
@@ -64,6 +70,7 @@ private:
   TPaneButtons FButtons;
   TPaneLinks FLinks;
   TPaneTraces FTraces;
+  std::vector<TReferenceMaking> FMakings;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
 };

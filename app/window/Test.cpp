@@ -86,7 +86,7 @@ void TTestForm::FormDestroy() {
 }
 
 void TTestForm::FullCycle() {
-  if (WarningOpen()) return;  // the open box's event loop must not start another cycle
+  if (WarningOpen() || FApplyingSetup) return;  // the open box's event loop must not start another cycle
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
@@ -102,9 +102,14 @@ void TTestForm::Recompute() {
 }
 
 bool TTestForm::CreateSignal() {
-  const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
+  TSignalSettings Settings = ReadSettings();
+  const TGenerationOutcome Outcome = GenerateSignal(Settings, *SignalData);
   ShowOutcome(Outcome);
-  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
+  if (Outcome.Ok) {
+    FKeptSamples = Outcome.KeptSamples;
+    Settings.TimerEnabled = false;
+    FGenerated = std::move(Settings);
+  }
   return Outcome.Ok;
 }
 
@@ -113,6 +118,7 @@ bool TTestForm::CreateSignal() {
 void TTestForm::AnalyzeSignal() {
   const int Length = FAdded.KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
   AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
+  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, StartParameter(WindowType)}};
   DescribeAnalysis(Length);
   FContinuousStale = true;
 }
@@ -182,6 +188,7 @@ void TTestForm::UpdateGraph2() {
 // One pane: the log flag is False only with Lin down and Log up; each view
 // button is tested on its own, so exactly one view draws.
 void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
+  if (FApplyingSetup) return;
   if (!SignalData || !SpectrumData || SpectrumData->Lines <= 0 || SignalData->Count <= 0) return;
   const TPaneButtons& Buttons = Pane.Buttons();
   TTechGraph* Chart = Pane.Chart();

@@ -53,6 +53,7 @@ void TTestForm::BuildPanes() {
     Links.Describe = [this, Index] { UpdateChartAccessibility(*FPanes[Index]); };
     Links.TraceLegend = [this]() -> const std::string& { return FTraceLegend; };
     Links.ShowWarning = [this](const QString& Text) { ShowGuardedWarning(Text); };
+    Links.Making = [this] { return FAnalysed; };
     FPanes[Index] = std::make_unique<TChartPane>(Chart, Name, Buttons, std::move(Links));
     ++Index;
   }
