@@ -1,6 +1,7 @@
 #include "ChartPane.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMenu>
 #include <vector>
 
@@ -39,19 +40,27 @@ void TChartPane::WireZoom() {
 
 // The View submenu and the trace items lead the chart's own menu.
 void TChartPane::WireMenu(const char* Name) {
-  auto* Menu = new TChartMenu(FChart, Name);
-  Menu->SetMessageHandler(FLinks.ShowWarning);
-  Menu->SetLeadingItems([this, Menu](QMenu& Items) {
+  FMenu = new TChartMenu(FChart, Name);
+  FMenu->SetMessageHandler(FLinks.ShowWarning);
+  FMenu->SetLeadingItems([this](QMenu& Items) {
     AddViewMenu(Items, FButtons);
-    AddTraceItems(Items, *Menu);
+    AddTraceItems(Items, [this] { KeepReference(FMenu->Snapshot().Data); });
   });
 }
 
-void TChartPane::AddTraceItems(QMenu& Items, const TChartMenu& Menu) {
+void TChartPane::AddPaneItems(QMenu& Items) {
+  AddViewMenu(Items, FButtons);
+  AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  Items.addSeparator();
+  QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
+  Reset->setEnabled(FChart->Zoomed());
+  QObject::connect(Reset, &QAction::triggered, FChart, &TTechGraph::ResetZoom);
+}
+
+void TChartPane::AddTraceItems(QMenu& Items, std::function<void()> Keep) {
   Items.addSeparator();
   ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
-                  {[this](bool Shown) { ShowContinuous(Shown); },
-                   [this, &Menu] { KeepReference(Menu.Snapshot().Data); }, [this] { ClearReferences(); }});
+                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); }});
 }
 
 void TChartPane::ShowContinuous(bool Shown) {

@@ -53,6 +53,13 @@ public:
   void ShowContinuous(bool Shown);
   void KeepReference(const TChartModel& Shown, bool Redraw = true);
   void ClearReferences();
+  // The pane's own items, as its chart menu leads with them (the View
+  // submenu, the trace items) and its "&Reset Zoom", for the window's View
+  // menu; they work on the chart as it is when chosen.
+  void AddPaneItems(QMenu& Items);
+  // The chart's context menu, whose image and data items the File menu shares.
+  TChartMenu& ChartMenu() const { return *FMenu; }
+
   // What each kept reference was made from, oldest first, as the traces.
   const std::vector<TReferenceMaking>& ReferenceMakings() const { return FMakings; }
 
@@ -64,9 +71,10 @@ public:
 private:
   void WireZoom();
   void WireMenu(const char* Name);
-  void AddTraceItems(QMenu& Items, const TChartMenu& Menu);
+  void AddTraceItems(QMenu& Items, std::function<void()> Keep);
 
   TTechGraph* FChart;
+  TChartMenu* FMenu = nullptr;
   TPaneButtons FButtons;
   TPaneLinks FLinks;
   TPaneTraces FTraces;

@@ -43,6 +43,7 @@ class QTimer;
 class QToolButton;
 class TAboutForm;
 class TChartPane;
+class TSetupDocument;
 class TTechGraph;
 class TUpDown;
 
@@ -193,6 +194,9 @@ public:
   // empty, they belong to the file.
   void ApplySetup(const TSetup& Setup);
   TSetup CaptureSetup() const;
+  // The setup file shown, if any, and the File menu's commands on it.
+  TSetupDocument& Document() { return *FDocument; }
+  const TSetupDocument& Document() const { return *FDocument; }
 
   // The upper (0) or lower (1) pane's own parts: its traces, zoom, keys and menu.
   TChartPane& Pane(int Index) { return *FPanes[Index]; }
@@ -214,6 +218,11 @@ public:
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
+  // Closing asks about unsaved changes; a setup file or a picture dropped
+  // on the window opens.
+  void closeEvent(QCloseEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
 private:
   // The added controls' handlers.
@@ -237,6 +246,10 @@ private:
   void SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax);
   QWidget* BuildSettingsScroller();
   void SetPaneLimits();
+  // The design size and place, once the menu bar is there.
+  void PlaceAtStart();
+  void SetDefaultHooks();
+  int MenuBarHeight() const;
 
   // Its limits and place on the screen (TestPlacement.cpp): the limit is
   // the whole minimum, or the screen's available area if smaller.
@@ -292,6 +305,7 @@ private:
 
   TAddedControls FAdded;
   TFormHooks FHooks;
+  std::unique_ptr<TSetupDocument> FDocument;
   std::array<std::unique_ptr<TChartPane>, 2> FPanes;  // upper, lower
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
