@@ -7,7 +7,8 @@
 // Quenzel's command line: --help, --version and --window-figures answer at
 // once, before any window system is touched; Qt's own options (-platform,
 // -style, ...) are accepted and listed beside ours, and passed on to
-// QApplication untouched.
+// QApplication untouched. One argument besides them names a setup file to
+// open in the window.
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct TCommandLine {
   TAction Action = Start;
   QString Text;      // what to print for Print (stdout) and Fail (stderr)
   int ExitCode = 0;  // for Print and Fail
+  QString File = {};  // for Start: the setup file to open, if one is given
 };
 
 // Arguments as the program received them, the program's own name first.

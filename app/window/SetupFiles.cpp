@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
 
 #include "SetupReader.h"
 
@@ -27,7 +27,9 @@ TSetupLoad LoadSetupFile(const QString& Path) {
   if (File.error() != QFileDevice::NoError) return {std::nullopt, CannotOpen(Path, File.errorString())};
   std::string Text;
   if (Bytes.startsWith(QByteArray(PngSignature, PngSignatureBytes))) {
-    QImageReader Picture(Path, "png");
+    // The reader's own text() folds the lines of a text into one; the
+    // image's keeps them.
+    const QImage Picture = QImage::fromData(Bytes, "png");
     const QString Setup = Picture.text(QLatin1String(SetupPictureKey));
     if (Setup.isEmpty()) return {std::nullopt, CannotOpen(Path, QStringLiteral("the picture carries no Quenzel setup"))};
     Text = Setup.toStdString();
