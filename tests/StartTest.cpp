@@ -86,7 +86,7 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
   EXPECT_EQ(Version.Err, "");
   const TRun Help = RunWithoutDisplay(Binary, {"--help"});
   EXPECT_EQ(Help.ExitCode, 0);
-  EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options]\nQuenzel 1.1: ")) << Help.Out.toStdString();
+  EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options] [FILE]\nQuenzel 1.1: ")) << Help.Out.toStdString();
   EXPECT_TRUE(Help.Out.contains("--platform")) << "Qt's options beside ours";
   EXPECT_EQ(Help.Err, "");
 }
