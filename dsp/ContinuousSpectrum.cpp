@@ -97,9 +97,10 @@ QUENZEL_WIDE_VECTORS void TContinuousSpectrum::Butterflies() {
 // with Zq = conj Z[8192 - p], the even samples give E = (Z[p] + Zq) / 2, the
 // odd ones O = (Z[p] - Zq) / 2i, and X(p / 16) = E + e^(2 pi i p / 16384) O.
 QUENZEL_WIDE_VECTORS void TContinuousSpectrum::Untangle(float Correction, float* __restrict Magnitude) const {
+  const double scale = static_cast<double>(Correction) / Rows;
   // Point 0 and point 8192 both pair Z[0] with itself.
-  Magnitude[0] = std::abs(FRe[0] + FIm[0]);
-  Magnitude[Points] = std::abs(FRe[0] - FIm[0]);
+  Magnitude[0] = static_cast<float>(std::abs(static_cast<double>(FRe[0]) + FIm[0]) * scale);
+  Magnitude[Points] = static_cast<float>(std::abs(static_cast<double>(FRe[0]) - FIm[0]) * scale);
   for (int p = 1; p < Points; ++p) {
     const int q = Points - p;
     const float zr = FRe[p], zi = FIm[p];
@@ -109,12 +110,11 @@ QUENZEL_WIDE_VECTORS void TContinuousSpectrum::Untangle(float Correction, float*
     const float orr = 0.5f * (zi - qi), oi = -0.5f * (zr - qr);
     const float xr = er + FHalfRe[p] * orr - FHalfIm[p] * oi;
     const float xi = ei + FHalfRe[p] * oi + FHalfIm[p] * orr;
-    Magnitude[p] = xr * xr + xi * xi;
+    // Squared in double, as the analysis squares its lines: in float a
+    // line of 1e-26 would square to 0 and one of 1e20 to infinity.
+    const double squared = static_cast<double>(xr) * xr + static_cast<double>(xi) * xi;
+    Magnitude[p] = static_cast<float>(std::sqrt(squared) * scale);
   }
-  // The roots in a pass of their own, where they run in vector registers.
-  for (int p = 1; p < Points; ++p) Magnitude[p] = std::sqrt(Magnitude[p]);
-  const float scale = Correction / static_cast<float>(Rows);
-  for (int p = 0; p <= Points; ++p) Magnitude[p] *= scale;
 }
 
 // The steps are defined above: their clones must be known before a call.

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "TaperCache.h"
+#include "WindowTable.h"
+
 // Every product and sum below is rounded on its own, as written: a fused
 // multiply-add would change the transform's results.
 #if defined(__clang__)
@@ -70,6 +73,14 @@ void ApplyBlackmann(int N, float Values[]) {
 void ApplyExponentDown(int N, float Values[]) {
   const double lnTenth = std::log(0.1);
   MultiplyBy(N, Values, [N, lnTenth](int i) { return std::exp(i * lnTenth / (N - 1)); });
+}
+
+// A catalogue window multiplies by its kept 32-bit taper; rectangular and
+// types outside the table have none and leave the samples as they are.
+void ApplyCatalogueWindow(int Type, int Count, float Values[], double Parameter) {
+  const float* Taper = CatalogueTaper(Type, Count, Parameter);
+  if (Taper == nullptr) return;
+  for (int i = 0; i < Count; ++i) Values[i] = Taper[i] * Values[i];
 }
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
@@ -200,7 +211,9 @@ void UntanglePair(float Data[], int i1, int i3, float wrs, float wis) {
 
 }  // namespace
 
-void ApplyWindow(int Type, int Count, float Values[]) {
+void ApplyWindow(int Type, int Count, float Values[]) { ApplyWindow(Type, Count, Values, DefaultWindowParameter(Type)); }
+
+void ApplyWindow(int Type, int Count, float Values[], double Parameter) {
   if (Count <= 0) return;
   switch (Type) {
     case wtHanning: ApplyHanning(Count, Values); break;
@@ -209,15 +222,21 @@ void ApplyWindow(int Type, int Count, float Values[]) {
     case wtTriangle: ApplyTriangle(Count, Values); break;
     case wtBlackmann: ApplyBlackmann(Count, Values); break;
     case wtExponentDown: ApplyExponentDown(Count, Values); break;
-    default: break;  // rectangular or unknown: the samples stay as they are
+    default: ApplyCatalogueWindow(Type, Count, Values, Parameter); break;
   }
 }
 
 void WindowCorrection(int Count, int Type, float Values[]) {
-  if (Type >= wtHanning && Type <= wtExponentDown) ScaleValues(Count, Values, WindowGain(Type));
+  WindowCorrection(Count, Type, Values, DefaultWindowParameter(Type));
 }
 
-float WindowGain(int Type) {
+void WindowCorrection(int Count, int Type, float Values[], double Parameter) {
+  if (Type > wtRectangular && Type < WindowTableSize()) ScaleValues(Count, Values, WindowGain(Type, Parameter));
+}
+
+float WindowGain(int Type) { return WindowGain(Type, DefaultWindowParameter(Type)); }
+
+float WindowGain(int Type, double Parameter) {
   switch (Type) {
     case wtHanning: return HanningGain;
     case wtHamming: return HammingGain;
@@ -225,7 +244,7 @@ float WindowGain(int Type) {
     case wtTriangle: return TriangleGain;
     case wtBlackmann: return BlackmannGain;
     case wtExponentDown: return ExponentDownGain;
-    default: return 1.0f;
+    default: return CatalogueGain(Type, Parameter);  // 1 for rectangular and unknown types
   }
 }
 

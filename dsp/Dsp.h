@@ -1,10 +1,11 @@
 #pragma once
 // Numeric routines over a count and raw arrays of 32-bit floats. Every routine
 // treats entries 0..Count-1 only (the transform its 1-based layout) and works
-// in place or through an out-parameter; none allocates or keeps state.
+// in place or through an out-parameter; none allocates. Only the catalogue
+// windows keep state: their tapers, made once and kept (TaperCache.h).
 // A Count of 0 or less leaves the arrays alone.
 
-// Window types, the item order of the window list.
+// Window types: the indices of the window table's first entries (WindowTable.h).
 enum TWindowType : int {
   wtRectangular = 0,
   wtHanning = 1,
@@ -15,14 +16,22 @@ enum TWindowType : int {
   wtExponentDown = 6,
 };
 
-// Multiplies Values[i] by the window w(i), N = Count. Types outside 1..6
-// change nothing. "Exponent down" needs Count >= 2.
+// Multiplies Values[i] by the window w(i), N = Count. Types outside the
+// window table change nothing. "Exponent down" needs Count >= 2; a
+// catalogue window needs Count <= 8201 (the records' capacity) and leaves
+// the values as they are beyond it. Parameter is an adjustable window's
+// (WindowParameter limits it); without it, the window's default.
 void ApplyWindow(int Type, int Count, float Values[]);
-// Multiplies magnitudes by the window's gain factor; types outside 1..6 do nothing.
+void ApplyWindow(int Type, int Count, float Values[], double Parameter);
+// Multiplies magnitudes by the window's gain factor; rectangular and types
+// outside the table do nothing.
 void WindowCorrection(int Count, int Type, float Values[]);
-// The gain factor WindowCorrection applies: 1 for "Rectangular" and types
-// outside 1..6.
+void WindowCorrection(int Count, int Type, float Values[], double Parameter);
+// The gain factor WindowCorrection applies: the specified windows' constants,
+// the catalogue's N / sum of its taper over 1024 samples, and 1 for
+// "Rectangular" and types outside the table.
 float WindowGain(int Type);
+float WindowGain(int Type, double Parameter);
 // Values[i] := Factor * Values[i].
 void ScaleValues(int Count, float Values[], float Factor);
 

@@ -1,6 +1,7 @@
 #include "WindowFigures.h"
 
 #include "Dsp.h"
+#include "WindowTable.h"
 
 #include <algorithm>
 #include <array>
@@ -362,22 +363,29 @@ TWindowFigures TaperFigures(const float Taper[]) {
   TWindowFigures Figures;
   Figures.CoherentGain = Sum / N;
   Figures.NoisePowerGain = SquareSum / N;
-  if (Sum == 0) return Figures;
+  // A NaN or infinite sample leaves no level to refer to, as a sum of 0 does.
+  if (Sum == 0 || !std::isfinite(Sum) || !std::isfinite(SquareSum)) return Figures;
   Figures.Enbw = N * SquareSum / (Sum * Sum);
   LevelFigures(T, std::abs(Sum), Figures);
   return Figures;
 }
 
-void WindowTaper(int Type, int Kept, float Taper[]) {
+void WindowTaper(int Type, int Kept, float Taper[]) { WindowTaper(Type, Kept, Taper, DefaultWindowParameter(Type)); }
+
+void WindowTaper(int Type, int Kept, float Taper[], double Parameter) {
   std::fill(Taper, Taper + N, 1.0f);
-  ApplyWindow(Type, N, Taper);
+  ApplyWindow(Type, N, Taper, Parameter);
   std::fill(Taper + std::clamp(Kept, 0, N), Taper + N, 0.0f);
 }
 
 void KeptSamplesTaper(int Type, int Kept, float Taper[]) {
+  KeptSamplesTaper(Type, Kept, Taper, DefaultWindowParameter(Type));
+}
+
+void KeptSamplesTaper(int Type, int Kept, float Taper[], double Parameter) {
   const int Length = std::clamp(Kept, 2, N);
   std::fill(Taper, Taper + Length, 1.0f);
-  ApplyWindow(Type, Length, Taper);
+  ApplyWindow(Type, Length, Taper, Parameter);
   std::fill(Taper + Length, Taper + N, 0.0f);
 }
 

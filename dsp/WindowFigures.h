@@ -33,20 +33,25 @@ struct TWindowFigures {
 };
 
 // The figures of Taper[0..TaperLength-1]. The level figures are none for a
-// taper whose sum is 0 (L has no reference then).
+// taper whose sum is 0 (L has no reference then) or that holds a NaN or an
+// infinite value.
 TWindowFigures TaperFigures(const float Taper[]);
 
 // The taper of window Type (ApplyWindow's numbering) with the first Kept
 // samples kept and the rest zero: ApplyWindow run over TaperLength ones,
 // then zeroed from Kept on. Kept is used as given (0..TaperLength); the
 // caller raises and limits the zero padding as the generator does.
+// Parameter: an adjustable window's, as ApplyWindow takes it (without it,
+// the window's default).
 void WindowTaper(int Type, int Kept, float Taper[]);
+void WindowTaper(int Type, int Kept, float Taper[], double Parameter);
 
 // The taper with the window over the first Kept samples only, its formula
 // at that length, and zero from there on: what the analysis applies with
 // "Window the kept samples". Kept within 2..TaperLength, as the generator
 // keeps at least two samples.
 void KeptSamplesTaper(int Type, int Kept, float Taper[]);
+void KeptSamplesTaper(int Type, int Kept, float Taper[], double Parameter);
 
 // L(f) of Taper at Count frequencies From, From + Step, ... in bins; levels
 // of a response that is exactly 0 (or of a taper whose sum is 0) are -inf.

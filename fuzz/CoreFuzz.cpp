@@ -14,6 +14,7 @@
 #include "Analysis.h"
 #include "FuzzInput.h"
 #include "Generator.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool ShouldSucceed(TSignalSettings& S) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   TFuzzInput In(Data, Size);
   TSignalSettings Settings = DecodeSettings(In);
-  const int Window = In.Byte() % 8;  // 7 lies outside the seven windows
+  const int Window = In.Byte() % (WindowTableSize() + 1);  // the last lies past the window table
   const std::int32_t Offset = static_cast<std::int32_t>((In.Byte() << 16 | In.Byte() << 8 | In.Byte()) % (OffsetWrap + N));
   for (std::string* Text : TextsOf(Settings)) {
     if (In.Empty()) break;

@@ -14,6 +14,7 @@
 
 #include "Dsp.h"
 #include "Generator.h"
+#include "WindowTable.h"
 
 // Counts every allocation of the program, so a test can show that a cycle
 // makes none.
@@ -129,7 +130,7 @@ TEST_F(Analysis, UnknownWindowNeitherWindowsNorCorrects) {
   ASSERT_TRUE(Cycle(wtRectangular));
   const std::vector<float> samples(Signal->Samples, Signal->Samples + N);
   const std::vector<float> magnitudes(Spectrum->Magnitude, Spectrum->Magnitude + Lines);
-  for (int window : {7, -1}) {
+  for (int window : {WindowTableSize(), -1}) {
     ASSERT_TRUE(Cycle(window));
     EXPECT_EQ(std::vector<float>(Signal->Samples, Signal->Samples + N), samples) << window;
     EXPECT_EQ(std::vector<float>(Spectrum->Magnitude, Spectrum->Magnitude + Lines), magnitudes) << window;

@@ -204,13 +204,14 @@ TEST_F(TMenuChart, GermanLocaleCommaInTheReadoutPointInTheFile) {
 }
 
 TEST(ChartCsv, ColumnsFollowTheYValueUnderTheirQuotedHeaders) {
-  const std::vector<TDataPoint> Points = {{0, 1}, {1, 0.5}, {2, -0.25}};
-  const std::vector<TCsvColumn> Columns = {{"reference 1 (Hanning, zero padding 1024)", {{0, 2}, {1, 3}, {2, 4}}},
+  // A windowed first sample of -0 is written "0", a real negative with ASCII '-'.
+  const std::vector<TDataPoint> Points = {{0, -0.0}, {1, 0.5}, {2, -0.25}};
+  const std::vector<TCsvColumn> Columns = {{"reference 1 (Hanning, zero padding 1024)", {{0, 2}, {1, -0.0}, {2, 4}}},
                                            {"reference 2 (\"x\")", {{0, 1e-9}}}};
   EXPECT_EQ(FormatChartCsv("Frequency in Hz", "Amplitude in mm/s", Points.data(), Points.size(), Columns),
             "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Hanning, zero padding 1024)\","
             "\"reference 2 (\"\"x\"\")\"\n"
-            "0,1,2,1e-09\n1,0.5,3,\n2,-0.25,4,\n");
+            "0,0,2,1e-09\n1,0.5,0,\n2,-0.25,4,\n");
 }
 
 // The PNG's own chunks: pHYs (pixels per metre, unit metre) and the tEXt entry.

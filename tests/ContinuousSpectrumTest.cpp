@@ -104,4 +104,28 @@ TEST_F(ContinuousSpectrum, ShowsThePeakTheLinesMiss) {
   EXPECT_NEAR(Spectrum->Magnitude[100], 2 / Pi, 2e-3);
 }
 
+// Lines far below and far above 1 read as the analysis reads them: the
+// squares of so small or so large a magnitude do not fit in a float.
+TEST_F(ContinuousSpectrum, ReadsTinyAndHugeLinesAsTheAnalysisDoes) {
+  for (const double amplitude : {1e-26, 1e20}) {
+    for (const int window : {wtRectangular, wtHanning}) {
+      SCOPED_TRACE(testing::Message() << "amplitude " << amplitude << ", window " << window);
+      Signal->Count = N, Signal->Rate = N, Signal->Duration = 1;
+      for (int j = 0; j < N; ++j) Signal->Samples[j] = static_cast<float>(amplitude * std::cos(2 * Pi * 100.25 * j / N));
+      AnalyzeTimeSignal(*Signal, *Spectrum, window);
+      const float correction = AmplitudeCorrection(window, N, N);
+      Transform->Compute(Signal->Samples, correction, Curve.data());
+      for (int k : {99, 100, 101}) {
+        ASSERT_GT(Spectrum->Magnitude[k], 0.0f);
+        ASSERT_TRUE(std::isfinite(Spectrum->Magnitude[k]));
+        EXPECT_NEAR(Curve[16 * k] / Spectrum->Magnitude[k], 1.0, 1e-4) << "line " << k;
+      }
+      // Between the lines, against the direct sum in double.
+      const double between = DirectMagnitude(Signal->Samples, 100.25) * correction / Lines;
+      EXPECT_NEAR(Curve[16 * 100 + 4] / between, 1.0, 1e-4);
+      EXPECT_GT(between, 0.5 * amplitude);
+    }
+  }
+}
+
 }  // namespace

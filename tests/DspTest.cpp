@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "WindowTable.h"
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -333,7 +335,6 @@ TEST(ApplyWindow, ValuesAtTheEdgesAndTheMiddle) {
     ApplyWindow(c.type, N, v.data());
     EXPECT_NEAR(v[c.index], c.expected, 1e-7) << "type " << c.type << " index " << c.index;
   }
-  EXPECT_NEAR(0.5 * (1 - std::cos(2 * Pi * 1023 / N)), 0.0000094, 1e-7);
 }
 
 TEST(ApplyWindow, MultipliesTheSamplesItIsGiven) {
@@ -356,7 +357,7 @@ TEST(ApplyWindow, OnlyTheGivenCountIsTouched) {
 }
 
 TEST(Window, RectangularAndUnknownTypesChangeNothing) {
-  for (int type : {0, 7, -1, 100}) {
+  for (int type : {0, WindowTableSize(), -1, 100}) {
     std::vector<float> v = RandomSamples(Samples1024, 9);
     const std::vector<float> original = v;
     ApplyWindow(type, Samples1024, v.data());

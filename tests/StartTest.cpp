@@ -39,6 +39,11 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--window-figures", "--zero-padding="}, TCommandLine::Fail, 1, "'' is not a whole number\n"},
       {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
       {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures\n"},
+      {{"quenzel", "--window-figures", "--zero-padding", "512", "--zero-padding=256"}, TCommandLine::Fail, 1,
+       "quenzel: --zero-padding given twice\n"},
+      {{"quenzel", "--window-figures", "-window-figures"}, TCommandLine::Fail, 1, "--window-figures given twice\n"},
+      {{"quenzel", "-v", "--version"}, TCommandLine::Fail, 1, "--version given twice\n"},
+      {{"quenzel", "-h", "-?"}, TCommandLine::Fail, 1, "--help given twice\n"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
@@ -49,6 +54,18 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
   }
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen", "my lesson.quenzel"}).File, "my lesson.quenzel");
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen"}).File, "");
+  // A zero padding the generator raises or limits is said beside the table.
+  const struct {
+    const char* Given;
+    const char* Notice;
+  } Paddings[] = {{"2000", "quenzel: zero padding 2000 taken as 1024\n"}, {"-7", "quenzel: zero padding -7 taken as 2\n"},
+                  {"1", "quenzel: zero padding 1 taken as 2\n"},     {"1024", ""},
+                  {"2", ""},                                          {"512", ""}};
+  for (const auto& Padding : Paddings) {
+    const TCommandLine Line = ParseCommandLine({"quenzel", "--window-figures", "--zero-padding", Padding.Given});
+    EXPECT_EQ(Line.Action, TCommandLine::Print) << Padding.Given;
+    EXPECT_EQ(Line.Notice, Padding.Notice) << Padding.Given;
+  }
   const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
   for (const char* Named : {"Quenzel 1.1", "[FILE]", "--version", "--window-figures", "--zero-padding <Z>",
                             "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
@@ -120,6 +137,14 @@ TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
     }
   }
   EXPECT_EQ(Lines[1].split(',')[8], "none") << "the half Hanning taper has no null";
+  const TRun Limited = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "2000"});
+  EXPECT_EQ(Limited.ExitCode, 0);
+  EXPECT_EQ(Limited.Err, "quenzel: zero padding 2000 taken as 1024\n");
+  EXPECT_EQ(Limited.Out, RunWithoutDisplay(Binary, {"--window-figures"}).Out);
+  const TRun Twice = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "2", "--zero-padding", "4"});
+  EXPECT_EQ(Twice.ExitCode, 1);
+  EXPECT_EQ(Twice.Out, "");
+  EXPECT_TRUE(Twice.Err.startsWith("quenzel: --zero-padding given twice\n")) << Twice.Err.toStdString();
   for (const char* Bad : {"abc", "5.5", "99999999999"}) {
     const TRun Wrong = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", Bad});
     EXPECT_EQ(Wrong.ExitCode, 1) << Bad;

@@ -185,6 +185,28 @@ TEST_F(WindowAccessTest, TheTreeOffscreenNamesRolesValuesAndBuddies) {
     EXPECT_EQ(AccessibleText(Entry.Control), Entry.Name);
     EXPECT_EQ(AccessibleText(Entry.Control, QAccessible::Description), Entry.Description) << Entry.Name;
   }
+  // The window, divider and zero padding are explained in a tooltip over
+  // the control and its label, which a screen reader reads as the description.
+  const struct {
+    QWidget* Control;
+    QLabel* Label;
+    const char* Explained;
+  } Explained[] = {
+      {Form->WindowBox, Form->Label1,
+       "Multiplies the signal by one of seven window functions before the transform; the time pane shows the windowed signal"},
+      {Form->FreqDivide, Form->Label2, "Divides every sine frequency"},
+      {Form->ZeroPadd, Form->Label15, "Keeps this many leading samples and sets the rest to zero"},
+      {Form->AddedControls().KeptSamplesBox, nullptr,
+       "Lays the window over the kept samples alone, at their length, and leaves the zeros after them"},
+  };
+  for (const auto& Entry : Explained) {
+    EXPECT_EQ(Entry.Control->toolTip(), Entry.Explained);
+    EXPECT_EQ(AccessibleText(Entry.Control, QAccessible::Description), Entry.Explained);
+    if (Entry.Label) {
+      EXPECT_EQ(Entry.Label->toolTip(), Entry.Explained);
+    }
+  }
+  EXPECT_EQ(AccessibleText(Form->AddedControls().KeptSamplesBox), "Window the kept samples");
   // A drop-down list's name on Linux is its current item; the label "Window:"
   // names it through a relation.
   QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->WindowBox);
@@ -407,7 +429,7 @@ TEST_F(WindowAccessTest, DuringRunAChartsDescriptionChangesAtMostOnceASecond) {
 
 // " Invalid data entry!" is the status label's name, and the edit that
 // holds no whole number shows it in red and says so, until a generation
-// succeeds.
+// succeeds; then it is described by its tooltip again.
 TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
   const QColor Normal = Form->Signal2PhaseShift->palette().color(QPalette::Text);
   const struct {
@@ -429,7 +451,7 @@ TEST_F(WindowAccessTest, TheEditThatFailedIsRedAndSaysSoUntilTheNextGoodCycle) {
     for (QLineEdit* Edit : {Form->Signal2PhaseShift, Form->ZeroPadd}) {
       const bool Marked = Edit == Step.Marked;
       EXPECT_EQ(Edit->palette().color(QPalette::Text), Marked ? QColor(Qt::red) : Normal) << Edit->accessibleName().toStdString();
-      EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? "not a whole number" : "");
+      EXPECT_EQ(AccessibleText(Edit, QAccessible::Description), Marked ? QString("not a whole number") : Edit->toolTip());
     }
   }
 }

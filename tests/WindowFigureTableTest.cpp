@@ -64,9 +64,41 @@ TEST(WindowFigureTable, CsvNumbersHaveNineDigitsAndAPoint) {
   } Cases[] = {
       {1.0, "1.00000000"},        {1.5, "1.50000000"},       {0.0, "0.00000000"},
       {-0.0054329, "-0.00543290000"}, {-13.26143097, "-13.2614310"}, {9.13416782e-06, "9.13416782e-06"},
-      {1024.0, "1024.00000"},     {123456789.0, "123456789"},
+      {1024.0, "1024.00000"},     {123456789.0, "123456789"}, {-0.0, "0.00000000"},
   };
   for (const auto& Case : Cases) EXPECT_EQ(FormatFigure(Case.Value), Case.Text) << Case.Value;
+  // Zero padding 2: two windows' scalloping losses are exactly -0 dB.
+  const std::string Csv = WindowFiguresCsv(ComputeWindowRows(2));
+  EXPECT_EQ(Csv.find(",-0.00000000"), std::string::npos) << Csv;
+  EXPECT_NE(Csv.find(",0.00000000"), std::string::npos) << Csv;
+}
+
+// The table's texts: fixed decimals, U+2212 for a negative, no sign on a
+// value that rounds to zero, Latin digits with whatever separator the
+// locale has (Arabic's U+066B included).
+TEST(WindowFigureTable, TableNumbersHaveTheMinusSignAndNoNegativeZero) {
+  const std::string ArabicSeparator = "\xD9\xAB";
+  const struct {
+    double Value;
+    int Decimals;
+    const char* Separator;
+    std::string Text;
+  } Cases[] = {
+      {-13.26143, 2, ".", "\xE2\x88\x92" "13.26"},
+      {-18.04, 1, ",", "\xE2\x88\x92" "18,0"},
+      {0.0, 2, ".", "0.00"},
+      {-0.0, 2, ".", "0.00"},
+      {-0.004, 2, ".", "0.00"},
+      {-0.005001, 2, ".", "\xE2\x88\x92" "0.01"},
+      {1.5, 4, ".", "1.5000"},
+      {1024.0, 0, ".", "1024"},
+      {-0.4, 0, ".", "0"},
+      {0.99999999, 5, ".", "1.00000"},
+      {-1.25, 3, ArabicSeparator.c_str(), "\xE2\x88\x92" "1" + ArabicSeparator + "250"},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(FormatTableFigure(Case.Value, Case.Decimals, Case.Separator), Case.Text)
+        << Case.Value << " with " << Case.Decimals << " decimals";
 }
 
 // Paddings the generator treats alike share one table; the tables hold the

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -23,11 +24,15 @@
 #include "Readout.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
+#include "TickLabelCache.h"
 #include "WindowFiguresDialog.h"
 
 namespace {
 constexpr int FirstNullColumn = 8;
 constexpr int EnbwColumn = 3;
+constexpr int ScallopingColumn = 6;
+constexpr int SideLobeColumn = 9;
+constexpr int FallOffColumn = 10;
 
 class WindowFiguresDialogTest : public TScreenedWindowFixture {
 protected:
@@ -165,8 +170,9 @@ TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {
     if (Way == 0) QTest::keyClick(Dialog->Table, Qt::Key_C, Qt::ControlModifier);
     if (Way == 1) QTest::mouseClick(Dialog->CopyButton, Qt::LeftButton);
     QStringList Lines = QApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(Lines.size(), 9) << "header, seven rows and the last line's end";
+    ASSERT_EQ(Lines.size(), 10) << "caption, header, seven rows and the last line's end";
     EXPECT_EQ(Lines.takeLast(), "");
+    EXPECT_EQ(Lines.takeFirst(), "Zero padding 1024 of 1024 samples");
     const QStringList Header = Lines.takeFirst().split('\t');
     ASSERT_EQ(Header.size(), 13);
     EXPECT_EQ(Header[0], "Window");
@@ -177,7 +183,44 @@ TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {
       EXPECT_EQ(Fields[0], Form->WindowBox->itemText(Row));
       EXPECT_EQ(Fields[EnbwColumn], Cell(Row, EnbwColumn));
     }
+    EXPECT_EQ(Lines[0].split('\t')[SideLobeColumn], QString::fromUtf8("\u221213.26")) << "Rectangular's side lobe";
   }
+}
+
+// The numbers read as the charts write theirs: a true minus sign, no
+// negative zero, the locale's separator between Latin digits.
+TEST_F(WindowFiguresDialogTest, NegativesHaveTheMinusSignAndZeroNone) {
+  const QString Minus = QString::fromUtf8("\u2212");
+  const QString Separator = QString::fromStdString(LocaleDecimalSeparator());
+  EXPECT_EQ(Cell(0, SideLobeColumn), Minus + "13" + Separator + "26");
+  EXPECT_EQ(Cell(1, FallOffColumn), Minus + "17" + Separator + "9") << "Hanning falls about 18 dB an octave";
+  EnterZeroPadding("2");
+  const QRegularExpression Number("^" + Minus + "?[0-9]+(" + QRegularExpression::escape(Separator) + "[0-9]+)?$");
+  for (int Row = 0; Row < 7; ++Row)
+    for (int Column = 1; Column < 13; ++Column) {
+      const QString Text = Cell(Row, Column);
+      if (Text == "none") continue;
+      EXPECT_TRUE(Number.match(Text).hasMatch()) << Text.toStdString();
+      if (Text.startsWith(Minus)) {
+        EXPECT_TRUE(Text.contains(QRegularExpression("[1-9]"))) << "a negative zero at " << Row << ", " << Column;
+      }
+    }
+  EXPECT_EQ(Cell(4, ScallopingColumn), "0" + Separator + "00") << "Triangle at Z 2: a loss of exactly -0 dB";
+}
+
+// A screen reader hears the response chart's window, 3 dB width and
+// highest side lobe, kept current as another window is chosen.
+TEST_F(WindowFiguresDialogTest, TheResponseChartDescribesItsWindowAndLines) {
+  const QString Minus = QString::fromUtf8("\u2212");
+  const QString Separator = QString::fromStdString(LocaleDecimalSeparator());
+  EXPECT_EQ(Dialog->Chart->accessibleDescription(), "Rectangular at zero padding 1024; 3 dB width 0" + Separator +
+                                                        "884 bins; highest side lobe " + Minus + "13" + Separator + "26 dB")
+      << Dialog->Chart->accessibleDescription().toStdString();
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_TRUE(Dialog->Chart->accessibleDescription().startsWith("Hanning at zero padding 1024; 3 dB width 1"));
+  EXPECT_TRUE(Dialog->Chart->accessibleDescription().endsWith("highest side lobe " + Minus + "31" + Separator + "47 dB"));
+  EnterZeroPadding("512");
+  EXPECT_EQ(Dialog->Chart->accessibleDescription().section("; ", 2), "highest side lobe none") << "half Hanning: no null";
 }
 
 }  // namespace

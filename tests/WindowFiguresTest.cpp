@@ -15,12 +15,12 @@
 
 #include "Dsp.h"
 #include "WindowFigures.h"
+#include "WindowTable.h"
 
 namespace {
 
 constexpr int N = 1024;
 constexpr double Pi = 3.141592653589793;
-constexpr const char* Names[] = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
 
 std::vector<float> Taper(int Window, int Kept) {
   std::vector<float> t(N, 1.0f);
@@ -161,7 +161,7 @@ class WindowFiguresReference : public ::testing::TestWithParam<std::tuple<int, i
 
 TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
   const auto [Window, Kept] = GetParam();
-  SCOPED_TRACE(std::string(Names[Window]) + " at Z " + std::to_string(Kept));
+  SCOPED_TRACE(std::string(WindowCaption(Window)) + " at Z " + std::to_string(Kept));
   std::vector<float> t(N);
   WindowTaper(Window, Kept, t.data());
   ASSERT_EQ(t, Taper(Window, Kept));
@@ -205,7 +205,95 @@ TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenWindowsThreePaddings, WindowFiguresReference,
-                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1024, 512, 100)));
+                         ::testing::Combine(::testing::Range(0, SpecifiedWindowCount), ::testing::Values(1024, 512, 100)));
+
+// Every catalogue window at its default parameter, padded and not.
+INSTANTIATE_TEST_SUITE_P(CatalogueWindows, WindowFiguresReference,
+                         ::testing::Combine(::testing::Range(SpecifiedWindowCount, WindowTableSize()),
+                                            ::testing::Values(1024, 300)));
+
+// The catalogue's published figures (Heinzel, Rüdiger and Schilling 2002;
+// Nuttall 1981; Harris 1978; Kaiser's table at 256 points), measured by the
+// slow evaluation on each window's own 32-bit samples. The flat tops from
+// HFT169D on reach the floor the rounding of 32-bit samples puts under
+// every side lobe, near -166 dB, before their designed level: those rows
+// hold the level of that floor, measured on these samples by a double DFT.
+TEST(WindowFigures, CatalogueMatchesPublishedValues) {
+  constexpr double Default = std::numeric_limits<double>::quiet_NaN();
+  struct TPublished {
+    const char* Caption;
+    double Parameter;
+    std::optional<double> Enbw;
+    double EnbwTolerance;
+    double SideLobe, SideLobeTolerance;
+    std::optional<double> Width3dB;
+  };
+  const TPublished Table[] = {
+      {"Welch", Default, 1.2000, 1e-4, -21.3, 0.1, 1.1535},
+      {"Nuttall3", Default, 1.9444, 1e-4, -46.7, 0.1, 1.8496},
+      {"Nuttall3a", Default, 1.7721, 1e-4, -64.2, 0.1, 1.6828},
+      {"Nuttall3b", Default, 1.7037, 1e-4, -71.5, 0.1, 1.6162},
+      {"Nuttall4", Default, 2.3100, 1e-4, -60.9, 0.1, 2.1884},
+      {"Nuttall4a", Default, 2.1253, 1e-4, -82.6, 0.1, 2.0123},
+      {"Nuttall4b", Default, 2.0212, 1e-4, -93.3, 0.1, 1.9122},
+      {"Nuttall4c", Default, 1.9761, 1e-4, -98.1, 0.1, 1.8687},
+      {"Blackman-Harris 92 dB", Default, 2.0044, 1e-4, -92.0, 0.1, 1.8962},
+      {"Exact Blackman", Default, 1.6937, 1e-4, -68.24, 0.1, std::nullopt},
+      {"SFT3F", Default, 3.1681, 1e-4, -31.7, 0.1, 3.1502},
+      {"SFT4F", Default, 3.7970, 1e-4, -44.7, 0.1, 3.7618},
+      {"SFT5F", Default, 4.3412, 1e-4, -57.3, 0.1, 4.2910},
+      {"SFT3M", Default, 2.9452, 1e-4, -44.2, 0.1, 2.9183},
+      {"SFT4M", Default, 3.3868, 1e-4, -66.5, 0.1, 3.3451},
+      {"SFT5M", Default, 3.8852, 1e-4, -89.9, 0.1, 3.8340},
+      {"FTHP", Default, 3.4279, 1e-4, -70.4, 0.1, 3.3846},
+      {"FTSRS", Default, 3.7702, 1e-4, -76.6, 0.1, 3.7274},
+      {"HFT70", Default, 3.4129, 1e-4, -70.4, 0.1, 3.3720},
+      {"HFT90D", Default, 3.8832, 1e-4, -90.2, 0.1, 3.8320},
+      {"HFT95", Default, 3.8112, 1e-4, -95.0, 0.1, 3.7590},
+      {"HFT116D", Default, 4.2186, 1e-4, -116.8, 0.1, 4.1579},
+      {"HFT144D", Default, 4.5386, 1e-4, -144.1, 0.2, 4.4697},
+      {"HFT169D", Default, 4.8347, 1e-4, -165.6, 0.3, 4.7588},
+      {"HFT196D", Default, 5.1134, 1e-4, -166.5, 0.3, 5.0308},
+      {"HFT223D", Default, 5.3888, 1e-4, -166.8, 0.3, 5.3000},
+      {"HFT248D", Default, 5.6512, 1e-4, -168.6, 0.3, 5.5567},
+      {"Kaiser", 2, std::nullopt, 0, -18.5, 0.5, 1.00},
+      {"Kaiser", 5, std::nullopt, 0, -36.8, 0.5, 1.31},
+      {"Kaiser", 6, std::nullopt, 0, -43.8, 0.5, 1.41},
+      {"Kaiser", 8.6, std::nullopt, 0, -63.1, 0.5, 1.64},
+      {"Kaiser", 10, std::nullopt, 0, -74.1, 0.5, 1.76},
+      {"Kaiser", 14, std::nullopt, 0, -105.8, 0.5, 2.05},
+      {"Gaussian", 2.5, 1.446, 0.001, -43, 0.5, std::nullopt},
+      {"Gaussian", 3, 1.70, 0.005, -56, 0.5, std::nullopt},
+      {"Dolph-Chebyshev", 100, std::nullopt, 0, -96.3, 0.3, std::nullopt},
+      {"DPSS", 3, 1.769, 0.001, -69.7, 0.3, std::nullopt},
+      {"DPSS", 4, 2.031, 0.001, -95.4, 0.3, std::nullopt},
+  };
+  for (const TPublished& Row : Table) {
+    const int Window = FindWindow(Row.Caption);
+    ASSERT_GE(Window, SpecifiedWindowCount) << Row.Caption;
+    SCOPED_TRACE(std::string(Row.Caption) + " " + (std::isnan(Row.Parameter) ? "" : std::to_string(Row.Parameter)));
+    std::vector<float> t(N, 1.0f);
+    ApplyWindow(Window, N, t.data(), Row.Parameter);
+    EXPECT_EQ(*std::max_element(t.begin(), t.end()), 1.0f) << "scaled to a largest sample of 1";
+    const TReference R(t);
+    double SquareSum = 0;
+    for (double v : R.Values) SquareSum += v * v;
+    if (Row.Enbw) {
+      EXPECT_NEAR(N * SquareSum / (R.Sum * R.Sum), *Row.Enbw, Row.EnbwTolerance) << "ENBW";
+    }
+    int NullIndex = 0;
+    const auto Null = R.FirstNull(NullIndex);
+    ASSERT_TRUE(Null);
+    EXPECT_NEAR(R.HighestSideLobe(NullIndex, *Null), Row.SideLobe, Row.SideLobeTolerance) << "highest side lobe";
+    if (Row.Width3dB) {
+      const auto Crossing = R.Crossing(-3.0);
+      ASSERT_TRUE(Crossing);
+      // Four-decimal widths to two units of their last digit (a few come
+      // from a longer window and round up one unit less); Kaiser's to 0.02 bins.
+      EXPECT_NEAR(2 * *Crossing, *Row.Width3dB, Row.Enbw ? 2e-4 : 0.02) << "3 dB width";
+    }
+  }
+}
 
 // Published figures of the textbook windows ours equal, to half a unit of
 // their last digit (Harris 1978; Heinzel, Rüdiger and Schilling 2002).
@@ -222,7 +310,7 @@ TEST(WindowFigures, MatchPublishedValues) {
       {wtBlackmann, 1.727, 0.0005, std::nullopt, -58.11, 3},
   };
   for (const TPublished& Row : Table) {
-    SCOPED_TRACE(Names[Row.Window]);
+    SCOPED_TRACE(WindowCaption(Row.Window));
     std::vector<float> t = Taper(Row.Window, N);
     const TWindowFigures F = TaperFigures(t.data());
     EXPECT_NEAR(*F.Enbw, Row.Enbw, Row.EnbwTolerance);
@@ -240,7 +328,8 @@ TEST(WindowFigures, MatchPublishedValues) {
 
 // Figures that do not exist: a half Hanning taper has no null (its ripples
 // are shallower than 0.01 dB), so no side lobe either; two samples, both
-// nearly 0, give no main lobe; a taper summing to 0 has no level reference.
+// nearly 0, give no main lobe; a taper summing to 0, or with a sample that
+// is NaN or infinite, has no level reference.
 // Exponent down is not symmetric, so its response has no exact zero, yet
 // its first minimum counts as a null.
 TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
@@ -269,6 +358,16 @@ TEST(WindowFigures, NoneWhereAFigureDoesNotExist) {
     EXPECT_DOUBLE_EQ(F.NoisePowerGain, 2.0 / N);
     EXPECT_FALSE(F.Enbw || F.Width3dB || F.ScallopingLoss || F.WorstCaseLoss || F.FirstNull || F.FallOff);
   }
+  // A sample that is not a number, or infinite, leaves no level reference either.
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  for (const float Bad : {std::numeric_limits<float>::quiet_NaN(), Inf, -Inf}) {
+    SCOPED_TRACE(testing::Message() << "Hanning with a sample of " << Bad);
+    std::vector<float> t = Taper(wtHanning, N);
+    t[300] = Bad;
+    const TWindowFigures F = TaperFigures(t.data());
+    EXPECT_FALSE(F.Enbw || F.Width3dB || F.Width6dB || F.ScallopingLoss || F.WorstCaseLoss || F.FirstNull ||
+                 F.HighestSideLobe || F.FallOff);
+  }
   {
     SCOPED_TRACE("Exponent down");
     const std::vector<float> t = Taper(wtExponentDown, N);
@@ -296,7 +395,7 @@ TEST(WindowFigures, KeptSamplesTaperIsTheWindowAtTheKeptLength) {
       {5, 2, 1.0 / N, 1.0 * N},  // 0 and 1: all of the gain in one sample
   };
   for (const auto& C : Cases) {
-    SCOPED_TRACE(std::string(Names[C.Window]) + " over " + std::to_string(C.Kept));
+    SCOPED_TRACE(std::string(WindowCaption(C.Window)) + " over " + std::to_string(C.Kept));
     std::vector<float> t(N);
     KeptSamplesTaper(C.Window, C.Kept, t.data());
     for (int i = 0; i < N; ++i) {

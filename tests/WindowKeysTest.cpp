@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "AddedControls.h"
+#include "SettingsScroll.h"
 #include "TechGraph.h"
 #include "WindowFixture.h"
 
@@ -172,6 +177,49 @@ TEST_F(WindowKeysTest, AltDigitsFocusTheFrequencyEditsAndLeaveTheCaptionsAlone) 
   QTest::keyClicks(Focus(), "7");
   Press(Qt::Key_Return);
   EXPECT_EQ(Form->Signal2Frequency->text(), "7");
+}
+
+// Alt and a letter reach the window, the divider and the zero padding
+// straight from Signal 1's frequency, the settings column scrolling to
+// them; the labels show their texts with the letter underlined, and no
+// letter is taken by another of the window's keys or the menu bar's.
+TEST_F(WindowKeysTest, AltLettersReachTheWindowTheDividerAndTheZeroPadding) {
+  QScrollArea* Scroll = Form->AddedControls().SettingsScroll;
+  Scroll->setFixedHeight(200);  // as on a small screen: the lower settings out of view
+  QApplication::processEvents();
+  const struct {
+    Qt::Key Letter;
+    QWidget* Control;
+    QLabel* Label;
+    const char* Shown;
+  } Cases[] = {{Qt::Key_W, Form->WindowBox, Form->Label1, "Window:"},
+               {Qt::Key_Z, Form->ZeroPadd, Form->Label15, "Zero padding"},
+               {Qt::Key_D, Form->FreqDivide, Form->Label2, "Divide freq."}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Shown);
+    Press(Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(Focus(), Form->Signal1Frequency);
+    Press(Case.Letter, Qt::AltModifier);
+    EXPECT_EQ(Focus(), Case.Control);
+    EXPECT_EQ(Case.Label->buddy(), Case.Control);
+    EXPECT_EQ(QString(Case.Label->text()).remove('&'), Case.Shown);
+    EXPECT_EQ(QKeySequence::mnemonic(Case.Label->text()), QKeySequence(Qt::ALT | Case.Letter));
+    const QRect Shown(Case.Control->mapTo(Scroll->viewport(), QPoint(0, 0)), Case.Control->size());
+    EXPECT_TRUE(Scroll->viewport()->rect().contains(Shown)) << "scrolled into view";
+  }
+  EXPECT_EQ(Form->WindowBox->currentIndex(), 0) << "a mnemonic only moves the focus";
+
+  QList<QKeySequence> Taken = {QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_V),
+                               QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_H)};
+  for (const QShortcut* Shortcut : Form->findChildren<QShortcut*>()) Taken += Shortcut->keys();
+  QList<QKeySequence> Mnemonics;
+  for (const QLabel* Label : Form->findChildren<QLabel*>())
+    if (!QKeySequence::mnemonic(Label->text()).isEmpty()) Mnemonics += QKeySequence::mnemonic(Label->text());
+  EXPECT_EQ(Mnemonics.size(), 3);
+  for (const QKeySequence& Mnemonic : Mnemonics) {
+    EXPECT_FALSE(Taken.contains(Mnemonic)) << Mnemonic.toString().toStdString();
+    Taken += Mnemonic;
+  }
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "Spectrum.h"
 #include "TimeSignal.h"
 
-const std::array<const char*, WindowCount> WindowCaptions = {
-    "Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
+const std::array<const char*, WindowCount> WindowCaptions = [] {
+  std::array<const char*, WindowCount> Captions{};
+  for (int Window = 0; Window < WindowCount; ++Window) Captions[Window] = WindowCaption(Window);
+  return Captions;
+}();
 
 const std::array<TFigureColumn, FigureColumnCount> FigureColumns = {{
     {"window", "The window function, as the Window box names it."},
@@ -44,6 +47,10 @@ constexpr int HalfWayDivider = 2;
 constexpr std::int32_t ReadingSampleRate = 1024;
 constexpr std::int32_t ReadingSeconds = 1;
 constexpr int CsvDigits = 9;
+// Room for a fixed-point double with its sign, 309 integer digits and up to
+// 17 decimals.
+constexpr std::size_t FixedRoom = 340;
+const std::string Minus = "\xE2\x88\x92";  // U+2212, as the charts write it
 
 // The generator's globals set for a reading and put back afterwards, so a
 // running animation goes on where it was.
@@ -76,8 +83,8 @@ std::optional<double> Finite(const TFigure& Figure) {
 std::optional<double> FigureValue(const TWindowRow& Row, int Column) {
   const TWindowFigures& F = Row.Figures;
   switch (Column) {
-    case 1: return F.CoherentGain;
-    case 2: return F.NoisePowerGain;
+    case 1: return Finite(F.CoherentGain);
+    case 2: return Finite(F.NoisePowerGain);
     case 3: return Finite(F.Enbw);
     case 4: return Finite(F.Width3dB);
     case 5: return Finite(F.Width6dB);
@@ -158,6 +165,7 @@ const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t
 }
 
 std::string FormatFigure(double Value) {
+  if (Value == 0) Value = 0;  // -0, as a scalloping loss of exactly 0 dB comes out
   char Text[64];
   const auto End = std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::general, CsvDigits).ptr;
   std::string Result(Text, End);
@@ -174,6 +182,22 @@ std::string FormatFigure(double Value) {
   if (Value == 0) Significant = 1;
   if (Result.find('.') == std::string::npos && Significant < CsvDigits) Result += '.';
   Result.append(static_cast<std::size_t>(std::max(0, CsvDigits - Significant)), '0');
+  return Result;
+}
+
+std::string FormatTableFigure(double Value, int Decimals, const std::string& DecimalSeparator) {
+  char Text[FixedRoom];
+  const auto End = std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::fixed, Decimals).ptr;
+  const std::string Fixed(Text, End);
+  const bool Negative = Fixed.front() == '-' && Fixed.find_first_of("123456789") != std::string::npos;
+  std::string Result = Negative ? Minus : std::string();
+  for (const char Ch : Fixed) {
+    if (Ch == '-') continue;
+    if (Ch == '.')
+      Result += DecimalSeparator;
+    else
+      Result += Ch;
+  }
   return Result;
 }
 

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "WindowFigures.h"
+#include "WindowTable.h"
 
-// The windows, in the order and with the captions of the Window box.
-constexpr int WindowCount = 7;
+// The windows the table lists, in the order and with the captions of the
+// Window box: the window table's specified entries.
+constexpr int WindowCount = SpecifiedWindowCount;
 extern const std::array<const char*, WindowCount> WindowCaptions;
 
 struct TWindowRow {
@@ -77,8 +79,13 @@ private:
 };
 
 // A number as the CSV writes it: '.' as the decimal point whatever the
-// locale, 9 significant digits.
+// locale, 9 significant digits, ASCII '-' for a negative; zero is never "-0".
 std::string FormatFigure(double Value);
+// A number as the figures table shows it: Decimals digits after
+// DecimalSeparator, Latin digits whatever the locale (as the charts write
+// them), U+2212 MINUS SIGN for a negative and no sign on a value that
+// rounds to zero. Value must be finite; Decimals 0 to 17.
+std::string FormatTableFigure(double Value, int Decimals, const std::string& DecimalSeparator);
 // The header line and one line per window, each ended by '\n'; "none" where
 // a figure does not exist.
 std::string WindowFiguresCsv(const TWindowRows& Rows);

@@ -10,6 +10,7 @@ constexpr int CsvDigits = 9;
 constexpr std::size_t NumberRoom = 32;
 
 void AppendNumber(std::string& Text, double Value) {
+  if (Value == 0) Value = 0;  // never "-0": a windowed first sample of -0 reads 0
   char Buffer[NumberRoom];
   // to_chars ignores the C locale, so the point is always '.'.
   const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, CsvDigits).ptr;

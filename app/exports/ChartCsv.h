@@ -2,7 +2,8 @@
 // The text of a chart's data file: UTF-8, LF line ends, the two axis names
 // quoted on the first line, then one "x,y" line per point in the chart's
 // order, with '.' as the decimal point whatever the locale and nine
-// significant digits, enough to read every 32-bit value back unchanged.
+// significant digits, enough to read every 32-bit value back unchanged;
+// zero is "0", never "-0".
 // Plain C++.
 
 #include "ChartModel.h"

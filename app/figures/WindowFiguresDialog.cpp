@@ -7,18 +7,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "ChartMenu.h"
 #include "Generator.h"
 #include "QtCodes.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
+#include "TickLabelCache.h"
 #include "ZoomController.h"
 
 namespace {
@@ -31,14 +32,8 @@ const char* const ColumnTitles[FigureColumnCount] = {
     "First null\n(bins)", "Highest side\nlobe (dB)", "Side-lobe\nfall-off\n(dB/octave)", "Reading\non a line",
     "Reading\nhalf-way"};
 
-// How each column shows its numbers: the digits its accuracy carries.
-struct TColumnFormat {
-  char Format;
-  int Precision;
-};
-const TColumnFormat ColumnFormats[FigureColumnCount] = {
-    {'f', 0}, {'f', 5}, {'f', 5}, {'f', 4}, {'f', 3}, {'f', 3}, {'f', 2},
-    {'f', 2}, {'f', 3}, {'f', 2}, {'f', 1}, {'f', 5}, {'f', 5}};
+// How many decimals each column shows: the digits its accuracy carries.
+const int ColumnDecimals[FigureColumnCount] = {0, 5, 5, 4, 3, 3, 2, 2, 3, 2, 1, 5, 5};
 
 // The response chart.
 constexpr double ResponseBins = TWindowFigureCache::ResponseBins;
@@ -56,11 +51,10 @@ constexpr int ChartMinHeight = 300;
 
 QString ColumnText(int Column) { return QString::fromUtf8(ColumnTitles[Column]).replace('\n', ' '); }
 
+// In the user's decimal separator with the charts' Latin digits.
 QString FigureText(const std::optional<double>& Value, int Column) {
   if (!Value) return QStringLiteral("none");
-  QLocale Locale = QLocale::system();
-  Locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return Locale.toString(*Value, ColumnFormats[Column].Format, ColumnFormats[Column].Precision);
+  return QString::fromStdString(FormatTableFigure(*Value, ColumnDecimals[Column], LocaleDecimalSeparator()));
 }
 
 // An entry of the legend below the chart: a dash in the colour on black, then the text.
@@ -78,6 +72,20 @@ void AddLine(TTechGraph& Chart, double X0, double Y0, double X1, double Y1, TCol
 }
 
 double Shown(double Level) { return Level > LevelFloor ? Level : LevelFloor; }
+
+constexpr int Width3dBColumn = 4;
+constexpr int SideLobeColumn = 9;
+
+// What a screen reader hears of the response chart: the title (window and
+// padding), then the two figures its lines stand for, as the table writes them:
+//   "Hanning at zero padding 1024; 3 dB width 1.441 bins; highest side lobe −31.47 dB".
+QString ResponseDescription(const QString& Title, const TWindowFigures& Figures) {
+  const auto Figure = [](const TFigure& Value, int Column, const char* Unit) {
+    return Value && std::isfinite(*Value) ? FigureText(Value, Column) + QLatin1String(Unit) : QStringLiteral("none");
+  };
+  return QStringLiteral("%1; 3 dB width %2; highest side lobe %3")
+      .arg(Title, Figure(Figures.Width3dB, Width3dBColumn, " bins"), Figure(Figures.HighestSideLobe, SideLobeColumn, " dB"));
+}
 
 }  // namespace
 
@@ -214,8 +222,9 @@ void TWindowFiguresDialog::DrawResponse() {
   C.ClearXY();
   C.ClearSeries();
   const QString Window = QString::fromUtf8(WindowCaptions[FWindow]);
-  C.SetTitle(FKeptOnly ? QStringLiteral("%1 over the %2 kept samples").arg(Window).arg(FKept)
-                       : QStringLiteral("%1 at zero padding %2").arg(Window).arg(FKept));
+  const QString Title = FKeptOnly ? QStringLiteral("%1 over the %2 kept samples").arg(Window).arg(FKept)
+                                  : QStringLiteral("%1 at zero padding %2").arg(Window).arg(FKept);
+  C.SetTitle(Title);
   C.SetXMin(-ResponseBins);
   C.SetXMax(ResponseBins);
   C.SetXTicks(XTicks);
@@ -244,6 +253,8 @@ void TWindowFiguresDialog::DrawResponse() {
     C.AddSeries(4, clWhite, psSolid, 1, pmCopy, clBlack, bsClear);
   }
   C.EndUpdate();
+  const QString Description = ResponseDescription(Title, Figures);
+  if (C.accessibleDescription() != Description) C.setAccessibleDescription(Description);
 }
 
 void TWindowFiguresDialog::RowSelected(int Row) {
@@ -254,7 +265,7 @@ void TWindowFiguresDialog::RowSelected(int Row) {
 }
 
 QString TWindowFiguresDialog::TableText() const {
-  QStringList Lines;
+  QStringList Lines = {Caption->text()};
   QStringList Fields;
   for (int Column = 0; Column < FigureColumnCount; ++Column) Fields << ColumnText(Column);
   Lines << Fields.join('\t');

@@ -40,7 +40,8 @@ public:
 
   // Shows the dialog, or brings it to the front, with the table focused.
   void Open();
-  // The table as tab-separated text: the header line, then one line a window.
+  // The table as tab-separated text: the caption ("Zero padding 128 of 1024
+  // samples"), the header line, then one line a window.
   QString TableText() const;
   void CopyTable();
 

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
 
 #include "Generator.h"
 #include "Version.h"
@@ -67,13 +69,31 @@ QString HelpText(const QCommandLineParser& Parser, const QString& Program) {
 // generator does it.
 TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd) {
   if (!Figures)
-    return {TCommandLine::Fail, QStringLiteral("%1: --zero-padding goes with --window-figures\n").arg(Program),
+    return {TCommandLine::Fail, QStringLiteral("%1: --zero-padding goes with --window-figures\n").arg(Program), {},
             UsageError};
   std::int32_t Z = TaperLength;
   if (ZeroPadd && !TryStrToInt(ZeroPadd->toStdString(), Z))
     return {TCommandLine::Fail,
-            QStringLiteral("%1: the zero padding '%2' is not a whole number\n").arg(Program, *ZeroPadd), UsageError};
-  return {TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), 0};
+            QStringLiteral("%1: the zero padding '%2' is not a whole number\n").arg(Program, *ZeroPadd), {},
+            UsageError};
+  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), {}, 0};
+  const int Kept = KeptSamples(Z, TaperLength);
+  if (Kept != Z) Answer.Notice = QStringLiteral("%1: zero padding %2 taken as %3\n").arg(Program).arg(Z).arg(Kept);
+  return Answer;
+}
+
+// The first of our options given more than once (under any of its names),
+// or an empty text.
+QString RepeatedOption(const QCommandLineParser& Parser, const std::initializer_list<const QCommandLineOption*>& Ours) {
+  const QStringList Given = Parser.optionNames();
+  for (const QCommandLineOption* Option : Ours) {
+    qsizetype Count = 0;
+    for (const QString& Name : Option->names()) Count += Given.count(Name);
+    if (Count > 1)  // named by its long name
+      return *std::max_element(Option->names().cbegin(), Option->names().cend(),
+                               [](const QString& A, const QString& B) { return A.size() < B.size(); });
+  }
+  return {};
 }
 
 }  // namespace
@@ -112,12 +132,17 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
   const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
   if (!Parser.parse(Arguments))
     return {TCommandLine::Fail,
-            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()),
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
+            UsageError};
+  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding});
+  if (!Repeated.isEmpty())
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
             UsageError};
   if (Parser.isSet(Help))
-    return {TCommandLine::Print, HelpText(Parser, Program), 0};
+    return {TCommandLine::Print, HelpText(Parser, Program), {}, 0};
   if (Parser.isSet(Version))
-    return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), 0};
+    return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
   // One setup file to open, and only when the window starts.
   const QStringList Files = Parser.positionalArguments();
   const bool Answers = Parser.isSet(Figures) || Parser.isSet(ZeroPadding);
@@ -125,7 +150,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Fail,
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
                 .arg(Program, Files.at(Answers ? 0 : 1)),
-            UsageError};
+            {}, UsageError};
   if (Answers) {
     const QString Z = Parser.value(ZeroPadding);
     return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);

@@ -19,6 +19,7 @@ namespace {
 
 // Answers --help and --version (or a wrong option) without a display.
 int Answer(const TCommandLine& Line) {
+  std::fputs(Line.Notice.toLocal8Bit().constData(), stderr);
   std::FILE* Stream = Line.Action == TCommandLine::Print ? stdout : stderr;
   std::fputs(Line.Text.toLocal8Bit().constData(), Stream);
   return Line.ExitCode;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFrame>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +41,31 @@ void NameValue(QLineEdit* Edit, TUpDown* Spinner, const QString& Quantity) {
   Spinner->UpButton()->setAccessibleName(Quantity + QStringLiteral(" up"));
   Spinner->DownButton()->setAccessibleName(Quantity + QStringLiteral(" down"));
 }
+
+// A control explained: its tooltip, which is also its description for a
+// screen reader, shown over its label too.
+void Explain(QWidget* Control, QLabel* Label, const QString& Text) {
+  Control->setToolTip(Text);
+  Control->setAccessibleDescription(Text);
+  if (Label) Label->setToolTip(Text);
+}
+
+// A label's mnemonic brings its control into view as well as focusing it,
+// as Alt+1 does, when the settings column is scrolled.
+class TBuddyInView : public QObject {
+public:
+  TBuddyInView(QLabel* Label, QScrollArea* Scroll) : QObject(Label), FScroll(Scroll) { Label->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Shortcut)
+      if (QWidget* Buddy = static_cast<QLabel*>(Watched)->buddy()) FScroll->ensureWidgetVisible(Buddy);
+    return false;
+  }
+
+private:
+  QScrollArea* FScroll;
+};
 
 struct TPaneButtonName {
   QToolButton* Button;
@@ -144,18 +171,24 @@ void TTestForm::SetAccessibleNames() {
     Named(Plan.DC, "DC");
   }
   NameValue(FreqDivide, UpDown1, QStringLiteral("Divide frequency"));
-  FreqDivide->setAccessibleDescription(QStringLiteral("Divides every sine frequency"));
   NameValue(ZeroPadd, UpDown5, QStringLiteral("Zero padding"));
-  ZeroPadd->setAccessibleDescription(QStringLiteral("Samples kept before the rest is set to zero"));
   // On Linux a screen reader names a field by the label beside it, and a
-  // combo box by its current item, so the labels point at their fields.
+  // combo box by its current item, so the labels point at their fields;
+  // their mnemonics go there too.
   WindowBox->setAccessibleName(QStringLiteral("Window"));
   Label1->setBuddy(WindowBox);
   Label2->setBuddy(FreqDivide);
   Label15->setBuddy(ZeroPadd);
+  for (QLabel* Label : {Label1, Label2, Label15}) new TBuddyInView(Label, FAdded.SettingsScroll);
+  Explain(WindowBox, Label1,
+          QStringLiteral("Multiplies the signal by one of seven window functions before the transform; "
+                         "the time pane shows the windowed signal"));
+  Explain(FreqDivide, Label2, QStringLiteral("Divides every sine frequency"));
+  Explain(ZeroPadd, Label15, QStringLiteral("Keeps this many leading samples and sets the rest to zero"));
+  Explain(FAdded.KeptSamplesBox, nullptr,
+          QStringLiteral("Lays the window over the kept samples alone, at their length, and leaves the zeros after them"));
   TiedFrequency->setAccessibleDescription(QStringLiteral("Signals 2 and 3 at twice and three times frequency 1"));
   PhaseBox->setAccessibleDescription(QStringLiteral("Raises the last sample by 0.001"));
-  FAdded.KeptSamplesBox->setAccessibleDescription(QStringLiteral("The window covers only the samples the zero padding keeps"));
 
   // Named by their captions, "Run" following its caption to "Stop".
   MarkStateButton(SpeedButtonDisplay, [this] { return Panel1->isHidden(); });
@@ -243,7 +276,8 @@ void TTestForm::MarkInvalidEntry(bool Ok) {
     QPalette Palette = Edit->palette();
     Palette.setColor(QPalette::Text, Marked ? QColor(Qt::red) : Panel3->palette().color(QPalette::Text));
     Edit->setPalette(Palette);
-    Edit->setAccessibleDescription(Marked ? QStringLiteral("not a whole number") : QString());
+    // Unmarked, an edit is described by its explanation again.
+    Edit->setAccessibleDescription(Marked ? QStringLiteral("not a whole number") : Edit->toolTip());
   }
   FInvalidEdit = Invalid;
 }

@@ -358,8 +358,10 @@ void TTestForm::BuildSignalTypeGroup() {
   FAdded.SignalTypeItems->button(stSinus)->setChecked(true);
 }
 
+// The three labels carry mnemonics (Alt+W, Alt+D, Alt+Z) to the controls
+// they name; the texts shown are "Window:", "Divide freq." and "Zero padding".
 void TTestForm::BuildWindowAndPadding() {
-  Label1 = MakeLabel("Window:", 16, 472, Panel3);
+  Label1 = MakeLabel("&Window:", 16, 472, Panel3);
   WindowBox = new QComboBox(Panel3);
   WindowBox->setGeometry(16, 492, 137, 24);
   for (const char* Caption : WindowCaptions) WindowBox->addItem(Caption);
@@ -370,10 +372,10 @@ void TTestForm::BuildWindowAndPadding() {
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
   ShowReadOnly(FreqDivide);
   UpDown1 = Attach(FreqDivide, 1, 100, 1);
-  Label2 = MakeLabel("Divide freq.", 88, 538, Panel3);
+  Label2 = MakeLabel("Divi&de freq.", 88, 538, Panel3);
   ZeroPadd = MakeEdit("1024", 20, 562, 41, 0, Panel3);
   UpDown5 = Attach(ZeroPadd, 1, 1024, 1024);
-  Label15 = MakeLabel("Zero padding", 88, 570, Panel3);
+  Label15 = MakeLabel("&Zero padding", 88, 570, Panel3);
   FAdded.KeptSamplesBox = new QCheckBox("Window the kept samples", Panel3);
   FAdded.KeptSamplesBox->setGeometry(20, 589, 240, 17);
 }
