@@ -125,6 +125,9 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                        QStringLiteral("Z"));
   Parser.addOption(ZeroPadding);
   DeclareQtOptions(Parser);
+  Parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A setup file (.quenzel), or a PNG picture Quenzel saved, to open."),
+                               QStringLiteral("[FILE]"));
 
   const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
   if (!Parser.parse(Arguments))
@@ -140,14 +143,19 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Print, HelpText(Parser, Program), {}, 0};
   if (Parser.isSet(Version))
     return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
-  if (!Parser.positionalArguments().isEmpty())
+  // One setup file to open, and only when the window starts.
+  const QStringList Files = Parser.positionalArguments();
+  const bool Answers = Parser.isSet(Figures) || Parser.isSet(ZeroPadding);
+  if (Files.size() > (Answers ? 0 : 1))
     return {TCommandLine::Fail,
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
-                .arg(Program, Parser.positionalArguments().first()),
+                .arg(Program, Files.at(Answers ? 0 : 1)),
             {}, UsageError};
-  if (Parser.isSet(Figures) || Parser.isSet(ZeroPadding)) {
+  if (Answers) {
     const QString Z = Parser.value(ZeroPadding);
     return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
   }
-  return {};
+  TCommandLine Start;
+  if (!Files.isEmpty()) Start.File = Files.first();
+  return Start;
 }
