@@ -56,6 +56,7 @@ TMeasurementsDialog::TMeasurementsDialog(QWidget* Owner) : QDialog(Owner) {
   Layout->addWidget(Buttons);
   resize(560, 460);
   Show(TMeasurements{});
+  Table->resizeColumnToContents(0);
 }
 
 // The cells are rewritten in place, so a screen reader keeps its row.

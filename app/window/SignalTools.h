@@ -22,7 +22,7 @@ class QWidget;
 class TImpairmentsDialog;
 class TMeasurementsDialog;
 class TSpectrumMeter;
-struct TSpectrum;
+class TSpectrum;
 
 // What the tools ask of the window.
 struct TSignalToolsLinks {
