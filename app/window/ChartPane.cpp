@@ -56,7 +56,8 @@ void TChartPane::AddAverageMenu(QMenu& Items) {
   Depths->setEnabled(ShowsSpectrum());
   auto* Group = new QActionGroup(Depths);
   for (int Depth : AverageDepths) {
-    QAction* Item = Depths->addAction(Depth == 1 ? QStringLiteral("Off") : QString::number(Depth));
+    // Each keyed by its first digit: &4, &16, &64.
+    QAction* Item = Depths->addAction(Depth == 1 ? QStringLiteral("&Off") : QStringLiteral("&%1").arg(Depth));
     Item->setCheckable(true);
     Item->setChecked(FAverage.Depth() == Depth);
     Group->addAction(Item);
@@ -72,6 +73,7 @@ void TChartPane::SetAverageDepth(int Depth) {
 void TChartPane::AddPaneItems(QMenu& Items) {
   AddViewMenu(Items, FButtons);
   AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  AddAverageMenu(Items);
   Items.addSeparator();
   QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
   Reset->setEnabled(FChart->Zoomed());
