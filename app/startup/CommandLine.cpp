@@ -7,6 +7,10 @@
 #include <initializer_list>
 
 #include "Generator.h"
+#include "MeasurementTable.h"
+#include "SetupMeasure.h"
+#include "SetupReader.h"
+#include <QFile>
 #include "Version.h"
 #include "WindowFigureTable.h"
 
@@ -96,6 +100,25 @@ QString RepeatedOption(const QCommandLineParser& Parser, const std::initializer_
   return {};
 }
 
+// --measure: the measurements of a setup's signal as CSV.
+TCommandLine MeasureAnswer(const TSetup& Setup) {
+  return {TCommandLine::Print, QString::fromStdString(MeasurementsCsv(MeasureSetup(Setup))), {}, 0};
+}
+
+// --measure FILE: the setup file's signal measured, or why the file is refused.
+TCommandLine MeasureFileAnswer(const QString& Program, const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly))
+    return {TCommandLine::Fail, QStringLiteral("%1: %2: %3\n").arg(Program, Path, File.errorString()), {}, UsageError};
+  const QByteArray Text = File.readAll();
+  const TSetupReading Reading = ReadSetup(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())));
+  if (!Reading.Setup)
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: %2\n").arg(Program, QString::fromStdString(SetupErrorText(Path.toStdString(), Reading.Error))),
+            {}, UsageError};
+  return MeasureAnswer(*Reading.Setup);
+}
+
 }  // namespace
 
 QStringList ArgumentList(int Count, const char* const Values[]) {
@@ -124,6 +147,10 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                        QStringLiteral("The zero padding Z for --window-figures (1024 if not given)."),
                                        QStringLiteral("Z"));
   Parser.addOption(ZeroPadding);
+  const QCommandLineOption Measure(QStringLiteral("measure"),
+                                   QStringLiteral("Prints the measurements of the start signal (SNR, THD, SINAD, SFDR, "
+                                                  "ENOB, noise floor, harmonics) as CSV."));
+  Parser.addOption(Measure);
   DeclareQtOptions(Parser);
   Parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A setup file (.quenzel), or a PNG picture Quenzel saved, to open."),
@@ -134,7 +161,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Fail,
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
             UsageError};
-  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding});
+  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Measure});
   if (!Repeated.isEmpty())
     return {TCommandLine::Fail,
             QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
@@ -151,6 +178,11 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
                 .arg(Program, Files.at(Answers ? 0 : 1)),
             {}, UsageError};
+  if (Parser.isSet(Measure) && Answers)
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: --measure goes without --window-figures and --zero-padding\n").arg(Program), {},
+            UsageError};
+  if (Parser.isSet(Measure)) return Files.isEmpty() ? MeasureAnswer(TSetup{}) : MeasureFileAnswer(Program, Files.first());
   if (Answers) {
     const QString Z = Parser.value(ZeroPadding);
     return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
