@@ -1,6 +1,6 @@
 #include "ChartMenu.h"
 
-#include "DeviceMap.h"
+#include "ChartLimits.h"
 #include "TechGraph.h"
 
 #include <QAction>

@@ -232,7 +232,7 @@ void TTestForm::UpdateChartAccessibility(TChartPane& Pane) {
   }
   const std::int64_t Now = FHooks.Clock();
   if (!Pane.DescriptionPace().MayTell(Now, Timer->isActive())) return;
-  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const QString& {
+  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const std::string& {
     return Chart->TickLabelText(Precision, Value);
   };
   const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),
