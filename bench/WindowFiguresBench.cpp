@@ -32,7 +32,7 @@ void BM_TaperFigures(benchmark::State& State) {
   AnalysisTaper(static_cast<int>(State.range(0)), TaperLength, false, Taper);
   for (auto _ : State) benchmark::DoNotOptimize(TaperFigures(Taper));
 }
-BENCHMARK(BM_TaperFigures)->DenseRange(0, WindowCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaperFigures)->DenseRange(0, WindowTableSize() - 1)->Unit(benchmark::kMicrosecond);
 
 // One window's response, 1025 levels, beside a table already computed.
 void BM_Response(benchmark::State& State) {

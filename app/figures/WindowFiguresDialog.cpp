@@ -20,6 +20,7 @@
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "TickLabelCache.h"
+#include "WindowLabels.h"
 #include "ZoomController.h"
 
 namespace {
@@ -124,7 +125,7 @@ TWindowFiguresDialog::TWindowFiguresDialog(QWidget* Owner, std::function<void(co
 }
 
 void TWindowFiguresDialog::BuildTable() {
-  Table = new QTableWidget(WindowCount, FigureColumnCount, this);
+  Table = new QTableWidget(WindowTableSize(), FigureColumnCount, this);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -137,9 +138,9 @@ void TWindowFiguresDialog::BuildTable() {
     Header->setToolTip(QString::fromUtf8(FigureColumns[Column].Definition));
     Table->setHorizontalHeaderItem(Column, Header);
   }
-  for (int Row = 0; Row < WindowCount; ++Row)
+  for (int Row = 0; Row < WindowTableSize(); ++Row)
     for (int Column = 0; Column < FigureColumnCount; ++Column) {
-      auto* Cell = new QTableWidgetItem(Column == 0 ? QString::fromUtf8(WindowCaptions[Row]) : QString());
+      auto* Cell = new QTableWidgetItem(Column == 0 ? QString::fromUtf8(WindowCaption(Row)) : QString());
       Cell->setTextAlignment(Column == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
       Table->setItem(Row, Column, Cell);
     }
@@ -165,8 +166,10 @@ void TWindowFiguresDialog::BuildChart(const std::function<void(const QString&)>&
   if (Message) ChartMenu->SetMessageHandler(Message);
 }
 
-void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
-  FWantedWindow = std::clamp(Window, 0, WindowCount - 1);
+void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly,
+                                    const TWindowParameters& Parameters) {
+  FWantedWindow = std::clamp(Window, 0, WindowTableSize() - 1);
+  FWantedParameters = Parameters;
   FWantedKept = KeptSamples(ZeroPadd, TaperLength);
   FWantedKeptOnly = KeptOnly;
   if (isVisible()) ApplyState();
@@ -174,8 +177,11 @@ void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool Kept
 
 // A hidden dialog computes nothing; it catches up when it opens.
 void TWindowFiguresDialog::ApplyState() {
-  if (FWantedWindow == FWindow && FWantedKept == FKept && FWantedKeptOnly == FKeptOnly) return;
-  const bool NewTaper = FWantedKept != FKept || FWantedKeptOnly != FKeptOnly;
+  if (FWantedWindow == FWindow && FWantedKept == FKept && FWantedKeptOnly == FKeptOnly &&
+      FWantedParameters == FParameters)
+    return;
+  const bool NewTaper = FWantedKept != FKept || FWantedKeptOnly != FKeptOnly || FWantedParameters != FParameters;
+  FParameters = FWantedParameters;
   FWindow = FWantedWindow;
   FKept = FWantedKept;
   FKeptOnly = FWantedKeptOnly;
@@ -196,15 +202,15 @@ void TWindowFiguresDialog::Open() {
 
 void TWindowFiguresDialog::FillTable() {
   Caption->setText(QStringLiteral("Zero padding %1 of %2 samples").arg(FKept).arg(TaperLength));
-  const TWindowRows& Rows = FCache.Rows(FKept, FKeptOnly);
-  for (int Row = 0; Row < WindowCount; ++Row)
+  const TWindowRows& Rows = FCache.Rows(FKept, FKeptOnly, FParameters);
+  for (int Row = 0; Row < WindowTableSize(); ++Row)
     for (int Column = 1; Column < FigureColumnCount; ++Column)
       Table->item(Row, Column)->setText(FigureText(FigureValue(Rows[Row], Column), Column));
   Table->resizeColumnsToContents();
   Table->resizeRowsToContents();
   // Every cell in view, no scrolling: the header, seven rows, all columns.
   int Height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
-  for (int Row = 0; Row < WindowCount; ++Row) Height += Table->rowHeight(Row);
+  for (int Row = 0; Row < WindowTableSize(); ++Row) Height += Table->rowHeight(Row);
   Table->setFixedHeight(Height);
   int Width = 2 * Table->frameWidth();
   for (int Column = 0; Column < FigureColumnCount; ++Column) Width += Table->columnWidth(Column);
@@ -215,13 +221,14 @@ void TWindowFiguresDialog::FillTable() {
 // and the ENBW rectangle (0 dB high, ENBW wide, centred on 0), each within
 // the chart's ranges.
 void TWindowFiguresDialog::DrawResponse() {
-  const std::vector<double>& Levels = FCache.Response(FWindow, FKept, FKeptOnly);
-  const TWindowFigures& Figures = FCache.Rows(FKept, FKeptOnly)[FWindow].Figures;
+  const double Parameter = FCache.Rows(FKept, FKeptOnly, FParameters)[FWindow].Parameter;
+  const std::vector<double>& Levels = FCache.Response(FWindow, FKept, FKeptOnly, Parameter);
+  const TWindowFigures& Figures = FCache.Rows(FKept, FKeptOnly, FParameters)[FWindow].Figures;
   TTechGraph& C = *Chart;
   C.BeginUpdate();
   C.ClearXY();
   C.ClearSeries();
-  const QString Window = QString::fromUtf8(WindowCaptions[FWindow]);
+  const QString Window = QString::fromStdString(WindowTitle(FWindow, Parameter, LocaleDecimalSeparator()));
   const QString Title = FKeptOnly ? QStringLiteral("%1 over the %2 kept samples").arg(Window).arg(FKept)
                                   : QStringLiteral("%1 at zero padding %2").arg(Window).arg(FKept);
   C.SetTitle(Title);
@@ -269,7 +276,7 @@ QString TWindowFiguresDialog::TableText() const {
   QStringList Fields;
   for (int Column = 0; Column < FigureColumnCount; ++Column) Fields << ColumnText(Column);
   Lines << Fields.join('\t');
-  for (int Row = 0; Row < WindowCount; ++Row) {
+  for (int Row = 0; Row < WindowTableSize(); ++Row) {
     Fields.clear();
     for (int Column = 0; Column < FigureColumnCount; ++Column) Fields << Table->item(Row, Column)->text();
     Lines << Fields.join('\t');

@@ -36,7 +36,8 @@ public:
   // generation (raised and limited as the generator does) and whether the
   // window covers only the kept samples. Shown, the dialog follows at once;
   // hidden, when it next opens.
-  void SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
+  // Parameters: each adjustable window's, as the main window keeps them.
+  void SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly = false, const TWindowParameters& Parameters = {});
 
   // Shows the dialog, or brings it to the front, with the table focused.
   void Open();
@@ -74,5 +75,7 @@ private:
   int FWantedWindow = 0;  // what the main window last told
   int FWantedKept = TaperLength;
   bool FWantedKeptOnly = false;
+  TWindowParameters FParameters;  // what the table shows
+  TWindowParameters FWantedParameters;
   bool FSelecting = false;  // the program is selecting a row, not the user
 };

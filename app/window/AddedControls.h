@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class TSettingsScroll;
+class TWindowChoice;
 class TWindowFiguresDialog;
 
 struct TAddedControls {
@@ -16,6 +17,7 @@ struct TAddedControls {
   QButtonGroup* SignalTypeItems = nullptr;    // SignalTypeGroup's items; item index = button id
   QPushButton* FiguresButton = nullptr;       // "Figures…", opens the window figures
   QCheckBox* KeptSamplesBox = nullptr;        // "Window the kept samples"
+  TWindowChoice* WindowChoice = nullptr;      // the Window box's items and the parameter edit
   QLabel* StatusPanel = nullptr;              // the status bar's only panel
   QPointer<TWindowFiguresDialog> FiguresDialog;  // made on first use
 };
