@@ -188,4 +188,23 @@ TEST(WindowFigureTable, TradeOffCurveRunsOverTheParameterRange) {
   EXPECT_EQ(&Cache.Curve(Kaiser, 1024), &Curve);
 }
 
+// Sorting by a figure: rows without it last in both directions, ties in
+// the table's order, a second direction the reverse of the first.
+TEST(WindowFigureTable, SortsByAColumnWithTheMissingLast) {
+  TWindowRows Rows(4);
+  const double Enbw[] = {1.5, 3.0, 1.5, 2.0};
+  for (int Row = 0; Row < 4; ++Row) {
+    Rows[Row].Window = Row;
+    Rows[Row].Figures.Enbw = Enbw[Row];
+  }
+  Rows[1].Figures.FirstNull = 4.0;
+  Rows[3].Figures.FirstNull = 2.0;
+  constexpr int EnbwColumn = 3, FirstNullColumn = 8;
+  EXPECT_EQ(SortedWindows(Rows, EnbwColumn, true), (std::vector<int>{0, 2, 3, 1}));
+  EXPECT_EQ(SortedWindows(Rows, EnbwColumn, false), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, FirstNullColumn, true), (std::vector<int>{3, 1, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, FirstNullColumn, false), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, 0, true), (std::vector<int>{0, 1, 2, 3}));
+}
+
 }  // namespace

@@ -25,6 +25,8 @@
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
 #include "TickLabelCache.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
 #include "WindowFiguresDialog.h"
 
 namespace {
@@ -65,7 +67,23 @@ TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTable
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 1024 of 1024 samples");
   EXPECT_EQ(Form->AddedControls().FiguresButton->text(), QString::fromUtf8("Figures\u2026"));
   EXPECT_EQ(Form->AddedControls().FiguresButton->geometry(), QRect(170, 492, 93, 24));
-  for (int Row = 0; Row < Form->WindowBox->count(); ++Row) EXPECT_EQ(Cell(Row, 0), Form->WindowBox->itemText(Row));
+  // Every window of the table in its order, adjustable ones named with
+  // their parameter, each group after the seven under a header that
+  // cannot be chosen (39 rows and 3 headers, where there were 7 rows).
+  ASSERT_EQ(Dialog->Table->rowCount(), WindowTableSize() + 3);
+  for (int Window = 0; Window < WindowTableSize(); ++Window) {
+    EXPECT_EQ(Dialog->WindowAt(Dialog->RowOf(Window)), Window);
+    EXPECT_EQ(Cell(Dialog->RowOf(Window), 0), QString::fromStdString(WindowTitle(Window, DefaultParameter, LocaleDecimalSeparator())));
+    if (Window > 0) {
+      EXPECT_GT(Dialog->RowOf(Window), Dialog->RowOf(Window - 1));
+    }
+  }
+  for (int Row : {7, 18, 36}) {
+    EXPECT_EQ(Dialog->WindowAt(Row), -1);
+    EXPECT_FALSE(Dialog->Table->item(Row, 0)->flags() & Qt::ItemIsSelectable) << Row;
+  }
+  EXPECT_EQ(Cell(7, 0), "Low side lobes");
+  EXPECT_EQ(Cell(36, 0), "Adjustable");
   EXPECT_EQ(Dialog->Table->horizontalHeaderItem(EnbwColumn)->toolTip().left(26), "Equivalent noise bandwidth");
 
   Dialog->close();
@@ -116,11 +134,12 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 2 of 1024 samples");
 
   // Rectangular at Z 2: no null, so no side-lobe line; the response, the
-  // -3 dB line and the ENBW rectangle, every level within the Y range.
+  // -3 dB line and the ENBW rectangle, every level within the Y range. Two
+  // kept samples widen the lobes 512 times: the chart spans half the samples.
   const TTechGraph& Chart = *Dialog->Chart;
   EXPECT_EQ(Chart.SeriesCount(), 3);
-  EXPECT_EQ(Chart.XMin(), -16);
-  EXPECT_EQ(Chart.XMax(), 16);
+  EXPECT_EQ(Chart.XMin(), -512);
+  EXPECT_EQ(Chart.XMax(), 512);
   EXPECT_EQ(Chart.YMin(), -120);
   EXPECT_EQ(Chart.YMax(), 20);
   EXPECT_EQ(Chart.XTicks(), 8);
@@ -136,7 +155,7 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
     EXPECT_LE(Point.Y, 20);
   }
   EXPECT_EQ(Points[1025].Y, -3.0);
-  EXPECT_EQ(Points[1027].X, -16.0) << "the ENBW rectangle, 512 bins wide, is cut at the chart's edges";
+  EXPECT_EQ(Points[1027].X, -256.0) << "the ENBW rectangle, 512 bins wide";
 }
 
 TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) {
@@ -149,6 +168,9 @@ TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) 
   EXPECT_NEAR(Points[512].Y, 0.0, 1e-9);
   EXPECT_NEAR(Points[512 + 16].Y, -3.9224, 1e-4) << "half a bin: the scalloping loss";
   EXPECT_EQ(Points[512 + 32].Y, -120.0) << "the null at one bin";
+  EXPECT_NEAR(Points[1025].X, -0.4421, 2e-4) << "the -3 dB line spans the main lobe";
+  EXPECT_NEAR(Points[1026].X, 0.4421, 2e-4);
+  EXPECT_EQ(Dialog->Chart->SeriesName(1), "\u22123 dB width 0" + LocaleDecimalSeparator() + "884 bins");
   EXPECT_NEAR(Points[1027].Y, -13.2614, 1e-4) << "the highest side lobe";
   EXPECT_NEAR(Points[1029].X, -0.5, 1e-12) << "ENBW 1: from -0.5 to 0.5";
   EXPECT_NEAR(Points[1031].X, 0.5, 1e-12);
@@ -170,18 +192,18 @@ TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {
     if (Way == 0) QTest::keyClick(Dialog->Table, Qt::Key_C, Qt::ControlModifier);
     if (Way == 1) QTest::mouseClick(Dialog->CopyButton, Qt::LeftButton);
     QStringList Lines = QApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(Lines.size(), 10) << "caption, header, seven rows and the last line's end";
+    ASSERT_EQ(Lines.size(), WindowTableSize() + 3) << "caption, header, a row a window and the last line's end";
     EXPECT_EQ(Lines.takeLast(), "");
     EXPECT_EQ(Lines.takeFirst(), "Zero padding 1024 of 1024 samples");
     const QStringList Header = Lines.takeFirst().split('\t');
     ASSERT_EQ(Header.size(), 13);
     EXPECT_EQ(Header[0], "Window");
     EXPECT_EQ(Header[7], "Worst-case processing loss (dB)");
-    for (int Row = 0; Row < 7; ++Row) {
-      const QStringList Fields = Lines[Row].split('\t');
+    for (int Window = 0; Window < WindowTableSize(); ++Window) {
+      const QStringList Fields = Lines[Window].split('\t');
       ASSERT_EQ(Fields.size(), 13);
-      EXPECT_EQ(Fields[0], Form->WindowBox->itemText(Row));
-      EXPECT_EQ(Fields[EnbwColumn], Cell(Row, EnbwColumn));
+      EXPECT_EQ(Fields[0], Cell(Dialog->RowOf(Window), 0));
+      EXPECT_EQ(Fields[EnbwColumn], Cell(Dialog->RowOf(Window), EnbwColumn));
     }
     EXPECT_EQ(Lines[0].split('\t')[SideLobeColumn], QString::fromUtf8("\u221213.26")) << "Rectangular's side lobe";
   }

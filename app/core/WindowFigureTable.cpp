@@ -211,6 +211,20 @@ const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::in
   return Points;
 }
 
+std::vector<int> SortedWindows(const TWindowRows& Rows, int Column, bool Ascending) {
+  std::vector<int> Order(Rows.size());
+  for (std::size_t Row = 0; Row < Rows.size(); ++Row) Order[Row] = static_cast<int>(Row);
+  if (Column < 1 || Column >= FigureColumnCount) return Order;
+  std::stable_sort(Order.begin(), Order.end(), [&](int A, int B) {
+    const std::optional<double> First = FigureValue(Rows[static_cast<std::size_t>(A)], Column);
+    const std::optional<double> Second = FigureValue(Rows[static_cast<std::size_t>(B)], Column);
+    if (!First || !Second) return First.has_value() && !Second.has_value();
+    return Ascending ? *First < *Second : *First > *Second;
+  });
+  for (int& Row : Order) Row = Rows[static_cast<std::size_t>(Row)].Window;
+  return Order;
+}
+
 std::string FormatFigure(double Value) {
   if (Value == 0) Value = 0;  // -0, as a scalloping loss of exactly 0 dB comes out
   char Text[64];

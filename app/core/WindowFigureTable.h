@@ -120,6 +120,11 @@ private:
   TWindowRows FRows;           // what Rows returned last
 };
 
+// The rows' windows in the order of column Column (1 to 12), ascending or
+// descending; rows without the figure come last either way, and equal
+// figures keep the table's order. Any other column: the table's order.
+std::vector<int> SortedWindows(const TWindowRows& Rows, int Column, bool Ascending);
+
 // A number as the CSV writes it: '.' as the decimal point whatever the
 // locale, 9 significant digits, ASCII '-' for a negative; zero is never "-0".
 std::string FormatFigure(double Value);
