@@ -20,6 +20,7 @@ constexpr int TradeOffTicks = 5;
 constexpr int ChartPrecision = 3;
 // A diamond's half size as a part of the axes' spans; the selected one is larger.
 constexpr double DiamondX = 1.0 / 110, DiamondY = 1.0 / 70, SelectedScale = 2.2;
+constexpr int SelectedWidth = 2;
 constexpr int PickReach = 8;  // pixels
 constexpr double SideLobeRounding = 20;  // dB: the trade-off's Y axis ends on a multiple
 
@@ -145,7 +146,7 @@ void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRow
     }
   if (CurvePoints > 1) Chart.AddSeries(CurvePoints, clAqua, psSolid, 1, pmCopy, clBlack, bsClear);
   const double Dx = (XMax - XMin) * DiamondX, Dy = (YMax - YMin) * DiamondY;
-  const auto Diamond = [&](const TWindowRow& Row, double Scale, TColor Color) {
+  const auto Diamond = [&](const TWindowRow& Row, double Scale, TColor Color, int Width) {
     const double Cx = *Row.Figures.Enbw, Cy = *Row.Figures.HighestSideLobe;
     const double Corners[5][2] = {{Cx - Dx * Scale, Cy}, {Cx, Cy + Dy * Scale}, {Cx + Dx * Scale, Cy},
                                   {Cx, Cy - Dy * Scale}, {Cx - Dx * Scale, Cy}};
@@ -153,13 +154,13 @@ void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRow
       Chart.AddX(Corner[0]);
       Chart.AddY(Corner[1]);
     }
-    Chart.AddSeries(5, Color, psSolid, 1, pmCopy, clBlack, bsClear);
+    Chart.AddSeries(5, Color, psSolid, Width, pmCopy, clBlack, bsClear);
   };
   for (const TWindowRow& Row : Rows)
-    if (OnChart(Row) && Row.Window != Selected) Diamond(Row, 1.0, clYellow);
+    if (OnChart(Row) && Row.Window != Selected) Diamond(Row, 1.0, clYellow, 1);
   // The selected one last, on top of any it covers.
   for (const TWindowRow& Row : Rows)
-    if (OnChart(Row) && Row.Window == Selected) Diamond(Row, SelectedScale, clRed);
+    if (OnChart(Row) && Row.Window == Selected) Diamond(Row, SelectedScale, clRed, SelectedWidth);
   Chart.EndUpdate();
 }
 

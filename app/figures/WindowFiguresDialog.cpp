@@ -328,7 +328,7 @@ void TWindowFiguresDialog::DrawCharts() {
   float Taper[TaperLength];
   AnalysisTaper(FWindow, FKept, FKeptOnly, Taper, Row.Parameter);
   DrawShapeChart(*ShapeChart, Title, Taper);
-  DrawTradeOffChart(*TradeOffChart, QStringLiteral("Every window at zero padding %1").arg(FKept), FRows, FWindow,
+  DrawTradeOffChart(*TradeOffChart, QStringLiteral("%1 among every window, zero padding %2").arg(Window).arg(FKept), FRows, FWindow,
                     FCache.Curve(FWindow, FKept, FKeptOnly));
 }
 
