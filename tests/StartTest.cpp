@@ -35,7 +35,9 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--style=windows", "-display", ":0"}, TCommandLine::Start, 0, ""},
       {{"quenzel", "--bogus"}, TCommandLine::Fail, 1, "Unknown option 'bogus'"},
       {{"quenzel", "-platform"}, TCommandLine::Fail, 1, "Missing value after '-platform'"},
-      {{"quenzel", "file.csv"}, TCommandLine::Fail, 1, "unexpected argument 'file.csv'"},
+      {{"quenzel", "lesson.quenzel"}, TCommandLine::Start, 0, ""},
+      {{"quenzel", "a.quenzel", "b.quenzel"}, TCommandLine::Fail, 1, "unexpected argument 'b.quenzel'"},
+      {{"quenzel", "--window-figures", "a.quenzel"}, TCommandLine::Fail, 1, "unexpected argument 'a.quenzel'"},
       {{"quenzel", "--window-figures", "--zero-padding", "1e3"}, TCommandLine::Fail, 1, "'1e3' is not a whole number\n"},
       {{"quenzel", "--window-figures", "--zero-padding="}, TCommandLine::Fail, 1, "'' is not a whole number\n"},
       {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
@@ -53,6 +55,8 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_EQ(Line.ExitCode, Case.ExitCode);
     EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
   }
+  EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen", "my lesson.quenzel"}).File, "my lesson.quenzel");
+  EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen"}).File, "");
   // A zero padding the generator raises or limits is said beside the table.
   const struct {
     const char* Given;
@@ -66,7 +70,7 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_EQ(Line.Notice, Padding.Notice) << Padding.Given;
   }
   const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
-  for (const char* Named : {"Quenzel 1.1", "--version", "--window-figures", "--zero-padding <Z>",
+  for (const char* Named : {"Quenzel 1.1", "[FILE]", "--version", "--window-figures", "--zero-padding <Z>",
                             "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
     EXPECT_TRUE(Help.contains(QLatin1String(Named))) << Named;
 }
@@ -102,7 +106,7 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
   EXPECT_EQ(Version.Err, "");
   const TRun Help = RunWithoutDisplay(Binary, {"--help"});
   EXPECT_EQ(Help.ExitCode, 0);
-  EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options]\nQuenzel 1.1: ")) << Help.Out.toStdString();
+  EXPECT_TRUE(Help.Out.startsWith("Usage: quenzel [options] [FILE]\nQuenzel 1.1: ")) << Help.Out.toStdString();
   EXPECT_TRUE(Help.Out.contains("--platform")) << "Qt's options beside ours";
   EXPECT_EQ(Help.Err, "");
 }

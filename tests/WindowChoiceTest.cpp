@@ -26,6 +26,9 @@
 #include "WindowChoice.h"
 #include "WindowFixture.h"
 #include "WindowTable.h"
+#include "ReferenceTraces.h"
+#include "Setup.h"
+#include "SetupReader.h"
 
 namespace {
 
@@ -184,6 +187,35 @@ TEST_F(WindowChoiceTest, BadParameterStopsTheCycleAndKeepsThePicture) {
   EXPECT_EQ(Choice().Edit->text(), "8.7");
   EXPECT_EQ(Status().text(), " Ok!");
   EXPECT_EQ(Status().palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// A setup's window parameter and each reference's reach the edit, the
+// analysis and the legends, and are captured back as they were.
+TEST_F(WindowChoiceTest, SetupsCarryTheParameterBothWays) {
+  const TSetupReading Reading = ReadSetup(R"(format = 1
+[window]
+name = "Kaiser"
+parameter = 5.25
+[panes.upper]
+references = [ { window = "DPSS", parameter = 4 }, { window = "Kaiser" } ]
+)");
+  ASSERT_TRUE(Reading.Setup) << SetupErrorText("test.quenzel", Reading.Error);
+  TSetup Setup = *Reading.Setup;
+  Form->ApplySetup(Setup);
+  const int Kaiser = FindWindow("Kaiser");
+  EXPECT_EQ(::WindowType, Kaiser);
+  EXPECT_EQ(Form->WindowBox->currentText(), "Kaiser");
+  EXPECT_EQ(Choice().Edit->text(), "5.25");
+  EXPECT_EQ(Samples(), Windowed(Kaiser, 5.25));
+  const TReferenceStore& Kept = Form->Pane(0).Traces().References;
+  ASSERT_EQ(Kept.Count(), 2);
+  const TReferenceStore::TShown Shown = Kept.ShownFor({"amplitude", false});
+  ASSERT_EQ(Shown.Count, 2);
+  EXPECT_EQ(Shown.Traces[0]->Legend, "DPSS (NW 4), zero padding 1024");
+  EXPECT_EQ(Shown.Traces[1]->Legend, "Kaiser (\u03b2 8.6), zero padding 1024") << "a reference without one: the default";
+  EXPECT_EQ(Form->CaptureSetup(), Setup);
+  Choice().Up->click();
+  EXPECT_EQ(Form->CaptureSetup().Window.Parameter, 5.3);
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ protected:
     Form.reset();
   }
 
+  // The window's size for a central widget and status bar of Client: the
+  // menu bar sits above them.
+  QSize WithMenuBar(QSize Client) const { return Client + QSize(0, Form->menuWidget()->sizeHint().height()); }
+
   // Lays the window out at Size and lets every resize settle.
   void ResizeTo(QSize Size) {
     Form->resize(Size);
@@ -90,7 +94,13 @@ protected:
 // A window opened on a screen too small for it fits the screen.
 TEST(WindowPlace, TheWindowOpensAtItsDesignSizeWhereItFitsAndFitsTheScreenElse) {
   TTestForm Form;
-  EXPECT_EQ(Form.size(), QSize(801, 629));
+  const int Bar = Form.menuWidget()->sizeHint().height();
+  EXPECT_GT(Bar, 0);
+  EXPECT_EQ(Form.size(), QSize(801, 629 + Bar)) << "the menu bar above the design's 801 x 629";
+  Form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form.centralWidget()->size() + QSize(0, Form.StatusBar->height()), QSize(801, 629));
+  EXPECT_EQ(Form.centralWidget()->y(), Bar);
   EXPECT_EQ(Form.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
   QScreen* Scaled = QGuiApplication::screens().at(1);
   Form.PlaceWindowOn(Scaled);
@@ -111,7 +121,7 @@ TEST_F(WindowLimitsTest, AtItsMinimumSizeEverySettingsControlIsWhole) {
   EXPECT_GT(Form->TechGraph1->width(), 100);
   // The design size is no smaller than the minimum.
   EXPECT_LE(Form->minimumSize().width(), 801);
-  EXPECT_LE(Form->minimumSize().height(), 629);
+  EXPECT_LE(Form->minimumSize().height(), WithMenuBar(QSize(801, 629)).height());
 }
 
 // 1080p at scale 2 has less room than the column needs: the window fits the
@@ -143,7 +153,7 @@ TEST_F(WindowLimitsTest, OnASmallScreenTheSettingsColumnScrolls) {
   QScreen* Large = QGuiApplication::screens().at(0);
   Form->windowHandle()->setScreen(Large);
   Form->move(Large->geometry().topLeft());
-  ResizeTo(QSize(801, 629));
+  ResizeTo(WithMenuBar(QSize(801, 629)));
   EXPECT_EQ(Form->minimumSize(), Form->WholeMinimumSize());
   EXPECT_FALSE(Bar->isVisible());
   EXPECT_EQ(Form->TechGraph1->size(), QSize(TPaneSize::Width, TPaneSize::Height));
@@ -188,9 +198,9 @@ TEST_F(WindowLimitsTest, GrowingTheWindowOnlyGrowsTheCharts) {
     Result.push_back(QRect(0, 0, Form->Panel3->width(), Form->StatusBar->height()));
     return Result;
   };
-  ResizeTo(QSize(801, 629));
+  ResizeTo(WithMenuBar(QSize(801, 629)));
   const std::vector<QRect> Before = Places();
-  ResizeTo(QSize(1101, 829));
+  ResizeTo(WithMenuBar(QSize(1101, 829)));
   EXPECT_EQ(Places(), Before);
   EXPECT_EQ(Form->TechGraph1->size(), QSize(488 + 300, 270));
   EXPECT_EQ(Form->TechGraph2->size(), QSize(488 + 300, 329 + 200));

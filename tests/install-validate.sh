@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and validates what the desktop
-# reads: the launcher entry, the icons and the AppStream metainfo.
+# reads: the launcher entry, the icons, the AppStream metainfo and the setup
+# files' type.
 #   install-validate.sh <build dir> <application id>
 set -euo pipefail
 build=$1
@@ -28,6 +29,18 @@ grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id"
 grep -qx "Categories=Science;Engineering;" "$entry" || fail "the entry's categories"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the launchable"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo id"
+
+# The setup files' type: defined for *.quenzel, opened by the entry, named by the metainfo.
+mime="$prefix/share/mime/packages/$id.xml"
+setup_type=application/x-quenzel-setup
+[ -f "$mime" ] || fail "$mime is missing"
+xmllint --noout "$mime" || fail "$mime is not well-formed"
+update-mime-database "$prefix/share/mime" || fail "update-mime-database refused $mime"
+grep -q "^[0-9]*:$setup_type:\*\.quenzel\$" "$prefix/share/mime/globs2" || fail "no glob *.quenzel for $setup_type"
+grep -qx "Exec=quenzel %f" "$entry" || fail "the entry does not pass the file"
+grep -qx "MimeType=$setup_type;" "$entry" || fail "the entry's MimeType"
+sed -n '/<provides>/,/<\/provides>/p' "$metainfo" | grep -q "<mediatype>$setup_type</mediatype>" ||
+  fail "the metainfo's provides lacks the setup type"
 
 # desktop-file-validate fails on errors only; its warnings and hints count too.
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"

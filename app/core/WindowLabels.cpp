@@ -8,7 +8,8 @@
 
 namespace {
 
-// Steps are decimal fractions (1, 0.1, 0.05): a few decimals show them.
+// Steps are decimal fractions (1, 0.1, 0.05): a few decimals show them,
+// and a parameter written with more than these is read to these.
 constexpr int MostDecimals = 6;
 // A grid point counts as reached within this part of a step, so that the
 // rounding of Min + k * Step never makes a step stand still.
@@ -38,8 +39,9 @@ std::string Trimmed(const std::string& Text) {
 std::string WindowParameterText(int Window, double Parameter, const std::string& Separator) {
   if (!Adjustable(Window) || !std::isfinite(Parameter)) return {};
   char Text[64];
-  const int Decimals = StepDecimals(WindowEntry(Window).Parameter.Step);
-  const auto End = std::to_chars(Text, Text + sizeof Text, Parameter, std::chars_format::fixed, Decimals).ptr;
+  // As many decimals as a value read from a setup may have; a value on the
+  // grid loses its trailing zeros below.
+  const auto End = std::to_chars(Text, Text + sizeof Text, Parameter, std::chars_format::fixed, MostDecimals).ptr;
   std::string Fixed(Text, End);
   if (Fixed.find('.') != std::string::npos) {
     Fixed.erase(Fixed.find_last_not_of('0') + 1);

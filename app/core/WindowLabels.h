@@ -8,8 +8,8 @@
 
 #include <string>
 
-// The parameter as the edit and the captions write it: as many decimals as
-// its step has, trailing zeros dropped ("8.6", "0.55", "3", "100").
+// The parameter as the edit and the captions write it: up to six decimals,
+// trailing zeros dropped ("8.6", "0.55", "3", "100", "8.63").
 std::string WindowParameterText(int Window, double Parameter, const std::string& Separator);
 
 // Window's caption, and for an adjustable window its parameter in brackets:

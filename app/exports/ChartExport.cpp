@@ -42,13 +42,14 @@ TChartSnapshot SnapshotOf(const TTechGraph& Chart) {
   return Snapshot;
 }
 
-QByteArray PngBytes(const QImage& Picture) {
+QByteArray PngBytes(const QImage& Picture, const QString& Setup) {
   QImage Image = Picture;
   const double Ratio = Picture.devicePixelRatio();
   const int DotsPerMetre = static_cast<int>(std::lround(DotsPerMetreAtRatio1 * Ratio));
   Image.setDotsPerMeterX(DotsPerMetre);
   Image.setDotsPerMeterY(DotsPerMetre);
   Image.setText(QStringLiteral("Device pixel ratio"), QString::number(Ratio));
+  if (!Setup.isEmpty()) Image.setText(QStringLiteral("quenzel-setup"), Setup);
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
   Buffer.open(QIODevice::WriteOnly);

@@ -26,8 +26,9 @@ struct TChartSnapshot {
 TChartSnapshot SnapshotOf(const TTechGraph& Chart);
 
 // PNG of Picture with its device pixel ratio r recorded as pHYs = 3780 r
-// pixels per metre and as the text entry "Device pixel ratio".
-QByteArray PngBytes(const QImage& Picture);
+// pixels per metre and as the text entry "Device pixel ratio", and, when
+// given, the setup it was drawn from as the text entry "quenzel-setup".
+QByteArray PngBytes(const QImage& Picture, const QString& Setup = QString());
 QByteArray CsvBytes(const TChartSnapshot& Snapshot);
 
 // quenzel-<pane>-<view>[-db].<extension>, e.g. quenzel-upper-amplitude-db.csv.

@@ -91,7 +91,10 @@ void TChartMenu::Popup(const QPoint& Global) {
   if (Chosen == Reset) FChart->ResetZoom();
 }
 
-void TChartMenu::TakeSnapshot() { FSnapshot = SnapshotOf(*FChart); }
+void TChartMenu::TakeSnapshot() {
+  FSnapshot = SnapshotOf(*FChart);
+  FSnapshotSetup = FSetupSource ? FSetupSource() : QString();
+}
 
 // A chart past the bitmap bound shows only its background and has no picture.
 bool TChartMenu::HasPicture() {
@@ -108,7 +111,7 @@ void TChartMenu::CopyImage() {
 void TChartMenu::SaveImage() {
   if (!HasPicture()) return;
   const QString Path = AskPath(QStringLiteral("Save Image"), QStringLiteral("png"), QStringLiteral("PNG images (*.png)"));
-  if (!Path.isEmpty()) Save(Path, PngBytes(FSnapshot.Picture));
+  if (!Path.isEmpty()) Save(Path, PngBytes(FSnapshot.Picture, FSnapshotSetup));
 }
 
 void TChartMenu::SaveData() {

@@ -45,6 +45,10 @@ public:
   // Items of the window's own, put ahead of the chart's on every popup.
   using TItemAdder = std::function<void(QMenu& Menu)>;
   void SetLeadingItems(TItemAdder Add) { FLeadingItems = std::move(Add); }
+  // The setup file's text of what the window shows, which a saved PNG
+  // carries; none by default, or when it gives an empty text.
+  using TSetupSource = std::function<QString()>;
+  void SetSetupSource(TSetupSource Source) { FSetupSource = std::move(Source); }
 
   // Takes the snapshot and shows the menu at Global; runs the chosen item
   // once the menu has closed.
@@ -79,4 +83,6 @@ private:
   TMessageHandler FMessage;
   TChartSnapshot FSnapshot;
   TItemAdder FLeadingItems;
+  TSetupSource FSetupSource;
+  QString FSnapshotSetup;  // the setup of the snapshot's moment
 };

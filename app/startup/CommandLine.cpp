@@ -8,6 +8,10 @@
 #include <initializer_list>
 
 #include "Generator.h"
+#include "MeasurementTable.h"
+#include "SetupMeasure.h"
+#include "SetupReader.h"
+#include <QFile>
 #include "Version.h"
 #include "WindowFigureTable.h"
 #include "WindowLabels.h"
@@ -155,6 +159,25 @@ QString RepeatedOption(const QCommandLineParser& Parser, const std::initializer_
   return {};
 }
 
+// --measure: the measurements of a setup's signal as CSV.
+TCommandLine MeasureAnswer(const TSetup& Setup) {
+  return {TCommandLine::Print, QString::fromStdString(MeasurementsCsv(MeasureSetup(Setup))), {}, 0};
+}
+
+// --measure FILE: the setup file's signal measured, or why the file is refused.
+TCommandLine MeasureFileAnswer(const QString& Program, const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly))
+    return {TCommandLine::Fail, QStringLiteral("%1: %2: %3\n").arg(Program, Path, File.errorString()), {}, UsageError};
+  const QByteArray Text = File.readAll();
+  const TSetupReading Reading = ReadSetup(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())));
+  if (!Reading.Setup)
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: %2\n").arg(Program, QString::fromStdString(SetupErrorText(Path.toStdString(), Reading.Error))),
+            {}, UsageError};
+  return MeasureAnswer(*Reading.Setup);
+}
+
 }  // namespace
 
 QStringList ArgumentList(int Count, const char* const Values[]) {
@@ -193,14 +216,22 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                                     "given)."),
                                      QStringLiteral("P"));
   Parser.addOption(Parameter);
+  const QCommandLineOption Measure(QStringLiteral("measure"),
+                                   QStringLiteral("Prints the measurements of the start signal (SNR, THD, SINAD, SFDR, "
+                                                  "ENOB, noise floor, harmonics) as CSV."));
+  Parser.addOption(Measure);
   DeclareQtOptions(Parser);
+  Parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A setup file (.quenzel), or a PNG picture Quenzel saved, to open."),
+                               QStringLiteral("[FILE]"));
 
   const QString Program = Arguments.isEmpty() ? QStringLiteral("quenzel") : QFileInfo(Arguments.first()).fileName();
   if (!Parser.parse(Arguments))
     return {TCommandLine::Fail,
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
             UsageError};
-  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Window, &Parameter});
+  const QString Repeated =
+      RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Window, &Parameter, &Measure});
   if (!Repeated.isEmpty())
     return {TCommandLine::Fail,
             QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
@@ -209,15 +240,27 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Print, HelpText(Parser, Program), {}, 0};
   if (Parser.isSet(Version))
     return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
-  if (!Parser.positionalArguments().isEmpty())
+  // One setup file to open, and only when the window starts.
+  const QStringList Files = Parser.positionalArguments();
+  const bool Answers =
+      Parser.isSet(Figures) || Parser.isSet(ZeroPadding) || Parser.isSet(Window) || Parser.isSet(Parameter);
+  if (Files.size() > (Answers ? 0 : 1))
     return {TCommandLine::Fail,
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
-                .arg(Program, Parser.positionalArguments().first()),
+                .arg(Program, Files.at(Answers ? 0 : 1)),
             {}, UsageError};
-  if (Parser.isSet(Figures) || Parser.isSet(ZeroPadding) || Parser.isSet(Window) || Parser.isSet(Parameter)) {
+  if (Parser.isSet(Measure) && Answers)
+    return {TCommandLine::Fail,
+            QStringLiteral("%1: --measure goes without --window-figures, --zero-padding, --window and --parameter\n")
+                .arg(Program),
+            {}, UsageError};
+  if (Parser.isSet(Measure)) return Files.isEmpty() ? MeasureAnswer(TSetup{}) : MeasureFileAnswer(Program, Files.first());
+  if (Answers) {
     const QString Z = Parser.value(ZeroPadding), Name = Parser.value(Window), P = Parser.value(Parameter);
     return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr,
                                Parser.isSet(Window) ? &Name : nullptr, Parser.isSet(Parameter) ? &P : nullptr);
   }
-  return {};
+  TCommandLine Start;
+  if (!Files.isEmpty()) Start.File = Files.first();
+  return Start;
 }

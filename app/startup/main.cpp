@@ -2,6 +2,7 @@
 // main window.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "CommandLine.h"
 #include "Icons.h"
 #include "ScaleFactors.h"
+#include "SetupDocument.h"
 #include "StartupMessages.h"
 #include "Test.h"
 #include "Version.h"
@@ -44,5 +46,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QuenzelWindowIcon());
   TTestForm TestForm;
   TestForm.show();
+  // A file that cannot be opened leaves the start settings, and says why
+  // once the window is up.
+  if (!Line.File.isEmpty())
+    QTimer::singleShot(0, &TestForm, [&TestForm, File = Line.File] { TestForm.Document().Load(File); });
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class TSettingsScroll;
+class TSignalTools;
 class TWindowChoice;
 class TWindowFiguresDialog;
 
@@ -20,4 +21,5 @@ struct TAddedControls {
   TWindowChoice* WindowChoice = nullptr;      // the Window box's items and the parameter edit
   QLabel* StatusPanel = nullptr;              // the status bar's only panel
   QPointer<TWindowFiguresDialog> FiguresDialog;  // made on first use
+  TSignalTools* Tools = nullptr;              // impairments, measurements, the Run tick
 };

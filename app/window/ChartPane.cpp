@@ -1,6 +1,8 @@
 #include "ChartPane.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <vector>
 
@@ -39,19 +41,49 @@ void TChartPane::WireZoom() {
 
 // The View submenu and the trace items lead the chart's own menu.
 void TChartPane::WireMenu(const char* Name) {
-  auto* Menu = new TChartMenu(FChart, Name);
-  Menu->SetMessageHandler(FLinks.ShowWarning);
-  Menu->SetLeadingItems([this, Menu](QMenu& Items) {
+  FMenu = new TChartMenu(FChart, Name);
+  FMenu->SetMessageHandler(FLinks.ShowWarning);
+  FMenu->SetLeadingItems([this](QMenu& Items) {
     AddViewMenu(Items, FButtons);
-    AddTraceItems(Items, *Menu);
+    AddTraceItems(Items, [this] { KeepReference(FMenu->Snapshot().Data); });
+    AddAverageMenu(Items);
   });
 }
 
-void TChartPane::AddTraceItems(QMenu& Items, const TChartMenu& Menu) {
+// "Off" and the depths, one checked; for the views that show magnitudes.
+void TChartPane::AddAverageMenu(QMenu& Items) {
+  QMenu* Depths = Items.addMenu(QStringLiteral("&Average Spectra"));
+  Depths->setEnabled(ShowsSpectrum());
+  auto* Group = new QActionGroup(Depths);
+  for (int Depth : AverageDepths) {
+    // Each keyed by its first digit: &4, &16, &64.
+    QAction* Item = Depths->addAction(Depth == 1 ? QStringLiteral("&Off") : QStringLiteral("&%1").arg(Depth));
+    Item->setCheckable(true);
+    Item->setChecked(FAverage.Depth() == Depth);
+    Group->addAction(Item);
+    QObject::connect(Item, &QAction::triggered, Depths, [this, Depth] { SetAverageDepth(Depth); });
+  }
+}
+
+void TChartPane::SetAverageDepth(int Depth) {
+  FAverage.SetDepth(Depth);
+  FLinks.Redraw();
+}
+
+void TChartPane::AddPaneItems(QMenu& Items) {
+  AddViewMenu(Items, FButtons);
+  AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  AddAverageMenu(Items);
+  Items.addSeparator();
+  QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
+  Reset->setEnabled(FChart->Zoomed());
+  QObject::connect(Reset, &QAction::triggered, FChart, &TTechGraph::ResetZoom);
+}
+
+void TChartPane::AddTraceItems(QMenu& Items, std::function<void()> Keep) {
   Items.addSeparator();
   ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
-                  {[this](bool Shown) { ShowContinuous(Shown); },
-                   [this, &Menu] { KeepReference(Menu.Snapshot().Data); }, [this] { ClearReferences(); }});
+                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); }});
 }
 
 void TChartPane::ShowContinuous(bool Shown) {
@@ -59,19 +91,26 @@ void TChartPane::ShowContinuous(bool Shown) {
   FLinks.Redraw();
 }
 
-void TChartPane::KeepReference(const TChartModel& Shown) {
+// The makings follow the store: an empty series keeps nothing, and a full
+// store drops its oldest.
+void TChartPane::KeepReference(const TChartModel& Shown, bool Redraw) {
   std::vector<TDataPoint> Points;
   CollectChartPoints(Shown, Points);
   std::vector<TTracePoint> Kept;
   Kept.reserve(Points.size());
   for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
-  // The legend of the trace the snapshot shows: Run changes no setting.
-  const TReadoutDescription& Shows = Shown.ReadoutDescription();
-  FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
-  FLinks.Redraw();
+  if (!Kept.empty()) {
+    if (FTraces.References.Count() >= TReferenceStore::Capacity) FMakings.erase(FMakings.begin());
+    FMakings.push_back(FLinks.Making());
+    // The legend of the trace the snapshot shows: Run changes no setting.
+    const TReadoutDescription& Shows = Shown.ReadoutDescription();
+    FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
+  }
+  if (Redraw) FLinks.Redraw();
 }
 
 void TChartPane::ClearReferences() {
   FTraces.References.Clear();
+  FMakings.clear();
   FLinks.Redraw();
 }

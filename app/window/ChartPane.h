@@ -10,11 +10,14 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AnnouncePace.h"
 #include "ChartSummary.h"
+#include "PaneAverage.h"
 #include "PaneKeys.h"
 #include "PaneTraces.h"
+#include "Setup.h"
 
 class QMenu;
 class TChartMenu;
@@ -27,6 +30,7 @@ struct TPaneLinks {
   std::function<void()> Describe;                          // the chart's screen-reader texts, after a change
   std::function<const std::string&()> TraceLegend;         // what a reference kept now is called
   std::function<void(const QString& Text)> ShowWarning;    // the window's one message path
+  std::function<TReferenceMaking()> Making;                // what the live series was analysed from
 };
 
 class TChartPane {
@@ -40,15 +44,28 @@ public:
   TTechGraph* Chart() const { return FChart; }
   const TPaneButtons& Buttons() const { return FButtons; }
   TPaneTraces& Traces() { return FTraces; }
+  // "Average Spectra": the mean the amplitude, RMS and power views draw.
+  TPaneAverage& Average() { return FAverage; }
+  void SetAverageDepth(int Depth);
   const TPaneTraces& Traces() const { return FTraces; }
   // The amplitude, RMS or power view is chosen: the continuous spectrum can show.
   bool ShowsSpectrum() const;
 
   // The chart menu's trace items; each redraws only this pane. KeepReference
-  // keeps the live series of a chart as the menu found it.
+  // keeps the live series of a chart as the menu found it, with what it was
+  // made from; a setup that keeps several at once redraws once at the end.
   void ShowContinuous(bool Shown);
-  void KeepReference(const TChartModel& Shown);
+  void KeepReference(const TChartModel& Shown, bool Redraw = true);
   void ClearReferences();
+  // The pane's own items, as its chart menu leads with them (the View
+  // submenu, the trace items) and its "&Reset Zoom", for the window's View
+  // menu; they work on the chart as it is when chosen.
+  void AddPaneItems(QMenu& Items);
+  // The chart's context menu, whose image and data items the File menu shares.
+  TChartMenu& ChartMenu() const { return *FMenu; }
+
+  // What each kept reference was made from, oldest first, as the traces.
+  const std::vector<TReferenceMaking>& ReferenceMakings() const { return FMakings; }
 
   // The chart's screen-reader description: paced during Run, and what it
   // last said, so that an unchanged chart writes no text.
@@ -58,12 +75,16 @@ public:
 private:
   void WireZoom();
   void WireMenu(const char* Name);
-  void AddTraceItems(QMenu& Items, const TChartMenu& Menu);
+  void AddTraceItems(QMenu& Items, std::function<void()> Keep);
+  void AddAverageMenu(QMenu& Items);
 
   TTechGraph* FChart;
+  TChartMenu* FMenu = nullptr;
   TPaneButtons FButtons;
   TPaneLinks FLinks;
   TPaneTraces FTraces;
+  TPaneAverage FAverage;
+  std::vector<TReferenceMaking> FMakings;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
 };

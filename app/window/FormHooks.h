@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class TTechGraph;
+
+// The answers to "save the changes?".
+enum class TUnsavedAnswer { Save, Discard, Cancel };
 
 struct TFormHooks {
   // Shows a one-line warning; the default is the modal box.
@@ -17,4 +21,17 @@ struct TFormHooks {
   std::function<void(TTechGraph* Chart, QAccessible::Event Change)> ChartAnnounced;
   // The steady milliseconds that pace the charts' descriptions during Run.
   std::function<std::int64_t()> Clock;
+  // Asks whether to save the changes to the setup called Name; the default
+  // is a modal box with Save, Discard and Cancel.
+  std::function<TUnsavedAnswer(const QString& Name)> AskToSave;
+  // Ask for a setup file to open, and for a name to save one to; an empty
+  // name cancels. The defaults are the file dialogs.
+  using TFilePrompt = std::function<QString(QWidget* Parent, const QString& Caption, const QString& Path,
+                                            const QString& Filter)>;
+  TFilePrompt OpenPrompt;
+  TFilePrompt SavePrompt;
+  // Shows a lesson's notes under its title; the default is a modal box.
+  std::function<void(const QString& Title, const QString& Notes)> ShowNotes;
+  // The file that keeps the Recent list; empty: the user's settings.
+  QString SettingsFile;
 };

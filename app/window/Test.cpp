@@ -15,11 +15,21 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
+
 #include "About.h"
+#include "MainMenu.h"
+#include "SetupDocument.h"
 #include "AccessibleControls.h"
 #include "ChartPane.h"
 #include "Analysis.h"
 #include "QtCodes.h"
+#include "SignalTools.h"
 #include "TechGraph.h"
 #include "TickLabelCache.h"
 #include "WindowChoice.h"
@@ -35,23 +45,76 @@ constexpr std::int32_t StartSignalSeconds = 1;
 
 }  // namespace
 
-TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner) {
+TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner), FDocument(std::make_unique<TSetupDocument>(*this)) {
+  SetDefaultHooks();
+  InstallAccessibleControls();
+  BuildWindow();
+  FAdded.Tools = new TSignalTools(this, StatusBar,
+                                  {[this] { FullCycle(); },
+                                   [this] { ShowOutcome({false, " Invalid data entry!", StatusRed}); }, FHooks.Clock});
+  WireControls();
+  BuildMainMenu(*this);
+  PlaceAtStart();
+  WireShortcuts();
+  WireFocusChain();
+  SetAccessibleNames();
+  AboutForm = new TAboutForm(this);
+  setAcceptDrops(true);
+  FormCreate();
+}
+
+TTestForm::~TTestForm() { FormDestroy(); }
+
+void TTestForm::SetDefaultHooks() {
   FHooks.ShowWarning = [this](const QString& Text) { QMessageBox::warning(this, "Warning", Text); };
   FHooks.Clock = [] {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Now).count());
   };
-  InstallAccessibleControls();
-  BuildWindow();
-  WireControls();
-  WireShortcuts();
-  WireFocusChain();
-  SetAccessibleNames();
-  AboutForm = new TAboutForm(this);
-  FormCreate();
+  FHooks.AskToSave = [this](const QString& Name) {
+    const auto Answer = QMessageBox::question(this, QStringLiteral("Quenzel"),
+                                              QStringLiteral("Save the changes to \"%1\"?").arg(Name),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    if (Answer == QMessageBox::Save) return TUnsavedAnswer::Save;
+    return Answer == QMessageBox::Discard ? TUnsavedAnswer::Discard : TUnsavedAnswer::Cancel;
+  };
+  FHooks.OpenPrompt = [](QWidget* Parent, const QString& Caption, const QString& Path, const QString& Filter) {
+    return QFileDialog::getOpenFileName(Parent, Caption, Path, Filter);
+  };
+  FHooks.SavePrompt = [](QWidget* Parent, const QString& Caption, const QString& Path, const QString& Filter) {
+    return QFileDialog::getSaveFileName(Parent, Caption, Path, Filter);
+  };
+  FHooks.ShowNotes = [this](const QString& Title, const QString& Notes) {
+    QMessageBox::information(this, Title, Notes);
+  };
 }
 
-TTestForm::~TTestForm() { FormDestroy(); }
+void TTestForm::closeEvent(QCloseEvent* Event) {
+  if (FDocument->MayDiscardChanges()) QMainWindow::closeEvent(Event);
+  else Event->ignore();
+}
+
+// The first local file of a drop opens; anything else is not taken.
+static QString DroppedFile(const QMimeData* Data) {
+  if (!Data || !Data->hasUrls()) return QString();
+  for (const QUrl& Url : Data->urls())
+    if (Url.isLocalFile()) return Url.toLocalFile();
+  return QString();
+}
+
+void TTestForm::dragEnterEvent(QDragEnterEvent* Event) {
+  if (!DroppedFile(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+void TTestForm::dropEvent(QDropEvent* Event) {
+  const QString Path = DroppedFile(Event->mimeData());
+  if (Path.isEmpty()) return;
+  Event->acceptProposedAction();
+  // The drag's source waits for the drop to end: the question and the
+  // opening come after it.
+  QTimer::singleShot(0, this, [this, Path] { FDocument->Open(Path); });
+}
 
 // The limits depend on the screen the window is on, and on its frame,
 // known once it is shown.
@@ -89,7 +152,7 @@ void TTestForm::FormDestroy() {
 }
 
 void TTestForm::FullCycle() {
-  if (WarningOpen()) return;  // the open box's event loop must not start another cycle
+  if (WarningOpen() || FApplyingSetup) return;  // the open box's event loop must not start another cycle
   // A window parameter that does not read stops the cycle before it starts,
   // so the panes keep their picture and the samples are not windowed again.
   if (!FAdded.WindowChoice->ReadTyped()) return ShowOutcome(InvalidEntryOutcome());
@@ -100,6 +163,7 @@ void TTestForm::FullCycle() {
   if (FAdded.FiguresDialog)
     FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked(),
                                    FAdded.WindowChoice->Parameters());
+  FDocument->Refresh();
 }
 
 void TTestForm::Recompute() {
@@ -110,9 +174,15 @@ void TTestForm::Recompute() {
 }
 
 bool TTestForm::CreateSignal() {
-  const TGenerationOutcome Outcome = GenerateSignal(ReadSettings(), *SignalData);
+  TSignalSettings Settings = ReadSettings();
+  const TGenerationOutcome Outcome =
+      GenerateSignal(Settings, FAdded.Tools->Impairments(), FAdded.Tools->RunTick(), *SignalData);
   ShowOutcome(Outcome);
-  if (Outcome.Ok) FKeptSamples = Outcome.KeptSamples;
+  if (Outcome.Ok) {
+    FKeptSamples = Outcome.KeptSamples;
+    Settings.TimerEnabled = false;
+    FGenerated = std::move(Settings);
+  }
   return Outcome.Ok;
 }
 
@@ -120,9 +190,15 @@ bool TTestForm::CreateSignal() {
 // padding kept, so the padding is padding with zeros.
 void TTestForm::AnalyzeSignal() {
   const int Length = FAdded.KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
-  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length, FAdded.WindowChoice->Parameter(WindowType));
+  const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length, Parameter);
+  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, Parameter}};
   DescribeAnalysis(Length);
   FContinuousStale = true;
+  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples};
+  From.Signal.Settings.TimerEnabled = false;
+  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length),
+                         Timer->isActive());
 }
 
 // The legend is rebuilt only when it says something new, so Run builds no text.
@@ -194,6 +270,7 @@ void TTestForm::UpdateGraph2() {
 // One pane: the log flag is False only with Lin down and Log up; each view
 // button is tested on its own, so exactly one view draws.
 void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
+  if (FApplyingSetup) return;
   if (!SignalData || !SpectrumData || SpectrumData->Lines <= 0 || SignalData->Count <= 0) return;
   const TPaneButtons& Buttons = Pane.Buttons();
   TTechGraph* Chart = Pane.Chart();
@@ -204,13 +281,14 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   if (Buttons.Log->isChecked()) Scale = true;
   TPaneTraces& Traces = Pane.Traces();
   Traces.LiveLegend = FLiveLegend;
+  Traces.TitleNote.clear();
   for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
                        static_cast<TGraph*>(TimeGraph.get())})
     View->BackTraces = &Traces;
   AmpltGraph->Continuous = Pane.ShowsSpectrum() && Traces.ContinuousShown ? ContinuousSpectrum() : nullptr;
-  if (Buttons.Amplt->isChecked()) DrawAmplitude(Chart, Scale, "Amplitude", PeakScale);
-  if (Buttons.Rms->isChecked()) DrawAmplitude(Chart, Scale, "Rms", PeakScale);
-  if (Buttons.Power->isChecked()) DrawAmplitude(Chart, Scale, "Power", PeakScale);
+  if (Buttons.Amplt->isChecked()) DrawAmplitude(Pane, Scale, "Amplitude", PeakScale);
+  if (Buttons.Rms->isChecked()) DrawAmplitude(Pane, Scale, "Rms", PeakScale);
+  if (Buttons.Power->isChecked()) DrawAmplitude(Pane, Scale, "Power", PeakScale);
   if (Buttons.Phase->isChecked()) {
     PhaseGraph->TechGraph = Chart;
     PhaseGraph->Spectrum = SpectrumData;
@@ -225,11 +303,16 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
     TimeGraph->Draw();
   }
   UpdateChartAccessibility(Pane);
+  FDocument->Refresh();
 }
 
-void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale) {
-  AmpltGraph->TechGraph = Chart;
-  AmpltGraph->Spectrum = SpectrumData;
+// An averaging pane draws the mean of its analyses' powers, the record's
+// own spectrum otherwise.
+void TTestForm::DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind, bool PeakScale) {
+  TPaneAverage& Average = Pane.Average();
+  AmpltGraph->TechGraph = Pane.Chart();
+  AmpltGraph->Spectrum = &Average.Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
+  if (Average.On()) Pane.Traces().TitleNote = Average.Note();
   AmpltGraph->LogScale = LogScale;
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
@@ -254,7 +337,10 @@ void TTestForm::Signal1FrequencyKeyDown(int Key) {
   if (Key == Qt::Key_Return || Key == Qt::Key_Enter) FullCycle();
 }
 
-void TTestForm::SpeedButtonDisplayClick() { Panel1->setHidden(!Panel1->isHidden()); }
+void TTestForm::SpeedButtonDisplayClick() {
+  Panel1->setHidden(!Panel1->isHidden());
+  FDocument->Refresh();
+}
 
 void TTestForm::SpeedButton1Click() {
   if (Timer->isActive()) {
@@ -264,6 +350,13 @@ void TTestForm::SpeedButton1Click() {
     Timer->start();
     SpeedButton1->setText("Stop");
   }
+  FAdded.Tools->RunChanged(Timer->isActive());
+}
+
+// The noise of tick t is seed + t.
+void TTestForm::TimerTimer() {
+  FAdded.Tools->Ticked();
+  FullCycle();
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }

@@ -25,6 +25,7 @@
 #include "FormHooks.h"
 #include "Generator.h"
 #include "Graphs.h"
+#include "Setup.h"
 #include "WarningGuard.h"
 #include "WindowPlacement.h"
 
@@ -42,6 +43,7 @@ class QTimer;
 class QToolButton;
 class TAboutForm;
 class TChartPane;
+class TSetupDocument;
 class TTechGraph;
 class TUpDown;
 
@@ -81,7 +83,7 @@ public:
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
-  void TimerTimer() { FullCycle(); }
+  void TimerTimer();
   void SBlinGraph1Click() { UpdateGraph1(); }
   void SBlogGraph1Click() { UpdateGraph1(); }
   void SBtimeGraph1Click() { UpdateGraph1(); }
@@ -184,6 +186,18 @@ public:
   bool PeakScale1 = false;
   bool PeakScale2 = false;
 
+  // Setups (TestSetup.cpp). ApplySetup sets every control as the setup
+  // says, stops Run, makes the setup's references in order as if the user
+  // had kept them, each analysed once from what it was made from, and ends
+  // with one full cycle and the panes' zoom. CaptureSetup is the window's
+  // state as a setup, the edits' texts as they stand; title and notes stay
+  // empty, they belong to the file.
+  void ApplySetup(const TSetup& Setup);
+  TSetup CaptureSetup() const;
+  // The setup file shown, if any, and the File menu's commands on it.
+  TSetupDocument& Document() { return *FDocument; }
+  const TSetupDocument& Document() const { return *FDocument; }
+
   // The upper (0) or lower (1) pane's own parts: its traces, zoom, keys and menu.
   TChartPane& Pane(int Index) { return *FPanes[Index]; }
   const TAddedControls& AddedControls() const { return FAdded; }
@@ -204,6 +218,11 @@ public:
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
+  // Closing asks about unsaved changes; a setup file or a picture dropped
+  // on the window opens.
+  void closeEvent(QCloseEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
 private:
   // The added controls' handlers.
@@ -227,6 +246,10 @@ private:
   void SetChartDesignValues(TTechGraph& Chart, double XMin, double XMax, double YMin, double YMax);
   QWidget* BuildSettingsScroller();
   void SetPaneLimits();
+  // The design size and place, once the menu bar is there.
+  void PlaceAtStart();
+  void SetDefaultHooks();
+  int MenuBarHeight() const;
 
   // Its limits and place on the screen (TestPlacement.cpp): the limit is
   // the whole minimum, or the screen's available area if smaller.
@@ -270,14 +293,26 @@ private:
   // samples changed since, for both panes.
   const float* ContinuousSpectrum();
   void DescribeAnalysis(int Length);
-  void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
+  void DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind, bool PeakScale);
+
+  // A setup's parts (TestSetup.cpp).
+  void ApplySignal(const TSignalSetup& Signal);
+  void ApplyWindowChoice(const TWindowSetup& Window);
+  void ApplyPaneButtons(TChartPane& Pane, const TPaneSetup& Setup);
+  void MakeReferences(int Pane, const TSetup& Setup);
+  void ApplyZoom(TChartPane& Pane, const TPaneSetup& Setup);
+  TPaneSetup CapturePane(const TChartPane& Pane, const TSignalSetup& Signal) const;
 
   TAddedControls FAdded;
   TFormHooks FHooks;
+  std::unique_ptr<TSetupDocument> FDocument;
   std::array<std::unique_ptr<TChartPane>, 2> FPanes;  // upper, lower
   std::unique_ptr<TTImeSignal> FSignal;
   std::unique_ptr<TSpectrum> FSpectrum;
   int FKeptSamples = 0;  // the samples the last good generation kept
+  TSignalSettings FGenerated;  // what the last good generation was made from
+  TReferenceMaking FAnalysed;  // what the live series was analysed from
+  bool FApplyingSetup = false;  // no cycle runs while a setup sets the controls
   // What the last analysis did, for the continuous spectrum's scale and the
   // live trace's legend.
   int FAnalysedWindow = 0;

@@ -181,6 +181,9 @@ void TTestForm::BuildWindow() {
 
   Timer = new QTimer(this);
   Timer->setInterval(TimerInterval);
+}
+
+void TTestForm::PlaceAtStart() {
   SetPaneLimits();
   ApplyWindowLimits();
   PlaceWindow();
@@ -420,5 +423,5 @@ QSize TTestForm::WholeMinimumSize() const {
   const int ChartArea = std::max(Panel1->minimumHeight() + Splitter1->handleWidth() + Panel2->minimumHeight(),
                                  Panel3->minimumHeight()) ;
   const int ChartAreaWidth = ChartMinWidth + ButtonColumnWidth + 2 * Panel1->frameWidth() + Margins.left() + Margins.right();
-  return {ChartAreaWidth + SettingsWidth, ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
+  return {ChartAreaWidth + SettingsWidth, MenuBarHeight() + ChartArea + Margins.top() + Margins.bottom() + StatusBarHeight};
 }

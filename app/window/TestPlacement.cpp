@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <functional>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int ClientWidth = 801;
+// The design's client area: the central widget and the status bar.
 constexpr int ClientHeight = 629;
 
 TPlaceRect ToPlace(const QRect& Rect) { return {Rect.x(), Rect.y(), Rect.width(), Rect.height()}; }
@@ -86,13 +88,19 @@ void TTestForm::WatchFrame() {
 // offers with room for the frame, in the centre of the screen.
 void TTestForm::PlaceWindow() { PlaceWindowOn(QGuiApplication::primaryScreen()); }
 
+// The menu bar sits above the design's client area, which keeps its size.
+int TTestForm::MenuBarHeight() const {
+  const QWidget* Bar = menuWidget();
+  return Bar && !Bar->isHidden() ? Bar->sizeHint().height() : 0;
+}
+
 void TTestForm::PlaceWindowOn(const QScreen* Screen) {
   if (!Screen) {
-    resize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight + MenuBarHeight());
     return;
   }
   const TPlaceRect Available = ToPlace(Screen->availableGeometry());
   const TFrameMargins Frame = FrameMargins();
   const TPlaceSize Least = LimitMinimumTo(*this, WholeMinimumSize(), Available, Frame);
-  setGeometry(ToRect(CentredClient(Available, Frame, {ClientWidth, ClientHeight}, Least)));
+  setGeometry(ToRect(CentredClient(Available, Frame, {ClientWidth, ClientHeight + MenuBarHeight()}, Least)));
 }

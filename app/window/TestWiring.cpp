@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <tuple>
 
+#include "ChartMenu.h"
 #include "ChartPane.h"
+#include "SetupDocument.h"
 #include "CheckableHandler.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -26,7 +28,10 @@ std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
 void TTestForm::WireControls() {
   WirePaneButtons();
   WireSpinners();
-  for (QLineEdit* Edit : ValueEdits()) Edit->installEventFilter(this);
+  for (QLineEdit* Edit : ValueEdits()) {
+    Edit->installEventFilter(this);
+    connect(Edit, &QLineEdit::textEdited, this, [this] { FDocument->Refresh(); });
+  }
   ConnectCheckable(TiedFrequency, this, [this] { TiedFrequencyClick(); });
   ConnectCheckable(PhaseBox, this, [this] { PhaseBoxClick(); });
   ConnectCheckable(FAdded.KeptSamplesBox, this, [this] { KeptSamplesBoxClick(); });
@@ -55,7 +60,10 @@ void TTestForm::BuildPanes() {
     Links.Describe = [this, Index] { UpdateChartAccessibility(*FPanes[Index]); };
     Links.TraceLegend = [this]() -> const std::string& { return FTraceLegend; };
     Links.ShowWarning = [this](const QString& Text) { ShowGuardedWarning(Text); };
+    Links.Making = [this] { return FAnalysed; };
     FPanes[Index] = std::make_unique<TChartPane>(Chart, Name, Buttons, std::move(Links));
+    FPanes[Index]->ChartMenu().SetSetupSource([this] { return QString::fromStdString(FDocument->SetupText()); });
+    connect(Chart, &TTechGraph::ViewportChanged, this, [this] { FDocument->Refresh(); });
     ++Index;
   }
 }

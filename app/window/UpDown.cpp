@@ -50,6 +50,12 @@ void TUpDown::StepTo(int Position) {
   emit Click(To < From ? btPrev : btNext);
 }
 
+void TUpDown::SetText(const QString& Text) {
+  std::int32_t Value = 0;
+  if (TryStrToInt(Text.toStdString(), Value)) FPosition = std::clamp(Value, FMin, FMax);
+  FAssociate->setText(Text);
+}
+
 int TUpDown::StartOfStep() const {
   // What the user typed counts as the generator reads it: a whole number or nothing.
   std::int32_t Typed = 0;

@@ -32,6 +32,9 @@ public:
   // Straight to Position (brought into range), with one Click toward it, as
   // a screen reader sets a spin button's value; no Click if it is there.
   void StepTo(int Position);
+  // Writes Text into the edit as a setup gives it, taking a whole number in
+  // it as the position (brought into range); no Click.
+  void SetText(const QString& Text);
 
 signals:
   void Click(TUpDown::TDirection Direction);
