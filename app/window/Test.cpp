@@ -192,24 +192,24 @@ void TTestForm::AnalyzeSignal() {
   const int Length = FAdded.KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
   const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
   AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length, Parameter);
-  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, Parameter}};
   DescribeAnalysis(Length);
+  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, Parameter}};
   FContinuousStale = true;
-  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples};
+  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples, Parameter};
   From.Signal.Settings.TimerEnabled = false;
-  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length),
+  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length, Parameter),
                          Timer->isActive());
 }
 
-// The legend is rebuilt only when it says something new, so Run builds no text.
+// The legend is rebuilt only when it says something new, so Run builds no
+// text; FAnalysed still holds the analysis before.
 void TTestForm::DescribeAnalysis(int Length) {
   const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
   const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
-                    FAnalysedParameter == Parameter && FLiveKept == FKeptSamples &&
+                    FAnalysed.Window.Parameter == Parameter && FLiveKept == FKeptSamples &&
                     FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
   FAnalysedWindow = WindowType;
   FAnalysedLength = Length;
-  FAnalysedParameter = Parameter;
   if (Same) return;
   FLiveKept = FKeptSamples;
   FLiveKeptOnly = FAdded.KeptSamplesBox->isChecked();
@@ -221,7 +221,7 @@ void TTestForm::DescribeAnalysis(int Length) {
 const float* TTestForm::ContinuousSpectrum() {
   if (FContinuousStale) {
     const float Correction =
-        AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength, FAnalysedParameter);
+        AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength, FAnalysed.Window.Parameter);
     FTransform->Compute(SignalData->Samples, Correction, FContinuous.data());
     FContinuousStale = false;
   }

@@ -317,7 +317,6 @@ private:
   // live trace's legend.
   int FAnalysedWindow = 0;
   int FAnalysedLength = 0;
-  double FAnalysedParameter = 0;
   std::string FTraceLegend;  // "Hanning, zero padding 1024"
   std::string FLiveLegend;   // "now: " and the same
   int FLiveKept = 0;
