@@ -92,6 +92,12 @@ TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTable
   }
   EXPECT_EQ(Cell(7, 0), "Low side lobes");
   EXPECT_EQ(Cell(36, 0), "Adjustable");
+  // The arrow keys pass over a header.
+  Dialog->Table->setCurrentCell(Dialog->RowOf(wtExponentDown), 0);
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), FindWindow("Welch"));
+  QTest::keyClick(Dialog->Table, Qt::Key_Up);
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), wtExponentDown);
   EXPECT_EQ(Dialog->Table->horizontalHeaderItem(EnbwColumn)->toolTip().left(26), "Equivalent noise bandwidth");
 
   Dialog->close();
