@@ -42,6 +42,18 @@ void BM_WholeTableFromCache(benchmark::State& State) {
 }
 BENCHMARK(BM_WholeTableFromCache)->Unit(benchmark::kMillisecond);
 
+// An adjustable window's trade-off curve the first time it is shown: the
+// figures of 41 tapers across its range (Kaiser, DPSS).
+void BM_TradeOffCurveFirstTime(benchmark::State& State) {
+  const int Window = FindWindow(State.range(0) == 0 ? "Kaiser" : "DPSS");
+  for (auto _ : State) {
+    TWindowFigureCache Cache;
+    benchmark::DoNotOptimize(Cache.Curve(Window, TaperLength).data());
+  }
+  State.SetLabel(WindowCaption(Window));
+}
+BENCHMARK(BM_TradeOffCurveFirstTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One arrow click on the parameter edit: the taper at the new parameter
 // (stepping on, so never one kept from before), the full cycle and both
 // panes painted. Kaiser and DPSS, the cheapest and dearest taper to make.
