@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include "Version.h"
 #include "WindowFigureTable.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -68,19 +71,75 @@ QString HelpText(const QCommandLineParser& Parser, const QString& Program) {
   return Text;
 }
 
-// --window-figures [--zero-padding Z]: the figures table as CSV. A Z that
-// is not a whole number is refused; any other is raised and limited as the
-// generator does it.
-TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd) {
+TCommandLine Failure(const QString& Program, const QString& Text) {
+  return {TCommandLine::Fail, QStringLiteral("%1: %2\n").arg(Program, Text), {}, UsageError};
+}
+
+// The captions of the windows that pass Keep, as a list for a message.
+template <typename TKeep>
+QString CaptionList(TKeep Keep) {
+  QStringList Captions;
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    if (Keep(Window)) Captions << QString::fromUtf8(WindowCaption(Window));
+  return Captions.join(QStringLiteral(", "));
+}
+
+// The window NAME (its caption, in any case) and its parameter P, or why not.
+struct TWindowOption {
+  int Window = -1;
+  double Parameter = DefaultParameter;
+  QString Error;
+};
+
+TWindowOption ReadWindowOption(const QString& Name, const QString* Parameter) {
+  TWindowOption Option;
+  Option.Window = FindWindowIgnoringCase(Name.toStdString());
+  if (Option.Window < 0) {
+    Option.Error = QStringLiteral("unknown window '%1'; the windows are %2").arg(Name, CaptionList([](int) { return true; }));
+    return Option;
+  }
+  const TWindowEntry& Entry = WindowEntry(Option.Window);
+  if (!Parameter) return Option;
+  if (!Entry.Adjustable()) {
+    Option.Error = QStringLiteral("the window %1 has no parameter; the windows with one are %2")
+                       .arg(QString::fromUtf8(Entry.Caption),
+                            CaptionList([](int Window) { return WindowEntry(Window).Adjustable(); }));
+    return Option;
+  }
+  if (!ReadWindowParameter(Option.Window, Parameter->toStdString(), ".", Option.Parameter)) {
+    const TWindowParameter& P = Entry.Parameter;
+    Option.Error = QStringLiteral("the parameter '%1' of %2 is not a number from %3 to %4 (%5)")
+                       .arg(*Parameter, QString::fromUtf8(Entry.Caption),
+                            QString::fromStdString(WindowParameterText(Option.Window, P.Min, ".")),
+                            QString::fromStdString(WindowParameterText(Option.Window, P.Max, ".")),
+                            QString::fromUtf8(*P.Unit ? P.Unit : P.Symbol));
+  }
+  return Option;
+}
+
+// --window-figures [--zero-padding Z] [--window NAME [--parameter P]]: the
+// figures table as CSV, or NAME's row alone. A Z that is not a whole number
+// is refused; any other is raised and limited as the generator does it.
+TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd, const QString* Name,
+                                 const QString* Parameter) {
   if (!Figures)
-    return {TCommandLine::Fail, QStringLiteral("%1: --zero-padding goes with --window-figures\n").arg(Program), {},
-            UsageError};
+    return Failure(Program, QStringLiteral("--%1 goes with --window-figures")
+                                .arg(ZeroPadd ? QStringLiteral("zero-padding")
+                                     : Name   ? QStringLiteral("window")
+                                              : QStringLiteral("parameter")));
+  if (Parameter && !Name) return Failure(Program, QStringLiteral("--parameter goes with --window"));
   std::int32_t Z = TaperLength;
   if (ZeroPadd && !TryStrToInt(ZeroPadd->toStdString(), Z))
-    return {TCommandLine::Fail,
-            QStringLiteral("%1: the zero padding '%2' is not a whole number\n").arg(Program, *ZeroPadd), {},
-            UsageError};
-  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), {}, 0};
+    return Failure(Program, QStringLiteral("the zero padding '%1' is not a whole number").arg(*ZeroPadd));
+  TWindowRows Rows;
+  if (Name) {
+    const TWindowOption Option = ReadWindowOption(*Name, Parameter);
+    if (!Option.Error.isEmpty()) return Failure(Program, Option.Error);
+    Rows.push_back(ComputeWindowRow(Option.Window, Z, false, Option.Parameter));
+  } else {
+    Rows = ComputeWindowRows(Z);
+  }
+  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(Rows)), {}, 0};
   const int Kept = KeptSamples(Z, TaperLength);
   if (Kept != Z) Answer.Notice = QStringLiteral("%1: zero padding %2 taken as %3\n").arg(Program).arg(Z).arg(Kept);
   return Answer;
@@ -147,6 +206,16 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
                                        QStringLiteral("The zero padding Z for --window-figures (1024 if not given)."),
                                        QStringLiteral("Z"));
   Parser.addOption(ZeroPadding);
+  const QCommandLineOption Window(QStringLiteral("window"),
+                                  QStringLiteral("Only the row of window NAME for --window-figures (its caption, "
+                                                 "in any case)."),
+                                  QStringLiteral("NAME"));
+  Parser.addOption(Window);
+  const QCommandLineOption Parameter(QStringLiteral("parameter"),
+                                     QStringLiteral("The parameter P of an adjustable --window (its default if not "
+                                                    "given)."),
+                                     QStringLiteral("P"));
+  Parser.addOption(Parameter);
   const QCommandLineOption Measure(QStringLiteral("measure"),
                                    QStringLiteral("Prints the measurements of the start signal (SNR, THD, SINAD, SFDR, "
                                                   "ENOB, noise floor, harmonics) as CSV."));
@@ -161,7 +230,8 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Fail,
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(Program, Parser.errorText()), {},
             UsageError};
-  const QString Repeated = RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Measure});
+  const QString Repeated =
+      RepeatedOption(Parser, {&Help, &Version, &Figures, &ZeroPadding, &Window, &Parameter, &Measure});
   if (!Repeated.isEmpty())
     return {TCommandLine::Fail,
             QStringLiteral("%1: --%2 given twice\nTry '%1 --help' for the options.\n").arg(Program, Repeated), {},
@@ -172,7 +242,8 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
   // One setup file to open, and only when the window starts.
   const QStringList Files = Parser.positionalArguments();
-  const bool Answers = Parser.isSet(Figures) || Parser.isSet(ZeroPadding);
+  const bool Answers =
+      Parser.isSet(Figures) || Parser.isSet(ZeroPadding) || Parser.isSet(Window) || Parser.isSet(Parameter);
   if (Files.size() > (Answers ? 0 : 1))
     return {TCommandLine::Fail,
             QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for the options.\n")
@@ -180,12 +251,14 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
             {}, UsageError};
   if (Parser.isSet(Measure) && Answers)
     return {TCommandLine::Fail,
-            QStringLiteral("%1: --measure goes without --window-figures and --zero-padding\n").arg(Program), {},
-            UsageError};
+            QStringLiteral("%1: --measure goes without --window-figures, --zero-padding, --window and --parameter\n")
+                .arg(Program),
+            {}, UsageError};
   if (Parser.isSet(Measure)) return Files.isEmpty() ? MeasureAnswer(TSetup{}) : MeasureFileAnswer(Program, Files.first());
   if (Answers) {
-    const QString Z = Parser.value(ZeroPadding);
-    return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr);
+    const QString Z = Parser.value(ZeroPadding), Name = Parser.value(Window), P = Parser.value(Parameter);
+    return WindowFiguresAnswer(Program, Parser.isSet(Figures), Parser.isSet(ZeroPadding) ? &Z : nullptr,
+                               Parser.isSet(Window) ? &Name : nullptr, Parser.isSet(Parameter) ? &P : nullptr);
   }
   TCommandLine Start;
   if (!Files.isEmpty()) Start.File = Files.first();
