@@ -24,7 +24,7 @@
 #include "Readout.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
 #include "WindowLabels.h"
 #include "WindowTable.h"
 #include "WindowChoice.h"

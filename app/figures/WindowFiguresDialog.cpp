@@ -22,7 +22,7 @@
 #include "QtCodes.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
 #include "WindowCharts.h"
 #include "WindowLabels.h"
 #include "WindowTable.h"

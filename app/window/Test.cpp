@@ -31,7 +31,7 @@
 #include "QtCodes.h"
 #include "SignalTools.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
 #include "WindowChoice.h"
 #include "WindowFiguresDialog.h"
 #include "WindowLabels.h"

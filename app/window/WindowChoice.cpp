@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
 #include "WindowLabels.h"
 #include "WindowTable.h"
 
