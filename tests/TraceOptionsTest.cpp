@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Analysis.h"
@@ -122,7 +124,8 @@ TEST_F(TraceOptionsTest, ContinuousSpectrumBelongsToItsPaneAndItsSpectrumViews) 
   const double Peak = *std::max_element(Lines.begin(), Lines.end());
   for (int k = 1; k < 512; ++k) ASSERT_NEAR(Continuous[16 * k], Lines[k], 2e-6 * Peak) << "line " << k;
   EXPECT_NEAR(Continuous[16 * 100 + 8], 1.0, 1e-3) << "the sine's own amplitude, between the lines";
-  EXPECT_NEAR(Upper->YMax(), 1.2 * Peak, 1e-6) << "the range stays the lines'";
+  EXPECT_NEAR(Upper->YMax(), 1.2 * *std::max_element(Continuous.begin(), Continuous.end()), 1e-6)
+      << "the range holds the curve's peak between the lines";
 
   // In decibels it meets the lines on their reference.
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
@@ -132,7 +135,9 @@ TEST_F(TraceOptionsTest, ContinuousSpectrumBelongsToItsPaneAndItsSpectrumViews) 
       ASSERT_NEAR(DbCurve[16 * k], Db[k], 1e-3) << "line " << k;
     }
   }
-  EXPECT_GT(DbCurve[16 * 100 + 8], 0) << "above the top line, where the chart clips it";
+  EXPECT_GT(DbCurve[16 * 100 + 8], 0) << "above the top line";
+  EXPECT_EQ(Upper->YMax(), 20) << "the next 20 dB above it";
+  EXPECT_EQ(Upper->YMin(), -140);
 
   // The phase view cannot show it; the item keeps its check there.
   QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
@@ -201,8 +206,8 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   EXPECT_FALSE(MenuItem(Upper, "Clear Re&ferences", false).Enabled);
   Choose(Upper, "&Keep as Reference");
   ASSERT_EQ(Upper->SeriesCount(), 2);
-  EXPECT_EQ(Upper->SeriesName(0), "now: Rectangular, zero padding 1024");
-  EXPECT_EQ(Upper->SeriesName(1), "Rectangular, zero padding 1024");
+  EXPECT_EQ(Upper->SeriesName(0), "now: Rectangular, 50 Hz");
+  EXPECT_EQ(Upper->SeriesName(1), "Rectangular, 50 Hz");
   EXPECT_TRUE(Upper->SeriesBehind(1));
   EXPECT_EQ(Upper->Series()[1].LineColor, ReferenceColors[0]);
   EXPECT_EQ(SeriesY(*Upper, 1), Rectangular);
@@ -215,9 +220,9 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   Form->TimerTimer();
   Form->SpeedButton1Click();
   ASSERT_EQ(Upper->SeriesCount(), 2);
-  EXPECT_EQ(Upper->SeriesName(0), "now: Hanning, zero padding 512");
+  EXPECT_EQ(Upper->SeriesName(0), "now: Hanning, 50 Hz, Z 512");
   EXPECT_EQ(SeriesY(*Upper, 1), Rectangular);
-  EXPECT_NE(Upper->accessibleDescription().indexOf("reference 1: Rectangular, zero padding 1024"), -1)
+  EXPECT_NE(Upper->accessibleDescription().indexOf("reference 1: Rectangular, 50 Hz"), -1)
       << Upper->accessibleDescription().toStdString();
   // The readout under the mouse gives the reference's value at the same line.
   auto* Readout = Upper->findChild<TReadoutOverlay*>();
@@ -226,13 +231,19 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   QTest::mouseMove(Upper, QPoint(Plot.Left + static_cast<int>(std::lround(50 * (Plot.Right - Plot.Left) / 512.0)), 100));
   ASSERT_TRUE(Readout->Shown());
   EXPECT_EQ(Readout->Readout().XLine, "50 Hz");
-  EXPECT_EQ(Readout->Readout().TraceLines, (std::vector<std::string>{"Rectangular, zero padding 1024: 1.000 mm/s"}));
+  EXPECT_EQ(Readout->Readout().TraceLines, (std::vector<std::string>{"Rectangular, 50 Hz: 1.000 mm/s"}));
 
-  // Hidden on another scale or view, shown again on return.
+  // Drawn in every spectrum view and scale, hidden in the time view.
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  ASSERT_EQ(Upper->SeriesCount(), 2);
+  EXPECT_NEAR(SeriesY(*Upper, 1)[50], 20 * std::log10(Rectangular[50] / Form->AmpltGraph->DecibelReferenceValue()), 1e-4);
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  ASSERT_EQ(Upper->SeriesCount(), 2) << "its phases";
+  QTest::mouseClick(Form->SBtimeGraph1, Qt::LeftButton);
   EXPECT_EQ(Upper->SeriesCount(), 1);
   EXPECT_EQ(Upper->SeriesName(0), "") << "no reference shown, no legend";
   EXPECT_EQ(Upper->accessibleDescription().indexOf("reference"), -1);
+  QTest::mouseClick(Form->SBampltGraph1, Qt::LeftButton);
   QTest::mouseClick(Form->SBlinGraph1, Qt::LeftButton);
   EXPECT_EQ(Upper->SeriesCount(), 2);
 
@@ -244,9 +255,9 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   PickWindow(3);
   Choose(Upper, "&Keep as Reference");
   ASSERT_EQ(Upper->SeriesCount(), 4);
-  EXPECT_EQ(Upper->SeriesName(1), "Hanning, zero padding 512, kept samples");
-  EXPECT_EQ(Upper->SeriesName(2), "Blackmann, zero padding 512, kept samples");
-  EXPECT_EQ(Upper->SeriesName(3), "Flat top, zero padding 512, kept samples");
+  EXPECT_EQ(Upper->SeriesName(1), "Hanning, 50 Hz, Z 512, kept samples windowed");
+  EXPECT_EQ(Upper->SeriesName(2), "Blackmann, 50 Hz, Z 512, kept samples windowed");
+  EXPECT_EQ(Upper->SeriesName(3), "Flat top, 50 Hz, Z 512, kept samples windowed");
   EXPECT_EQ(Upper->Series()[3].LineColor, ReferenceColors[0]);
 
   ASSERT_TRUE(MenuItem(Upper, "Clear Re&ferences", false).Enabled);
@@ -272,8 +283,8 @@ TEST_F(TraceOptionsTest, DataFileHasAColumnPerShownReference) {
   ASSERT_TRUE(File.open(QIODevice::ReadOnly));
   const QList<QByteArray> Rows = File.readAll().split('\n');
   ASSERT_EQ(Rows.size(), 1 + 512 + 1);
-  EXPECT_EQ(Rows[0], "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Rectangular, zero padding 1024)\","
-                     "\"reference 2 (Hanning, zero padding 1024)\"");
+  EXPECT_EQ(Rows[0], "\"Frequency in Hz\",\"Amplitude in mm/s\",\"reference 1 (Rectangular, 1 Hz)\","
+                     "\"reference 2 (Hanning, 1 Hz)\"");
   const QList<QByteArray> Line1 = Rows[2].split(',');
   ASSERT_EQ(Line1.size(), 4);
   EXPECT_EQ(Line1[0], "1");
@@ -322,6 +333,95 @@ TEST_F(TraceOptionsTest, TwoKeptSamplesDrawUnderEveryWindow) {
     PickWindow(Window);
     ASSERT_EQ(Form->TechGraph1->SeriesCount(), 3) << Window;
     for (double Y : SeriesY(*Form->TechGraph1, 1)) ASSERT_TRUE(std::isfinite(Y)) << Window;
+  }
+}
+
+// Line Line of a tone of amplitude 1 at Bins, windowed by Taper, in dB re 1:
+// a direct transform in double, corrected by the window's mean.
+template <typename TTaper>
+double DirectLineDb(double Bins, int Line, TTaper Taper) {
+  double Re = 0, Im = 0, Sum = 0;
+  for (int i = 0; i < N; ++i) {
+    const double w = Taper(i), x = w * std::sin(2 * Pi * Bins * i / N);
+    Re += x * std::cos(2 * Pi * Line * i / N);
+    Im -= x * std::sin(2 * Pi * Line * i / N);
+    Sum += w;
+  }
+  return 20 * std::log10(std::hypot(Re, Im) * 2 / Sum);
+}
+
+// The leakage lesson on an absolute scale: a tone between two lines loses
+// the window's scalloping, live and kept, and the kept ones stay where they
+// are whatever window the live trace has.
+TEST_F(TraceOptionsTest, DecibelsReOneMmPerSecondShowTheScallopingOfEachWindow) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Form->Pane(0).SetDbReference(TDecibelReference::OneMmPerSecond);
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  Form->FreqDivide->setText("2");
+  Enter(Form->Signal1Frequency, "101");  // 50.5 Hz
+  EXPECT_EQ(Upper->YName(), "Amplitude [dB re 1 mm/s]");
+  const auto Cosines = [](double A0, double A1, double A2) {
+    return [=](int i) { return A0 - A1 * std::cos(2 * Pi * i / N) + A2 * std::cos(4 * Pi * i / N); };
+  };
+  const struct {
+    int Window;
+    std::function<double(int)> Taper;
+    double Published;
+  } Cases[] = {{0, Cosines(1, 0, 0), -3.881}, {1, Cosines(0.5, 0.5, 0), -1.424},
+               {3, Cosines(0.2810639, 0.5208972, 0.1980399), -0.004}};
+  for (const auto& C : Cases) {
+    PickWindow(C.Window);
+    const double Direct = DirectLineDb(50.5, 50, C.Taper);
+    EXPECT_NEAR(Direct, C.Published, 0.0005) << C.Window;
+    EXPECT_NEAR(SeriesY(*Upper, 0)[50], Direct, 0.001) << "live, window " << C.Window;
+    Form->Pane(0).KeepReference();
+  }
+  PickWindow(5);
+  ASSERT_EQ(Upper->SeriesCount(), 4);
+  for (int Kept = 0; Kept < 3; ++Kept)
+    EXPECT_NEAR(SeriesY(*Upper, 1 + Kept)[50], DirectLineDb(50.5, 50, Cases[Kept].Taper), 0.001) << "kept " << Kept;
+  EXPECT_EQ(Upper->YMax(), 0);
+  EXPECT_EQ(Upper->YMin(), -160);
+
+  // Power in dB re 1 (mm/s)^2 is ten times the logarithm of the square.
+  QTest::mouseClick(Form->PowerButtonGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->YName(), QString::fromUtf8("Power [dB re 1 (mm/s)\xC2\xB2]"));
+  EXPECT_NEAR(SeriesY(*Upper, 1)[50], DirectLineDb(50.5, 50, Cases[0].Taper), 0.001);
+
+  // A tone of 20 lifts the axis to the next multiple of 20 dB.
+  QTest::mouseClick(Form->SBampltGraph1, Qt::LeftButton);
+  Enter(Form->Signal1Amplitude, "20");
+  EXPECT_EQ(Upper->YMax(), 40);
+  EXPECT_EQ(Upper->YMin(), -120);
+}
+
+// A kept reference is its spectrum: drawn again in another view or scale it
+// equals what a fresh analysis of its setup shows there, and the Y range
+// holds it when it is the tallest trace.
+TEST_F(TraceOptionsTest, ReferencesAreRedrawnInEveryViewAsAFreshAnalysis) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Form->FreqDivide->setText("2");
+  Enter(Form->Signal1Amplitude, "3");
+  Enter(Form->Signal1Frequency, "101");
+  Form->Pane(0).KeepReference();
+  Enter(Form->Signal1Amplitude, "1");
+  ASSERT_EQ(Upper->SeriesCount(), 2);
+  const std::vector<double> Kept = SeriesY(*Upper, 1);
+  EXPECT_DOUBLE_EQ(Upper->YMax(), 1.2 * *std::max_element(Kept.begin(), Kept.end())) << "the taller reference";
+
+  Form->Pane(0).SetDbReference(TDecibelReference::OneMmPerSecond);
+  const std::pair<QToolButton* TTestForm::*, QToolButton* TTestForm::*> Views[] = {
+      {&TTestForm::RmsButtonGraph1, &TTestForm::SBlogGraph1},
+      {&TTestForm::PowerButtonGraph1, &TTestForm::SBlinGraph1},
+      {&TTestForm::PowerButtonGraph1, &TTestForm::SBlogGraph1},
+      {&TTestForm::SBphaseGraph1, &TTestForm::SBlinGraph1}};
+  for (const auto& [View, Scale] : Views) {
+    QTest::mouseClick(Form.get()->*View, Qt::LeftButton);
+    QTest::mouseClick(Form.get()->*Scale, Qt::LeftButton);
+    const std::vector<double> Redrawn = SeriesY(*Upper, 1);
+    Enter(Form->Signal1Amplitude, "3");
+    EXPECT_EQ(Redrawn, SeriesY(*Upper, 0)) << (Form.get()->*View)->text().toStdString();
+    Enter(Form->Signal1Amplitude, "1");
   }
 }
 

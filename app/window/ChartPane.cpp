@@ -45,7 +45,7 @@ void TChartPane::WireMenu(const char* Name) {
   FMenu->SetMessageHandler(FLinks.ShowWarning);
   FMenu->SetLeadingItems([this](QMenu& Items) {
     AddViewMenu(Items, FButtons);
-    AddTraceItems(Items, [this] { KeepReference(FMenu->Snapshot().Data); });
+    AddTraceItems(Items, [this] { KeepReference(); });
     AddAverageMenu(Items);
   });
 }
@@ -72,7 +72,7 @@ void TChartPane::SetAverageDepth(int Depth) {
 
 void TChartPane::AddPaneItems(QMenu& Items) {
   AddViewMenu(Items, FButtons);
-  AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  AddTraceItems(Items, [this] { KeepReference(); });
   AddAverageMenu(Items);
   Items.addSeparator();
   QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
@@ -83,7 +83,13 @@ void TChartPane::AddPaneItems(QMenu& Items) {
 void TChartPane::AddTraceItems(QMenu& Items, std::function<void()> Keep) {
   Items.addSeparator();
   ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
-                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); }});
+                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); },
+                   [this](TDecibelReference Reference) { SetDbReference(Reference); }});
+}
+
+void TChartPane::SetDbReference(TDecibelReference Reference) {
+  FTraces.DbReference = Reference;
+  FLinks.Redraw();
 }
 
 void TChartPane::ShowContinuous(bool Shown) {
@@ -91,20 +97,20 @@ void TChartPane::ShowContinuous(bool Shown) {
   FLinks.Redraw();
 }
 
-// The makings follow the store: an empty series keeps nothing, and a full
-// store drops its oldest.
-void TChartPane::KeepReference(const TChartModel& Shown, bool Redraw) {
-  std::vector<TDataPoint> Points;
-  CollectChartPoints(Shown, Points);
-  std::vector<TTracePoint> Kept;
-  Kept.reserve(Points.size());
-  for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
-  if (!Kept.empty()) {
+// The makings follow the store: a spectrum without lines keeps nothing, and
+// a full store drops its oldest.
+void TChartPane::KeepReference(bool Redraw) {
+  const TSpectrum& Spectrum = FLinks.Shown();
+  if (Spectrum.Lines > 0) {
     if (FTraces.References.Count() >= TReferenceStore::Capacity) FMakings.erase(FMakings.begin());
     FMakings.push_back(FLinks.Making());
-    // The legend of the trace the snapshot shows: Run changes no setting.
-    const TReadoutDescription& Shows = Shown.ReadoutDescription();
-    FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
+    TReferenceTrace Trace;
+    Trace.Legend = FLinks.TraceLegend();
+    Trace.Lines = Spectrum.Lines;
+    Trace.TopFrequency = Spectrum.TopFrequency;
+    Trace.Magnitude.assign(Spectrum.Magnitude, Spectrum.Magnitude + Spectrum.Lines);
+    if (!FAverage.On()) Trace.Phase.assign(Spectrum.Phase, Spectrum.Phase + Spectrum.Lines);
+    FTraces.References.Keep(std::move(Trace));
   }
   if (Redraw) FLinks.Redraw();
 }

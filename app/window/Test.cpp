@@ -207,15 +207,18 @@ void TTestForm::DescribeAnalysis(int Length) {
   const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
   const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
                     FAnalysed.Window.Parameter == Parameter && FLiveKept == FKeptSamples &&
-                    FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
+                    FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked() &&
+                    SameCaption(FAnalysed.Signal.Settings, FGenerated);
   FAnalysedWindow = WindowType;
   FAnalysedLength = Length;
   if (Same) return;
   FLiveKept = FKeptSamples;
   FLiveKeptOnly = FAdded.KeptSamplesBox->isChecked();
-  const std::string Caption = WindowTitle(WindowType, Parameter, LocaleDecimalSeparator());
-  FTraceLegend = TraceLegend(Caption, FLiveKept, FLiveKeptOnly);
-  FLiveLegend = LiveLegend(Caption, FLiveKept, FLiveKeptOnly);
+  const std::string Separator = LocaleDecimalSeparator();
+  const std::string Caption = WindowTitle(WindowType, Parameter, Separator);
+  const std::string Signal = SignalCaption(FGenerated, Separator);
+  FTraceLegend = TraceLegend(Caption, Signal, FLiveKept, SignalData->Count, FLiveKeptOnly);
+  FLiveLegend = LiveLegend(Caption, Signal, FLiveKept, SignalData->Count, FLiveKeptOnly);
 }
 
 const float* TTestForm::ContinuousSpectrum() {
@@ -314,6 +317,7 @@ void TTestForm::DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind,
   AmpltGraph->Spectrum = &Average.Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
   if (Average.On()) Pane.Traces().TitleNote = Average.Note();
   AmpltGraph->LogScale = LogScale;
+  AmpltGraph->DbReference = Pane.Traces().DbReference;
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
   AmpltGraph->Draw();

@@ -145,7 +145,7 @@ void TTestForm::MakeReferences(int Pane, const TSetup& Setup) {
     if (!CreateSignal()) continue;
     AnalyzeSignal();
     UpdatePane(Pane);
-    Shown.KeepReference(Shown.Chart()->Model(), false);
+    Shown.KeepReference(false);
   }
 }
 
