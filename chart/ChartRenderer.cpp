@@ -1,5 +1,7 @@
 #include "ChartRenderer.h"
 
+#include "MarkDrawing.h"
+
 #include "AxesDrawing.h"
 #include "ChartImage.h"
 #include "DeviceMap.h"
@@ -105,6 +107,7 @@ void TChartRenderer::PaintOn(TDrawSurface& Surface) {
   FillBackground(Surface, ControlSize().width(), ControlSize().height());
   PaintFixedOn(Surface, Chart);
   DrawSeriesOf(Surface, Chart);
+  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
   DrawLegend(Surface);
 }
 
@@ -128,6 +131,7 @@ void TChartRenderer::ReplotOn(TDrawSurface& Surface) {
   FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
   ReplotFixedOn(Surface, Chart);
   DrawSeriesOf(Surface, Chart);
+  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
   DrawLegend(Surface);
 }
 

@@ -104,6 +104,7 @@ public:
   bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
   const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
   bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  void SetMarks(const TChartMark* Marks, std::size_t Count) { FModel.SetMarks(Marks, Count); }
   bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.

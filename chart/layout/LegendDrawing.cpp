@@ -7,6 +7,7 @@
 namespace {
 constexpr std::int64_t Frame = 1;        // the box's outline, one pixel
 constexpr std::int64_t StrokeTexts = 2;  // a stroke is two text heights long
+constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in pixels
 }  // namespace
 
 static void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries,
@@ -62,13 +63,17 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
                         {Px(L.Left), Px(L.Bottom - 1)},
                         {Px(L.Left), Px(L.Top)}};
   Surface.Polyline(Box, 5);
-  Surface.SetFontColor(Chart.ColorAxis);
+  // Each line's swatch and text in its trace's colour, the swatch thick
+  // enough to tell the colour at a glance.
+  Surface.SetPenWidth(LegendSwatchWidth);
   for (int Index = 0; Index < Count; ++Index) {
     const std::int64_t Top = L.FirstTextTop + Index * L.LineStep;
     const std::int64_t Middle = Top + t / 2;
     Surface.SetPenColor(Entries[Index].Color);
     const TPixel Stroke[] = {{Px(L.StrokeLeft), Px(Middle)}, {Px(L.StrokeRight), Px(Middle)}};
     Surface.Polyline(Stroke, 2);
+    Surface.SetFontColor(Entries[Index].Color);
     Surface.TextOut(Px(L.TextLeft), Px(Top), Entries[Index].Text);
   }
+  Surface.SetPenWidth(1);
 }

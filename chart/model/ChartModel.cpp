@@ -125,6 +125,14 @@ void TChartModel::ClearSeries() {
   FSeries.clear();
   FSeriesNames.clear();
   FSeriesBehind.clear();
+  FMarkCount = 0;
+  ListChanged();
+}
+
+void TChartModel::SetMarks(const TChartMark* Marks, std::size_t Count) {
+  if (FMarks.size() < Count) FMarks.resize(Count);
+  for (std::size_t Index = 0; Index < Count; ++Index) FMarks[Index] = Marks[Index];
+  FMarkCount = Count;
   ListChanged();
 }
 
