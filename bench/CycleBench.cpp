@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 
@@ -18,6 +21,9 @@
 #include "Graphs.h"
 #include "TechGraph.h"
 #include "Test.h"
+#include "ChartPane.h"
+#include "ImpairmentsDialog.h"
+#include "SignalTools.h"
 
 namespace {
 
@@ -77,6 +83,30 @@ void BM_TimerCycleInTheWindow(benchmark::State& State) {
                                                    Form.TechGraph2->ScreenImage().sizeInBytes()) / 4;
 }
 
+// The same tick with every impairment on, a 50 Hz tone under Hanning, both
+// panes on the amplitude spectrum averaging 64 analyses, and the
+// Measurements dialog open.
+void BM_TimerCycleWithEverything(benchmark::State& State) {
+  TTestForm Form;
+  ShowSizedAndPlaced(State, Form);
+  Form.Signal1Frequency->setText("50");
+  Form.WindowBox->setCurrentIndex(1);
+  Form.WindowBoxChange();
+  TImpairments All;
+  All.NoiseSigma = 0.001;
+  All.QuantiserBits = 12;
+  All.ClipLevel = 0.9;
+  All.A2 = 6e-5;
+  All.A3 = -0.001;
+  TSignalTools& Tools = *Form.AddedControls().Tools;
+  Tools.SetImpairments(All);
+  Tools.OpenMeasurements();
+  Form.SBampltGraph2->click();
+  for (int Pane : {0, 1}) Form.Pane(Pane).SetAverageDepth(64);
+  Form.FullCycle();
+  MeasureTimerTicks(State, Form);
+}
+
 // A pane that only fills its device bitmap and copies it to the screen, as
 // a chart does before and after drawing anything. Opaque, as the chart is:
 // otherwise each repaint also repaints the chart beneath it.
@@ -131,5 +161,6 @@ void WindowSizes(benchmark::internal::Benchmark* B) {
 }
 BENCHMARK(BM_TimerCycleInTheWindow)->Apply(WindowSizes);
 BENCHMARK(BM_FillAndCopyBitmapsAlone)->Apply(WindowSizes);
+BENCHMARK(BM_TimerCycleWithEverything)->Apply(WindowSizes);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Impairments.h"
 #include "Measurements.h"
 #include "SpectrumAverager.h"
+#include "SpectrumMeter.h"
 #include "WindowFigures.h"
 
 namespace {
@@ -127,6 +128,26 @@ void BM_Measurements(benchmark::State& state) {
   CountAllocations(state, allocations);
 }
 BENCHMARK(BM_Measurements);
+
+// What the window measures per analysis: the peak estimator's fundamental
+// and the measurements, the taper's figures kept from the first call.
+void BM_WindowMeter(benchmark::State& state) {
+  TCycle cycle;
+  cycle.Run(true, false, false);
+  TSpectrumMeter meter;
+  meter.SetTaper(wtHanning, Samples, false);
+  const float correction = WindowGain(wtHanning);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = AllocationCount();
+    meter.SetTaper(wtHanning, Samples, false);
+    const TMeasurements m = meter.Measure(*cycle.Spectrum, correction);
+    allocations += AllocationCount() - before;
+    benchmark::DoNotOptimize(m);
+  }
+  CountAllocations(state, allocations);
+}
+BENCHMARK(BM_WindowMeter)->Unit(benchmark::kMicrosecond);
 
 // One more analysis into a full mean of 64.
 void BM_Average64(benchmark::State& state) {

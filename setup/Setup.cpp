@@ -40,13 +40,19 @@ bool operator==(const TReferenceSetup& A, const TReferenceSetup& B) {
 
 bool operator==(const TPaneSetup& A, const TPaneSetup& B) {
   return A.View == B.View && A.Scale == B.Scale && A.PeakHold == B.PeakHold &&
-         A.ContinuousSpectrum == B.ContinuousSpectrum && A.ZoomX == B.ZoomX && A.ZoomY == B.ZoomY &&
+         A.ContinuousSpectrum == B.ContinuousSpectrum && A.Average == B.Average && A.ZoomX == B.ZoomX && A.ZoomY == B.ZoomY &&
          A.References == B.References;
 }
 
 bool operator==(const TSetup& A, const TSetup& B) {
   return A.Title == B.Title && A.Notes == B.Notes && A.Signal == B.Signal && A.Window == B.Window &&
-         A.Display == B.Display && A.Upper == B.Upper && A.Lower == B.Lower;
+         SameImpairments(A.Impairments, B.Impairments) && A.Display == B.Display && A.Upper == B.Upper && A.Lower == B.Lower;
+}
+
+bool SameImpairments(const TImpairments& A, const TImpairments& B) {
+  return A.NoiseSigma == B.NoiseSigma && A.NoiseSeed == B.NoiseSeed && A.NewNoiseEveryTick == B.NewNoiseEveryTick &&
+         A.QuantiserBits == B.QuantiserBits && A.FullScale == B.FullScale && A.ClipLevel == B.ClipLevel &&
+         A.A2 == B.A2 && A.A3 == B.A3;
 }
 
 double StartParameter(int WindowIndex) {

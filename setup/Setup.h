@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Generator.h"
+#include "Impairments.h"
 
 // The signal settings of a setup: the edits' texts, the signal type and the
 // two boxes, and "Window the kept samples". The timer is never part of a
@@ -58,6 +59,7 @@ struct TPaneSetup {
   TPaneScale Scale = TPaneScale::Linear;
   bool PeakHold = false;
   bool ContinuousSpectrum = false;
+  int Average = 0;  // "Average Spectra": 0 (off), 4, 16 or 64 analyses
   std::optional<TZoomRange> ZoomX;  // unset: the axis' own range
   std::optional<TZoomRange> ZoomY;
   std::vector<TReferenceSetup> References;  // oldest first, at most MaxPaneReferences
@@ -79,6 +81,7 @@ struct TSetup {
   std::string Notes;  // shown by Help > Lesson Notes; may be empty
   TSignalSetup Signal;
   TWindowSetup Window;
+  TImpairments Impairments;  // every impairment off at start
   TDisplay Display = TDisplay::Both;
   TPaneSetup Upper = StartPane(TPaneView::Amplitude);
   TPaneSetup Lower = StartPane(TPaneView::Time);
@@ -90,6 +93,7 @@ bool operator==(const TZoomRange& A, const TZoomRange& B);
 bool operator==(const TReferenceSetup& A, const TReferenceSetup& B);
 bool operator==(const TPaneSetup& A, const TPaneSetup& B);
 bool operator==(const TSetup& A, const TSetup& B);
+bool SameImpairments(const TImpairments& A, const TImpairments& B);
 inline bool operator!=(const TSetup& A, const TSetup& B) { return !(A == B); }
 
 // The names a setup file uses, index for index with the enums and with
@@ -100,6 +104,8 @@ extern const std::array<const char*, SignalTypeCount> SignalTypeNames;
 extern const std::array<const char*, 5> PaneViewNames;   // "time", "amplitude", "rms", "power", "phase"
 extern const std::array<const char*, 2> PaneScaleNames;  // "linear", "decibel"
 extern const std::array<const char*, 2> DisplayNames;    // "both", "lower"
+// What "average" may hold: the pane's depths, 0 for off.
+constexpr std::array<int, 4> PaneAverageValues = {0, 4, 16, 64};
 
 // Everything a reference is analysed from: its own signal, or the setup's
 // with the reference's zero padding and kept-samples option where given,

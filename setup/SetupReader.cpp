@@ -251,6 +251,43 @@ TWindowSetup ReadWindow(const toml::table& Table, const TPlace& Place) {
   return Window;
 }
 
+// A decimal impairment level within what the dialog takes.
+double ImpairmentLevel(const toml::table& Table, std::string_view Key, const TPlace& Place, TImpairmentField Field,
+                       double Current, const char* Range) {
+  const toml::node* Node = Table.get(Key);
+  if (!Node) return Current;
+  const double Value = FiniteNumber(*Node, Place.Label(Key));
+  if (!ValidImpairmentValue(Field, Value)) {
+    std::ostringstream Out;
+    Out << Value << " is outside " << Range;
+    Fail(Node->source(), Place.Label(Key), Out.str());
+  }
+  return Value;
+}
+
+TImpairments ReadImpairments(const toml::table& Table, const TPlace& Place) {
+  CheckKeys(Table, Place, {"noise_rms", "noise_seed", "noise_every_tick", "bits", "full_scale", "clip", "a2", "a3"});
+  using F = TImpairmentField;
+  TImpairments I;
+  I.NoiseSigma = ImpairmentLevel(Table, "noise_rms", Place, F::NoiseSigma, I.NoiseSigma, "0 to 1000");
+  if (const toml::node* Seed = Table.get("noise_seed"))
+    I.NoiseSeed = WholeNumber(*Seed, Place.Label("noise_seed"), {0, std::numeric_limits<std::int32_t>::max()});
+  ReadFlag(Table, "noise_every_tick", Place, I.NewNoiseEveryTick);
+  if (const toml::node* Bits = Table.get("bits")) I.QuantiserBits = WholeNumber(*Bits, Place.Label("bits"), {0, 24});
+  I.FullScale = ImpairmentLevel(Table, "full_scale", Place, F::FullScale, I.FullScale, "above 0 up to 100000");
+  I.ClipLevel = ImpairmentLevel(Table, "clip", Place, F::ClipLevel, I.ClipLevel, "0 to 100000");
+  I.A2 = ImpairmentLevel(Table, "a2", Place, F::A2, I.A2, "-10 to 10");
+  I.A3 = ImpairmentLevel(Table, "a3", Place, F::A3, I.A3, "-10 to 10");
+  return I;
+}
+
+int PaneAverage(const toml::node& Node, const std::string& Label) {
+  const std::int32_t Value = WholeNumber(Node, Label, AnyWhole);
+  for (int Allowed : PaneAverageValues)
+    if (Value == Allowed) return Value;
+  Fail(Node.source(), Label, std::to_string(Value) + " is not one of 0, 4, 16 or 64");
+}
+
 TReferenceSetup ReadReference(const toml::node& Node, const TPlace& Place, const std::string& Label) {
   if (!Node.is_table()) WrongType(Node, Label, "a table");
   const toml::table& Table = *Node.as_table();
@@ -272,13 +309,14 @@ TReferenceSetup ReadReference(const toml::node& Node, const TPlace& Place, const
 }
 
 TPaneSetup ReadPane(const toml::table& Table, const TPlace& Place, TPaneView StartView) {
-  CheckKeys(Table, Place, {"view", "scale", "peak_hold", "continuous_spectrum", "zoom_x", "zoom_y", "references"});
+  CheckKeys(Table, Place, {"view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "zoom_y", "references"});
   TPaneSetup Pane = StartPane(StartView);
   if (const toml::node* View = Table.get("view")) Pane.View = static_cast<TPaneView>(Caption(*View, Place.Label("view"), PaneViewNames));
   if (const toml::node* Scale = Table.get("scale"))
     Pane.Scale = static_cast<TPaneScale>(Caption(*Scale, Place.Label("scale"), PaneScaleNames));
   ReadFlag(Table, "peak_hold", Place, Pane.PeakHold);
   ReadFlag(Table, "continuous_spectrum", Place, Pane.ContinuousSpectrum);
+  if (const toml::node* Average = Table.get("average")) Pane.Average = PaneAverage(*Average, Place.Label("average"));
   if (const toml::node* X = Table.get("zoom_x")) Pane.ZoomX = Zoom(*X, Place.Label("zoom_x"));
   if (const toml::node* Y = Table.get("zoom_y")) Pane.ZoomY = Zoom(*Y, Place.Label("zoom_y"));
   if (const toml::array* References = OptionalArray(Table, "references", Place.Label("references"))) {
@@ -319,12 +357,14 @@ void CheckFormat(const toml::table& Root) {
 TSetup ReadRoot(const toml::table& Root) {
   CheckFormat(Root);
   const TPlace Top{"", ""};
-  CheckKeys(Root, Top, {"format", "title", "notes", "signal", "window", "panes"});
+  CheckKeys(Root, Top, {"format", "title", "notes", "signal", "window", "impairments", "panes"});
   TSetup Setup;
   ReadText(Root, "title", Top, Setup.Title);
   ReadText(Root, "notes", Top, Setup.Notes);
   if (const toml::table* Signal = OptionalTable(Root, "signal", "[signal]")) Setup.Signal = ReadSignal(*Signal, {"[signal]", ""});
   if (const toml::table* Window = OptionalTable(Root, "window", "[window]")) Setup.Window = ReadWindow(*Window, {"[window]", ""});
+  if (const toml::table* Impairments = OptionalTable(Root, "impairments", "[impairments]"))
+    Setup.Impairments = ReadImpairments(*Impairments, {"[impairments]", ""});
   if (const toml::table* Panes = OptionalTable(Root, "panes", "[panes]")) ReadPanes(*Panes, Setup);
   return Setup;
 }

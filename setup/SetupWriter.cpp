@@ -96,12 +96,25 @@ void WritePane(std::ostringstream& Out, const char* Header, const TPaneSetup& Pa
   Out << "scale = " << Name(static_cast<int>(Pane.Scale), PaneScaleNames) << "\n";
   Out << "peak_hold = " << Flag(Pane.PeakHold) << "\n";
   Out << "continuous_spectrum = " << Flag(Pane.ContinuousSpectrum) << "\n";
+  Out << "average = " << Whole(Pane.Average) << "\n";
   if (Pane.ZoomX) Out << "zoom_x = " << Pair(*Pane.ZoomX) << "\n";
   if (Pane.ZoomY) Out << "zoom_y = " << Pair(*Pane.ZoomY) << "\n";
   if (Pane.References.empty()) return;
   Out << "references = [\n";
   for (const TReferenceSetup& R : Pane.References) Out << "  " << Reference(R) << ",\n";
   Out << "]\n";
+}
+
+void WriteImpairments(std::ostringstream& Out, const TImpairments& I) {
+  Out << "\n[impairments]\n";
+  Out << "noise_rms = " << Number(I.NoiseSigma) << "\n";
+  Out << "noise_seed = " << Whole(I.NoiseSeed) << "\n";
+  Out << "noise_every_tick = " << Flag(I.NewNoiseEveryTick) << "\n";
+  Out << "bits = " << Whole(I.QuantiserBits) << "\n";
+  Out << "full_scale = " << Number(I.FullScale) << "\n";
+  Out << "clip = " << Number(I.ClipLevel) << "\n";
+  Out << "a2 = " << Number(I.A2) << "\n";
+  Out << "a3 = " << Number(I.A3) << "\n";
 }
 
 // The version goes into a comment, which ends at the line's end.
@@ -122,6 +135,7 @@ std::string WriteSetup(const TSetup& Setup, std::string_view Version) {
   WriteSignalSection(Out, Setup.Signal);
   Out << "\n[window]\nname = " << WindowName(Setup.Window.Index) << "\n";
   if (HasParameter(Setup.Window.Index)) Out << "parameter = " << Number(Setup.Window.Parameter) << "\n";
+  WriteImpairments(Out, Setup.Impairments);
   Out << "\n[panes]\ndisplay = " << Name(static_cast<int>(Setup.Display), DisplayNames) << "\n";
   WritePane(Out, "panes.upper", Setup.Upper);
   WritePane(Out, "panes.lower", Setup.Lower);

@@ -1,7 +1,10 @@
 #include "Generator.h"
 
+#include "NoiseSource.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -348,6 +351,67 @@ TEST_F(Generator, UnknownTypeLeavesTheSamplesButSucceeds) {
   FillPattern();
   EXPECT_TRUE(Generate().Ok);
   EXPECT_TRUE(SamplesArePattern());
+}
+
+// The chain, written out: the signal type's samples, a2 x^2 + a3 x^3 added,
+// clipped, noise of seed + tick added, quantised; then the zero padding and
+// "Phase", which no impairment touches.
+TEST_F(Generator, ImpairmentsFollowTheSignalAndPrecedePaddingAndPhase) {
+  Settings.Signal1Frequency = "50";
+  Settings.ZeroPadd = "700";
+  Settings.PhaseBox = true;
+  TImpairments imp;
+  imp.A2 = 0.05;
+  imp.A3 = -0.2;
+  imp.ClipLevel = 0.75;
+  imp.NoiseSigma = 0.01;
+  imp.NoiseSeed = 7;
+  imp.QuantiserBits = 8;
+  imp.FullScale = 1;
+  constexpr std::uint64_t Tick = 3;
+  ASSERT_TRUE(GenerateSignal(Settings, imp, Tick, *Signal).Ok);
+  std::vector<double> z(N);
+  GaussianNoise(7 + Tick, N, z.data());
+  const double q = 2.0 / 256;
+  for (int i = 0; i < 700; ++i) {
+    const double x = static_cast<float>(Component(1, 50, 0, i));
+    double y = static_cast<float>(x + 0.05 * x * x - 0.2 * x * x * x);
+    y = std::clamp(y, -0.75, 0.75);
+    y = static_cast<float>(y + 0.01 * z[i]);
+    const double level = std::clamp(std::round(y / q), -128.0, 127.0);
+    ASSERT_NEAR(Signal->Samples[i], q * level, 1e-9) << i;
+  }
+  for (int i = 700; i < N - 1; ++i) ASSERT_EQ(Signal->Samples[i], 0.0f) << i;
+  EXPECT_FLOAT_EQ(Signal->Samples[N - 1], 0.001f);
+
+  // With the noise kept from tick to tick, tick 3 gives tick 0's samples.
+  const std::vector<float> moving(Signal->Samples, Signal->Samples + N);
+  imp.NewNoiseEveryTick = false;
+  imp.NoiseSeed = 10;
+  ASSERT_TRUE(GenerateSignal(Settings, imp, 99, *Signal).Ok);
+  EXPECT_EQ(std::vector<float>(Signal->Samples, Signal->Samples + N), moving);
+}
+
+TEST_F(Generator, NoImpairmentAfterAFailureAndNoneThatIsInvalid) {
+  TImpairments imp;
+  imp.NoiseSigma = 0.5;
+  FillPattern();
+  Settings.Signal1Amplitude = "x";
+  EXPECT_FALSE(GenerateSignal(Settings, imp, 0, *Signal).Ok);
+  EXPECT_TRUE(SamplesArePattern());
+
+  Settings.Signal1Amplitude = "1";
+  for (auto invalid : {std::function<void(TImpairments&)>([](TImpairments& s) { s.NoiseSigma = 1001; }),
+                       std::function<void(TImpairments&)>([](TImpairments& s) { s.QuantiserBits = 25; }),
+                       std::function<void(TImpairments&)>([](TImpairments& s) { s.FullScale = 0; }),
+                       std::function<void(TImpairments&)>([](TImpairments& s) { s.A3 = std::nan(""); })}) {
+    TImpairments bad;
+    invalid(bad);
+    const TGenerationOutcome outcome = GenerateSignal(Settings, bad, 0, *Signal);
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_STREQ(outcome.StatusText, " Invalid data entry!");
+    EXPECT_TRUE(SamplesArePattern());
+  }
 }
 
 }  // namespace

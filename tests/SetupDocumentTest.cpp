@@ -361,7 +361,7 @@ TEST_F(SetupDocumentTest, TheExampleInTheDocsOpensAsWritten) {
 TEST_F(SetupDocumentTest, MenusAndTheirMnemonics) {
   QStringList Bar;
   for (QAction* Action : Form->menuBar()->actions()) Bar << Action->text();
-  EXPECT_EQ(Bar, QStringList({"&File", "&View", "&Help"}));
+  EXPECT_EQ(Bar, QStringList({"&File", "&View", "&Signal", "&Help"}));
   EXPECT_EQ(Texts(*MenuAt({"&File"})),
             QStringList({"&New", "&Open\u2026", "Open &Recent", "&Lessons", "-", "&Save", "Save &As\u2026", "-",
                          "&Export", "-", "&Quit"}));
@@ -376,7 +376,7 @@ TEST_F(SetupDocumentTest, MenusAndTheirMnemonics) {
   Form->Pane(0).AddPaneItems(Chart);
   EXPECT_EQ(Texts(*Upper), Texts(Chart));
   EXPECT_EQ(Texts(*Upper), QStringList({"&View", "-", "Con&tinuous Spectrum", "&Keep as Reference",
-                                        "Clear Re&ferences", "-", "&Reset Zoom"}));
+                                        "Clear Re&ferences", "&Average Spectra", "-", "&Reset Zoom"}));
   Upper->actions()[3]->trigger();
   EXPECT_EQ(Form->Pane(0).Traces().References.Count(), 1);
 

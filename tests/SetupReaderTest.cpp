@@ -84,6 +84,29 @@ TEST(SetupReader, AcceptsWhatTheWindowAcceptsTypedIn) {
   }
 }
 
+TEST(SetupReader, ReadsTheImpairmentsAndEachPanesAverage) {
+  const TSetup S = MustRead(
+      "format = 1\n"
+      "[impairments]\n"
+      "noise_rms = 0.001\nnoise_seed = 2147483647\nnoise_every_tick = false\n"
+      "bits = 12\nfull_scale = 2\nclip = 0.5\na2 = 6e-5\na3 = -1\n"
+      "[panes.upper]\naverage = 64\n");
+  const TImpairments& I = S.Impairments;
+  EXPECT_EQ(I.NoiseSigma, 0.001);
+  EXPECT_EQ(I.NoiseSeed, 2147483647);
+  EXPECT_FALSE(I.NewNoiseEveryTick);
+  EXPECT_EQ(I.QuantiserBits, 12);
+  EXPECT_EQ(I.FullScale, 2.0);
+  EXPECT_EQ(I.ClipLevel, 0.5);
+  EXPECT_EQ(I.A2, 6e-5);
+  EXPECT_EQ(I.A3, -1.0);
+  EXPECT_EQ(S.Upper.Average, 64);
+  EXPECT_EQ(S.Lower.Average, 0);
+  // Left out, every impairment is off.
+  EXPECT_TRUE(SameImpairments(MustRead("format = 1\n[impairments]\n").Impairments, TImpairments{}));
+  EXPECT_FALSE(TImpairments{}.Active());
+}
+
 TEST(SetupReader, ReferencesKeepWhatTheyWereMadeFrom) {
   const TSetup S = MustRead(
       "format = 1\n"
@@ -185,6 +208,23 @@ const TFaultyFile FaultyFiles[] = {
      "[panes.lower] references[1]", "needs its window"},
     {"reference signal out of range", "[panes.upper]\nreferences = [ { window = \"Hanning\", signal = { divider = 0 } } ]\n",
      3, 59, "[panes.upper] references[1].signal.divider", "0 is outside 1 to 100"},
+    {"noise above its range", "[impairments]\nnoise_rms = 1000.5\n", 3, 13, "[impairments] noise_rms",
+     "1000.5 is outside 0 to 1000"},
+    {"negative seed", "[impairments]\nnoise_seed = -1\n", 3, 14, "[impairments] noise_seed",
+     "-1 is outside 0 to 2147483647"},
+    {"seed not whole", "[impairments]\nnoise_seed = 1.5\n", 3, 14, "[impairments] noise_seed", "not a whole number"},
+    {"25 bits", "[impairments]\nbits = 25\n", 3, 8, "[impairments] bits", "25 is outside 0 to 24"},
+    {"full scale of 0", "[impairments]\nfull_scale = 0\n", 3, 14, "[impairments] full_scale",
+     "0 is outside above 0 up to 100000"},
+    {"clip of the wrong type", "[impairments]\nclip = true\n", 3, 8, "[impairments] clip", "expected a number"},
+    {"a3 not finite", "[impairments]\na3 = -inf\n", 3, 6, "[impairments] a3", "-inf is not a finite number"},
+    {"a2 beyond 10", "[impairments]\na2 = 10.01\n", 3, 6, "[impairments] a2", "10.01 is outside -10 to 10"},
+    {"every tick of the wrong type", "[impairments]\nnoise_every_tick = 1\n", 3, 20,
+     "[impairments] noise_every_tick", "expected true or false"},
+    {"unknown impairment", "[impairments]\nnoise = 0.1\n", 3, 1, "[impairments] noise", "unknown key"},
+    {"average of 8", "[panes.upper]\naverage = 8\n", 3, 11, "[panes.upper] average", "8 is not one of 0, 4, 16 or 64"},
+    {"average of the wrong type", "[panes.lower]\naverage = \"16\"\n", 3, 11, "[panes.lower] average",
+     "expected a whole number"},
     {"parameter of a window without one", "[window]\nname = \"Hanning\"\nparameter = 0.5\n", 4, 13,
      "[window] parameter", "Hanning has no parameter"},
 };

@@ -61,6 +61,16 @@ TSetup EveryKeyChanged() {
   E.Signal3DC = "-6";
   S.Signal.WindowKeptSamples = true;
   S.Window.Index = 5;
+  S.Impairments.NoiseSigma = 0.1 + 0.2;  // no short decimal
+  S.Impairments.NoiseSeed = 2147483647;
+  S.Impairments.NewNoiseEveryTick = false;
+  S.Impairments.QuantiserBits = 24;
+  S.Impairments.FullScale = 1e-300;
+  S.Impairments.ClipLevel = 100000;
+  S.Impairments.A2 = -10;
+  S.Impairments.A3 = 5e-324;
+  S.Upper.Average = 16;
+  S.Lower.Average = 64;
   S.Display = TDisplay::Lower;
   S.Upper.View = TPaneView::Power;
   S.Upper.Scale = TPaneScale::Decibel;
@@ -126,9 +136,10 @@ TEST(SetupWriter, WritesEveryKeyInOrderUnderACommentNamingTheProgram) {
       "format", "title", "notes",
       "[signal]", "type", "harmonic", "phase", "divider", "zero_padding", "window_kept_samples", "components",
       "[window]", "name",
+      "[impairments]", "noise_rms", "noise_seed", "noise_every_tick", "bits", "full_scale", "clip", "a2", "a3",
       "[panes]", "display",
-      "[panes.upper]", "view", "scale", "peak_hold", "continuous_spectrum", "zoom_x", "zoom_y", "references",
-      "[panes.lower]", "view", "scale", "peak_hold", "continuous_spectrum", "zoom_x", "references"};
+      "[panes.upper]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "zoom_y", "references",
+      "[panes.lower]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "references"};
   EXPECT_EQ(Layout(Text), Expected) << Text;
   // All three components, each with its four keys.
   EXPECT_NE(Text.find("components = [\n"
@@ -168,6 +179,9 @@ const TUnsavable Unsavable[] = {
      [](TSetup& S) { S.Lower.ZoomY = TZoomRange{std::numeric_limits<double>::quiet_NaN(), 1}; },
      "[panes.lower] zoom_y: nan is not a finite number"},
     {"a reversed zoom", [](TSetup& S) { S.Upper.ZoomX = TZoomRange{2, 1}; }, "[panes.upper] zoom_x: the range 2 to 1 is reversed"},
+    {"noise that is not a number",
+     [](TSetup& S) { S.Impairments.NoiseSigma = std::numeric_limits<double>::quiet_NaN(); },
+     "[impairments] noise_rms: nan is not a finite number"},
     {"four references", [](TSetup& S) { S.Upper.References.resize(4); },
      "[panes.upper] references: a pane keeps at most three references"},
     {"a title that is not UTF-8", [](TSetup& S) { S.Title = "caf\xe9"; }, "title: not UTF-8 text"},

@@ -51,7 +51,9 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_EQ(Line.Action, Case.Action);
     EXPECT_EQ(Line.ExitCode, Case.ExitCode);
     EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
-    if (Line.Action == TCommandLine::Fail) EXPECT_EQ(Line.Text.count('\n'), 1) << "one line";
+    if (Line.Action == TCommandLine::Fail) {
+      EXPECT_EQ(Line.Text.count('\n'), 1) << "one line";
+    }
   }
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen", "my lesson.quenzel"}).File, "my lesson.quenzel");
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen"}).File, "");

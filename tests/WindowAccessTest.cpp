@@ -77,7 +77,8 @@ TEST_F(WindowAccessTest, CtrlRRunsAndStopsCtrlDTogglesTheUpperPaneF1OpensAbout) 
 // bare key but F1, and no button carries a letter of its own.
 TEST_F(WindowAccessTest, NoShortcutIsABareLetterOrSpace) {
   const QList<QShortcut*> Shortcuts = Form->findChildren<QShortcut*>();
-  EXPECT_EQ(Shortcuts.size(), 9);  // Ctrl+R, Ctrl+D, F1, Ctrl+I, Alt+1 to Alt+3, F6, Shift+F6
+  // Ctrl+R, Ctrl+D, F1, Ctrl+I, Alt+1 to Alt+3, F6, Shift+F6, Ctrl+E, Ctrl+M
+  EXPECT_EQ(Shortcuts.size(), 11);
   for (QShortcut* Shortcut : Shortcuts)
     for (const QKeySequence& Keys : Shortcut->keys())
       for (int Index = 0; Index < Keys.count(); ++Index) {

@@ -234,6 +234,11 @@ void ValidateComponentOne(float Amplitude, float Frequency, float DC) {
 }
 
 TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& Signal) {
+  return GenerateSignal(Settings, TImpairments{}, 0, Signal);
+}
+
+TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, const TImpairments& Impairments,
+                                  std::uint64_t RunTick, TTImeSignal& Signal) {
   const int N = SampleRate * SignalSeconds;
   Signal.Count = N;
   Signal.Duration = SignalSeconds;
@@ -245,8 +250,10 @@ TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& 
     // The sine-based types divide by N * D: a D of 0 is a division by zero,
     // found before any sample is written.
     if (v.Divide == 0 && UsesDivide(Settings.SignalType)) throw EEntryInvalid();
+    if (!ValidImpairments(Impairments)) throw EEntryInvalid();
     const TSampleFrame frame{N, Signal.Duration, SampleOffset, static_cast<double>(N) * v.Divide};
     GenerateSamples(Settings, v, frame, Signal.Samples);
+    ApplyImpairments(Impairments, RunTick, N, Signal.Samples);
     ApplyZeroPadding(v.ZeroPadd, N, Signal.Samples);
     kept = KeptSamples(v.ZeroPadd, N);
     AdvanceOffset(Settings.TimerEnabled, N);

@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "Impairments.h"
 #include "TimeSignal.h"
 
 // Raised for an invalid entry: a component 1 that can produce no signal, and
@@ -83,3 +84,10 @@ void ValidateComponentOne(float Amplitude, float Frequency, float DC);
 // applied; only Count, Rate and Duration are rewritten. Allocates nothing on
 // success.
 TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, TTImeSignal& Signal);
+
+// The same with the impairments that are on applied to the samples the
+// signal type computed, before the zero padding and "Phase"; RunTick picks
+// the noise (NoiseSeedAt). Impairments that are not valid fail the
+// generation as an invalid text does. A failed generation applies nothing.
+TGenerationOutcome GenerateSignal(const TSignalSettings& Settings, const TImpairments& Impairments,
+                                  std::uint64_t RunTick, TTImeSignal& Signal);

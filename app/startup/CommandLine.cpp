@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "Generator.h"
+#include "MeasurementTable.h"
+#include "SetupMeasure.h"
+#include "SetupReader.h"
+#include <QFile>
 #include "Version.h"
 #include "WindowFigureTable.h"
 
@@ -56,7 +60,7 @@ constexpr int UsageError = 1;
 // Our own options, in the order --help lists them. Names go first, the
 // value's name (nullptr for a flag) and the help text after.
 enum TOwnOptionId {
-  HelpOption, VersionOption, FiguresOption, ZeroPaddingOption,
+  HelpOption, VersionOption, FiguresOption, ZeroPaddingOption, MeasureOption,
   SetupOption, CheckOption, WriteOption, ExportOption, OutputOption, SizeOption, ScaleOption,
   OwnOptionCount
 };
@@ -75,6 +79,9 @@ const TOwnOption OwnOptions[] = {
     {VersionOption, {"v", "version"}, nullptr, "Displays version information."},
     {FiguresOption, {"window-figures"}, nullptr, "Prints the figures of merit of every window as CSV."},
     {ZeroPaddingOption, {"zero-padding"}, "Z", "The zero padding Z for --window-figures (1024 if not given)."},
+    {MeasureOption, {"measure"}, nullptr,
+     "Prints the measurements of the start signal, or of the setup FILE, (SNR, THD, SINAD, SFDR, ENOB, noise "
+     "floor, harmonics) as CSV."},
     {SetupOption, {"setup"}, "FILE",
      "Reads the setup FILE (.quenzel, or a picture Quenzel saved) and, without a window, does one of "
      "--check, --write or --export."},
@@ -90,8 +97,9 @@ const TOwnOption OwnOptions[] = {
     {ScaleOption, {"scale"}, "R", "A PNG's device pixels per logical pixel, 1 to 8 (1 if not given)."},
 };
 
-// The actions --setup takes, exactly one of them.
-const TOwnOptionId SetupActions[] = {CheckOption, WriteOption, ExportOption};
+// The actions --setup takes, exactly one of them, and those that need it.
+const TOwnOptionId SetupActions[] = {CheckOption, WriteOption, ExportOption, MeasureOption};
+const TOwnOptionId SetupOnlyActions[] = {CheckOption, WriteOption, ExportOption};
 // The options that go with --export only.
 const TOwnOptionId ExportOptions[] = {OutputOption, SizeOption, ScaleOption};
 
@@ -176,6 +184,23 @@ TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QSt
   return Answer;
 }
 
+// --measure: the measurements of a setup's signal as CSV.
+TCommandLine MeasureAnswer(const TSetup& Setup) {
+  return {TCommandLine::Print, QString::fromStdString(MeasurementsCsv(MeasureSetup(Setup))), {}, 0};
+}
+
+// --measure FILE: the setup file's signal measured, or why the file is refused.
+TCommandLine MeasureFileAnswer(const QString& Program, const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly))
+    return ValueFailure(Program, QStringLiteral("%1: %2").arg(Path, File.errorString()));
+  const QByteArray Text = File.readAll();
+  const TSetupReading Reading = ReadSetup(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())));
+  if (!Reading.Setup)
+    return ValueFailure(Program, QString::fromStdString(SetupErrorText(Path.toStdString(), Reading.Error)));
+  return MeasureAnswer(*Reading.Setup);
+}
+
 // The kind of file an export writes, by its extension, any case.
 std::optional<TSetupCommand::TFormat> FormatOf(const QString& Path) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
@@ -238,7 +263,7 @@ TCommandLine ExportCommand(const QString& Program, const TOptions& Options, TSet
 // --setup FILE with exactly one action, and only that action's options.
 TCommandLine SetupCommand(const QString& Program, const TOptions& Options) {
   if (!Options.IsSet(SetupOption)) {
-    for (const TOwnOptionId Action : SetupActions)
+    for (const TOwnOptionId Action : SetupOnlyActions)
       if (Options.IsSet(Action)) return UsageFailure(Program, Options.Named(Action) + QStringLiteral(" goes with --setup"));
     return {};
   }
@@ -258,6 +283,7 @@ TCommandLine SetupCommand(const QString& Program, const TOptions& Options) {
       if (Options.IsSet(Option)) return UsageFailure(Program, Options.Named(Option) + QStringLiteral(" goes with --export"));
   TSetupCommand Command;
   Command.File = Options.Value(SetupOption);
+  if (Options.IsSet(MeasureOption)) return MeasureFileAnswer(Program, Command.File);
   if (Options.IsSet(CheckOption)) Command.Action = TSetupCommand::Check;
   if (Options.IsSet(WriteOption)) {
     Command.Action = TSetupCommand::Write;
@@ -307,6 +333,10 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return UsageFailure(Program, QStringLiteral("unexpected argument '%1'").arg(Files.at(Answers ? 0 : 1)));
   const TCommandLine Setup = SetupCommand(Program, Options);
   if (Setup.Action != TCommandLine::Start) return Setup;
+  if (Options.IsSet(MeasureOption) && Answers)
+    return UsageFailure(Program, QStringLiteral("--measure goes without --window-figures and --zero-padding"));
+  if (Options.IsSet(MeasureOption))
+    return Files.isEmpty() ? MeasureAnswer(TSetup{}) : MeasureFileAnswer(Program, Files.first());
   if (Answers) {
     const QString Z = Options.Value(ZeroPaddingOption);
     return WindowFiguresAnswer(Program, Options.IsSet(FiguresOption), Options.IsSet(ZeroPaddingOption) ? &Z : nullptr);

@@ -5,7 +5,7 @@
 // appstart uses the core and Qt Core only; appheadless and the program add
 // the window.
 //
-// Quenzel's command line: --help, --version and --window-figures answer at
+// Quenzel's command line: --help, --version, --window-figures and --measure answer at
 // once, before any window system is touched; Qt's own options (-platform,
 // -style, ...) are accepted and listed beside ours, and passed on to
 // QApplication untouched. Each of our options may be given once. One

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class TSettingsScroll;
+class TSignalTools;
 class TWindowFiguresDialog;
 
 struct TAddedControls {
@@ -18,4 +19,5 @@ struct TAddedControls {
   QCheckBox* KeptSamplesBox = nullptr;        // "Window the kept samples"
   QLabel* StatusPanel = nullptr;              // the status bar's only panel
   QPointer<TWindowFiguresDialog> FiguresDialog;  // made on first use
+  TSignalTools* Tools = nullptr;              // impairments, measurements, the Run tick
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <vector>
 
@@ -45,12 +46,34 @@ void TChartPane::WireMenu(const char* Name) {
   FMenu->SetLeadingItems([this](QMenu& Items) {
     AddViewMenu(Items, FButtons);
     AddTraceItems(Items, [this] { KeepReference(FMenu->Snapshot().Data); });
+    AddAverageMenu(Items);
   });
+}
+
+// "Off" and the depths, one checked; for the views that show magnitudes.
+void TChartPane::AddAverageMenu(QMenu& Items) {
+  QMenu* Depths = Items.addMenu(QStringLiteral("&Average Spectra"));
+  Depths->setEnabled(ShowsSpectrum());
+  auto* Group = new QActionGroup(Depths);
+  for (int Depth : AverageDepths) {
+    // Each keyed by its first digit: &4, &16, &64.
+    QAction* Item = Depths->addAction(Depth == 1 ? QStringLiteral("&Off") : QStringLiteral("&%1").arg(Depth));
+    Item->setCheckable(true);
+    Item->setChecked(FAverage.Depth() == Depth);
+    Group->addAction(Item);
+    QObject::connect(Item, &QAction::triggered, Depths, [this, Depth] { SetAverageDepth(Depth); });
+  }
+}
+
+void TChartPane::SetAverageDepth(int Depth) {
+  FAverage.SetDepth(Depth);
+  FLinks.Redraw();
 }
 
 void TChartPane::AddPaneItems(QMenu& Items) {
   AddViewMenu(Items, FButtons);
   AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  AddAverageMenu(Items);
   Items.addSeparator();
   QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
   Reset->setEnabled(FChart->Zoomed());

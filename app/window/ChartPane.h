@@ -14,6 +14,7 @@
 
 #include "AnnouncePace.h"
 #include "ChartSummary.h"
+#include "PaneAverage.h"
 #include "PaneKeys.h"
 #include "PaneTraces.h"
 #include "Setup.h"
@@ -43,6 +44,9 @@ public:
   TTechGraph* Chart() const { return FChart; }
   const TPaneButtons& Buttons() const { return FButtons; }
   TPaneTraces& Traces() { return FTraces; }
+  // "Average Spectra": the mean the amplitude, RMS and power views draw.
+  TPaneAverage& Average() { return FAverage; }
+  void SetAverageDepth(int Depth);
   const TPaneTraces& Traces() const { return FTraces; }
   // The amplitude, RMS or power view is chosen: the continuous spectrum can show.
   bool ShowsSpectrum() const;
@@ -72,12 +76,14 @@ private:
   void WireZoom();
   void WireMenu(const char* Name);
   void AddTraceItems(QMenu& Items, std::function<void()> Keep);
+  void AddAverageMenu(QMenu& Items);
 
   TTechGraph* FChart;
   TChartMenu* FMenu = nullptr;
   TPaneButtons FButtons;
   TPaneLinks FLinks;
   TPaneTraces FTraces;
+  TPaneAverage FAverage;
   std::vector<TReferenceMaking> FMakings;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;

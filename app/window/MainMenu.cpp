@@ -10,6 +10,7 @@
 #include "ChartPane.h"
 #include "SetupDocument.h"
 #include "SetupLessons.h"
+#include "SignalTools.h"
 #include "Test.h"
 
 namespace {
@@ -92,6 +93,14 @@ void BuildViewMenu(QMenuBar& Bar, TTestForm& Form) {
   }
 }
 
+// The dialogs' keys are the window's own shortcuts; the items name them.
+void BuildSignalMenu(QMenuBar& Bar, TTestForm& Form) {
+  QMenu* Signal = Bar.addMenu(QStringLiteral("&Signal"));
+  TSignalTools* Tools = Form.AddedControls().Tools;
+  Signal->addAction(QStringLiteral("&Impairments…\tCtrl+E"), Tools, &TSignalTools::OpenImpairments);
+  Signal->addAction(QStringLiteral("&Measurements…\tCtrl+M"), Tools, &TSignalTools::OpenMeasurements);
+}
+
 void BuildHelpMenu(QMenuBar& Bar, TTestForm& Form) {
   QMenu* Help = Bar.addMenu(QStringLiteral("&Help"));
   QAction* Notes = Help->addAction(QStringLiteral("Lesson &Notes"), &Form, [&Form] {
@@ -109,6 +118,7 @@ void BuildMainMenu(TTestForm& Form) {
   QMenuBar& Bar = *Form.menuBar();
   BuildFileMenu(Bar, Form);
   BuildViewMenu(Bar, Form);
+  BuildSignalMenu(Bar, Form);
   BuildHelpMenu(Bar, Form);
   // The bar's own button for menus that do not fit, named as every control is.
   if (auto* More = Bar.findChild<QToolButton*>()) More->setAccessibleName(QStringLiteral("More menus"));

@@ -13,6 +13,10 @@ constexpr int ReferenceLineWidth = 1;
 }  // namespace
 
 void TPaneTraces::AddTo(TTechGraph& Chart) {
+  if (!TitleNote.empty()) {
+    const QString Noted = Chart.Title() + QStringLiteral(" (%1)").arg(QString::fromStdString(TitleNote));
+    Chart.SetTitle(Noted);
+  }
   const TReadoutDescription& Shows = Chart.ReadoutDescription();
   const TReferenceStore::TShown Shown = References.ShownFor({Shows.View, Shows.Decibel});
   if (Shown.Count == 0 || Chart.SeriesCount() == 0) return;

@@ -26,6 +26,8 @@ public:
   TReferenceStore References;
   // "now: ...", what the live series is: set before each Draw.
   std::string LiveLegend;
+  // Said after the view's title, "mean of 12 of 16"; "" for none: set before each Draw.
+  std::string TitleNote;
 
   // Appends the references of the view and scale the chart now shows, after
   // the view's series, and names the live series; nothing without them.

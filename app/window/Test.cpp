@@ -29,6 +29,7 @@
 #include "ChartPane.h"
 #include "Analysis.h"
 #include "QtCodes.h"
+#include "SignalTools.h"
 #include "TechGraph.h"
 #include "WindowFiguresDialog.h"
 
@@ -45,6 +46,9 @@ TTestForm::TTestForm(QWidget* Owner) : QMainWindow(Owner), FDocument(std::make_u
   SetDefaultHooks();
   InstallAccessibleControls();
   BuildWindow();
+  FAdded.Tools = new TSignalTools(this, StatusBar,
+                                  {[this] { FullCycle(); },
+                                   [this] { ShowOutcome({false, " Invalid data entry!", StatusRed}); }, FHooks.Clock});
   WireControls();
   BuildMainMenu(*this);
   PlaceAtStart();
@@ -163,7 +167,8 @@ void TTestForm::Recompute() {
 
 bool TTestForm::CreateSignal() {
   TSignalSettings Settings = ReadSettings();
-  const TGenerationOutcome Outcome = GenerateSignal(Settings, *SignalData);
+  const TGenerationOutcome Outcome =
+      GenerateSignal(Settings, FAdded.Tools->Impairments(), FAdded.Tools->RunTick(), *SignalData);
   ShowOutcome(Outcome);
   if (Outcome.Ok) {
     FKeptSamples = Outcome.KeptSamples;
@@ -181,6 +186,10 @@ void TTestForm::AnalyzeSignal() {
   FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, StartParameter(WindowType)}};
   DescribeAnalysis(Length);
   FContinuousStale = true;
+  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples};
+  From.Signal.Settings.TimerEnabled = false;
+  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length),
+                         Timer->isActive());
 }
 
 // The legend is rebuilt only when it says something new, so Run builds no text.
@@ -259,13 +268,14 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   if (Buttons.Log->isChecked()) Scale = true;
   TPaneTraces& Traces = Pane.Traces();
   Traces.LiveLegend = FLiveLegend;
+  Traces.TitleNote.clear();
   for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
                        static_cast<TGraph*>(TimeGraph.get())})
     View->BackTraces = &Traces;
   AmpltGraph->Continuous = Pane.ShowsSpectrum() && Traces.ContinuousShown ? ContinuousSpectrum() : nullptr;
-  if (Buttons.Amplt->isChecked()) DrawAmplitude(Chart, Scale, "Amplitude", PeakScale);
-  if (Buttons.Rms->isChecked()) DrawAmplitude(Chart, Scale, "Rms", PeakScale);
-  if (Buttons.Power->isChecked()) DrawAmplitude(Chart, Scale, "Power", PeakScale);
+  if (Buttons.Amplt->isChecked()) DrawAmplitude(Pane, Scale, "Amplitude", PeakScale);
+  if (Buttons.Rms->isChecked()) DrawAmplitude(Pane, Scale, "Rms", PeakScale);
+  if (Buttons.Power->isChecked()) DrawAmplitude(Pane, Scale, "Power", PeakScale);
   if (Buttons.Phase->isChecked()) {
     PhaseGraph->TechGraph = Chart;
     PhaseGraph->Spectrum = SpectrumData;
@@ -283,9 +293,13 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   FDocument->Refresh();
 }
 
-void TTestForm::DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale) {
-  AmpltGraph->TechGraph = Chart;
-  AmpltGraph->Spectrum = SpectrumData;
+// An averaging pane draws the mean of its analyses' powers, the record's
+// own spectrum otherwise.
+void TTestForm::DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind, bool PeakScale) {
+  TPaneAverage& Average = Pane.Average();
+  AmpltGraph->TechGraph = Pane.Chart();
+  AmpltGraph->Spectrum = &Average.Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
+  if (Average.On()) Pane.Traces().TitleNote = Average.Note();
   AmpltGraph->LogScale = LogScale;
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
@@ -320,6 +334,13 @@ void TTestForm::SpeedButton1Click() {
     Timer->start();
     SpeedButton1->setText("Stop");
   }
+  FAdded.Tools->RunChanged(Timer->isActive());
+}
+
+// The noise of tick t is seed + t.
+void TTestForm::TimerTimer() {
+  FAdded.Tools->Ticked();
+  FullCycle();
 }
 
 void TTestForm::Button1Click() { AboutForm->exec(); }

@@ -83,7 +83,7 @@ public:
   void SignalTypeGroupClick() { FullCycle(); }
   void WindowBoxChange();
   void Signal1FrequencyKeyDown(int Key);
-  void TimerTimer() { FullCycle(); }
+  void TimerTimer();
   void SBlinGraph1Click() { UpdateGraph1(); }
   void SBlogGraph1Click() { UpdateGraph1(); }
   void SBtimeGraph1Click() { UpdateGraph1(); }
@@ -293,7 +293,7 @@ private:
   // samples changed since, for both panes.
   const float* ContinuousSpectrum();
   void DescribeAnalysis(int Length);
-  void DrawAmplitude(TTechGraph* Chart, bool LogScale, const char* Kind, bool PeakScale);
+  void DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind, bool PeakScale);
 
   // A setup's parts (TestSetup.cpp).
   void ApplySignal(const TSignalSetup& Signal);

@@ -1,0 +1,53 @@
+#include "SetupMeasure.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Analysis.h"
+#include "Generator.h"
+#include "SpectrumMeter.h"
+
+namespace {
+
+constexpr std::int32_t MeasureRate = 1024;
+constexpr std::int32_t MeasureSeconds = 1;
+
+// The generator's globals as the window sets them at start, and back.
+class TMeasureGlobals {
+public:
+  TMeasureGlobals() : FRate(SampleRate), FSeconds(SignalSeconds), FOffset(SampleOffset) {
+    SampleRate = MeasureRate;
+    SignalSeconds = MeasureSeconds;
+    SampleOffset = 0;
+  }
+  ~TMeasureGlobals() {
+    SampleRate = FRate;
+    SignalSeconds = FSeconds;
+    SampleOffset = FOffset;
+  }
+  TMeasureGlobals(const TMeasureGlobals&) = delete;
+  TMeasureGlobals& operator=(const TMeasureGlobals&) = delete;
+
+private:
+  std::int32_t FRate, FSeconds, FOffset;
+};
+
+}  // namespace
+
+TMeasurements MeasureSetup(const TSetup& Setup) {
+  const TMeasureGlobals Globals;
+  auto Signal = std::make_unique<TTImeSignal>();
+  auto Spectrum = std::make_unique<TSpectrum>();
+  std::fill(Signal->Samples, Signal->Samples + SignalCapacity, 0.0f);
+  TSignalSettings Settings = Setup.Signal.Settings;
+  Settings.TimerEnabled = false;
+  const TGenerationOutcome Outcome = GenerateSignal(Settings, Setup.Impairments, 0, *Signal);
+  const int Kept = Outcome.Ok ? Outcome.KeptSamples : Signal->Count;
+  const bool KeptOnly = Setup.Signal.WindowKeptSamples;
+  const int Length = KeptOnly ? Kept : Signal->Count;
+  const int Window = Setup.Window.Index;
+  AnalyzeTimeSignal(*Signal, *Spectrum, Window, Length);
+  TSpectrumMeter Meter;
+  Meter.SetTaper(Window, Kept, KeptOnly);
+  return Meter.Measure(*Spectrum, AmplitudeCorrection(Window, Signal->Count, Length));
+}
