@@ -25,7 +25,7 @@ void BM_ChartSummary(benchmark::State& State) {
   const TPlotRect Plot = PaintPlotRect(500, 250, Model.Font().Height);
   // The chart's own labels, which it remembers, as the window passes them.
   TTickLabelCache Labels;
-  const TTickLabelText LabelText = [&](std::int32_t Precision, long double Value) -> const QString& {
+  const TTickLabelText LabelText = [&](std::int32_t Precision, long double Value) -> const std::string& {
     return Labels.Text(Precision, Value);
   };
   for (auto _ : State) benchmark::DoNotOptimize(SummarizeChart(ChartSummaryInputOf(Model, Plot, ".", LabelText)));

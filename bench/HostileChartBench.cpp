@@ -5,6 +5,7 @@
 // filled, at the same size: figures to report, no bound.
 
 #include "BenchPane.h"
+#include "ChartRenderer.h"
 #include "QtSurface.h"
 #include "TechGraph.h"
 
@@ -228,12 +229,12 @@ void BM_HugePlotRect(benchmark::State& State, bool Log) {
   G.EndUpdate();
   QImage Image(BenchPaneSize(), QImage::Format_RGB32);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  Surface.SetFont("Arial", -13, false, false);
   for (auto _ : State) {
     Surface.Begin(Image);
-    G.SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});
-    G.DrawGrid(Surface);
-    G.DrawAxes(Surface);
+    G.Renderer().SetPlotRect({-(1 << 28), -(1 << 28), 1 << 28, 1 << 28});
+    G.Renderer().DrawGrid(Surface);
+    G.Renderer().DrawAxes(Surface);
     Surface.End();
   }
 }

@@ -37,17 +37,17 @@ public:
   void SetPenMode(std::uint8_t) override {}
   void SetBrushColor(TColor) override {}
   void SetBrushStyle(std::uint8_t) override {}
-  void SetFont(const QString&, std::int32_t, bool, bool) override {}
+  void SetFont(std::string_view, std::int32_t, bool, bool) override {}
   void SetFontColor(TColor) override {}
-  QString FontFace() const override { return {}; }
+  std::string FontFace() const override { return {}; }
   std::int32_t FontHeight() const override { return ChartFontHeight; }
   bool FontBold() const override { return false; }
   bool FontItalic() const override { return false; }
   void SetFontRotated(bool) override {}
   void Polygon(const TPixel*, std::int32_t) override {}
   void Polyline(const TPixel* Points, std::int32_t Count) override { Line.assign(Points, Points + Count); }
-  void TextOut(std::int32_t, std::int32_t, const QString&) override {}
-  std::int32_t TextWidth(const QString&) override { return 0; }
+  void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
+  std::int32_t TextWidth(std::string_view) override { return 0; }
   void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
 };
 

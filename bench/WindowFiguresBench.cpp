@@ -1,6 +1,8 @@
-// The window figures: all seven windows at one zero padding, figures and
-// readings (what a change of zero padding costs once); one taper's figures
-// alone; one window's response for the chart; and opening the "Window
+// The window figures: every window at one zero padding, figures and
+// readings (what a change of zero padding costs once), afresh and from the
+// cache; one taper's figures alone; one window's response for the chart;
+// one step of an adjustable window's parameter in the shown main window;
+// the dialog's three charts for another window; and opening the "Window
 // Figures" dialog from the shown main window, the first time (building it
 // and computing the table) and again (only showing it).
 
@@ -11,7 +13,10 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "BenchScreens.h"
+#include "BenchWindow.h"
+#include "WindowChoice.h"
+#include "WindowTable.h"
+#include <QToolButton>
 #include "Test.h"
 #include "WindowFigureTable.h"
 #include "WindowFiguresDialog.h"
@@ -20,19 +25,85 @@ namespace {
 
 constexpr int Repetitions = 9;
 
-void BM_AllSevenWindows(benchmark::State& State) {
+void BM_WholeTableFirstTime(benchmark::State& State) {
   const auto ZeroPadd = static_cast<std::int32_t>(State.range(0));
-  for (auto _ : State) benchmark::DoNotOptimize(ComputeWindowRows(ZeroPadd));
+  for (auto _ : State) {
+    TWindowFigureCache Cache;  // its first table: every row computed
+    benchmark::DoNotOptimize(Cache.Rows(ZeroPadd).data());
+  }
 }
-BENCHMARK(BM_AllSevenWindows)->Arg(1024)->Arg(512)->Arg(100)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_WholeTableFirstTime)->Arg(1024)->Arg(512)->Arg(100)->Unit(benchmark::kMillisecond)
     ->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+
+void BM_WholeTableFromCache(benchmark::State& State) {
+  TWindowFigureCache Cache;
+  Cache.Rows(TaperLength);
+  for (auto _ : State) benchmark::DoNotOptimize(Cache.Rows(TaperLength).data());
+}
+BENCHMARK(BM_WholeTableFromCache)->Unit(benchmark::kMillisecond);
+
+// An adjustable window's trade-off curve the first time it is shown: the
+// figures of 41 tapers across its range (Kaiser, DPSS).
+void BM_TradeOffCurveFirstTime(benchmark::State& State) {
+  const int Window = FindWindow(State.range(0) == 0 ? "Kaiser" : "DPSS");
+  for (auto _ : State) {
+    TWindowFigureCache Cache;
+    benchmark::DoNotOptimize(Cache.Curve(Window, TaperLength).data());
+  }
+  State.SetLabel(WindowCaption(Window));
+}
+BENCHMARK(BM_TradeOffCurveFirstTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One arrow click on the parameter edit: the taper at the new parameter
+// (stepping on, so never one kept from before), the full cycle and both
+// panes painted. Kaiser and DPSS, the cheapest and dearest taper to make.
+void BM_ParameterStep(benchmark::State& State) {
+  TTestForm Form;
+  if (!ShowOnScreen(State, Form, 1, 801, 629 + 19)) return;
+  const int Window = FindWindow(State.range(0) == 0 ? "Kaiser" : "DPSS");
+  TWindowChoice& Choice = *Form.AddedControls().WindowChoice;
+  Choice.Select(Window);
+  Form.WindowBoxChange();
+  const TWindowParameter& P = WindowEntry(Window).Parameter;
+  for (auto _ : State) {
+    if (Choice.Parameter() >= P.Max) {
+      State.PauseTiming();
+      Choice.SetParameter(Window, P.Min);
+      State.ResumeTiming();
+    }
+    Choice.Up->click();
+    Form.TechGraph1->repaint();
+    Form.TechGraph2->repaint();
+  }
+  State.SetLabel(WindowCaption(Window));
+}
+BENCHMARK(BM_ParameterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The dialog's response, shape and trade-off charts drawn for another
+// window whose figures are kept, as choosing a row does, and each painted
+// whole, as when its tab shows.
+void BM_DialogCharts(benchmark::State& State) {
+  TTestForm Form;
+  if (!ShowOnScreen(State, Form, 1, 801, 629 + 19)) return;
+  Form.AddedControls().FiguresButton->click();
+  TWindowFiguresDialog& Dialog = *Form.AddedControls().FiguresDialog;
+  const int Windows[] = {FindWindow("Kaiser"), FindWindow("DPSS")};
+  for (const int Window : Windows) Dialog.SetState(Window, TaperLength);  // the curves, once
+  int Next = 0;
+  for (auto _ : State) {
+    Dialog.SetState(Windows[Next], TaperLength);
+    for (TTechGraph* Chart : {Dialog.Chart, Dialog.ShapeChart, Dialog.TradeOffChart}) Chart->Paint();
+    Next = 1 - Next;
+  }
+}
+BENCHMARK(BM_DialogCharts)->Unit(benchmark::kMillisecond);
 
 void BM_TaperFigures(benchmark::State& State) {
   float Taper[TaperLength];
   AnalysisTaper(static_cast<int>(State.range(0)), TaperLength, false, Taper);
   for (auto _ : State) benchmark::DoNotOptimize(TaperFigures(Taper));
 }
-BENCHMARK(BM_TaperFigures)->DenseRange(0, WindowCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaperFigures)->DenseRange(0, WindowTableSize() - 1)->Unit(benchmark::kMicrosecond);
 
 // One window's response, 1025 levels, beside a table already computed.
 void BM_Response(benchmark::State& State) {

@@ -17,7 +17,7 @@ bool SameLook(const TChartDescription& A, const TChartDescription& B) {
 }
 }  // namespace
 
-TBackdropKey BackdropKey(const TChartDescription& Chart, const QString& Face, std::int32_t FontHeight, bool Bold,
+TBackdropKey BackdropKey(const TChartDescription& Chart, std::string_view Face, std::int32_t FontHeight, bool Bold,
                          bool Italic, double Ratio, QSize Logical, QRect Device) {
   TBackdropKey Key{Chart, Face, FontHeight, Bold, Italic, Ratio, Logical, Device};
   Key.Chart.XValues = Key.Chart.YValues = nullptr;
@@ -25,6 +25,7 @@ TBackdropKey BackdropKey(const TChartDescription& Chart, const QString& Face, st
   Key.Chart.Series = nullptr;
   Key.Chart.SeriesCount = 0;
   Key.Chart.SeriesBehind = nullptr;
+  Key.Chart.Locale = nullptr;
   return Key;
 }
 
@@ -44,10 +45,23 @@ TKeptBackdrop::TEntry& TKeptBackdrop::EntryFor(const TBackdropKey& Key, bool& Se
   }
   FLast = 1 - FLast;
   TEntry& Entry = FEntries[FLast];
-  Entry.Key = Key;
+  Keep(Entry, Key);
   Entry.HasKey = true;
   Entry.Refused = false;
   Entry.Layer.Forget();
   Seen = false;
   return Entry;
+}
+
+// The key's texts copied into the entry, so that it outlives the redraw.
+void TKeptBackdrop::Keep(TEntry& Entry, const TBackdropKey& Key) {
+  Entry.Key = Key;
+  Entry.Title.assign(Key.Chart.Title);
+  Entry.XName.assign(Key.Chart.X.Name);
+  Entry.YName.assign(Key.Chart.Y.Name);
+  Entry.Face.assign(Key.Face);
+  Entry.Key.Chart.Title = Entry.Title;
+  Entry.Key.Chart.X.Name = Entry.XName;
+  Entry.Key.Chart.Y.Name = Entry.YName;
+  Entry.Key.Face = Entry.Face;
 }

@@ -11,14 +11,16 @@
 
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Everything the fixed steps read: the chart without its lists, the font,
 // the bitmap's logical size and where its device pixels lie on the chart's.
+// Its texts are those of the redraw's description; a kept key holds copies.
 struct TBackdropKey {
   TChartDescription Chart;  // its lists and series left out
-  QString Face;
+  std::string_view Face;
   std::int32_t FontHeight = 0;
   bool Bold = false;
   bool Italic = false;
@@ -26,7 +28,7 @@ struct TBackdropKey {
   QSize Logical;  // the bitmap's size in logical pixels
   QRect Device;   // its pixels on the chart's device pixels
 };
-TBackdropKey BackdropKey(const TChartDescription& Chart, const QString& Face, std::int32_t FontHeight, bool Bold,
+TBackdropKey BackdropKey(const TChartDescription& Chart, std::string_view Face, std::int32_t FontHeight, bool Bold,
                          bool Italic, double Ratio, QSize Logical, QRect Device);
 // Equal in every field, floating-point values bit for bit (-0 writes its sign).
 bool operator==(const TBackdropKey& A, const TBackdropKey& B);
@@ -36,6 +38,10 @@ bool operator==(const TBackdropKey& A, const TBackdropKey& B);
 // frame to frame) keeps both.
 class TKeptBackdrop {
 public:
+  TKeptBackdrop() = default;
+  TKeptBackdrop(const TKeptBackdrop&) = delete;  // its keys point into its own texts
+  TKeptBackdrop& operator=(const TKeptBackdrop&) = delete;
+
   // The background and the fixed steps of a redraw with Key into Target:
   // Fill covers every pixel of it with Background, DrawFixed draws the
   // fixed steps, true when none of them faulted. A redraw with a key seen
@@ -55,7 +61,8 @@ public:
 
 private:
   struct TEntry {
-    TBackdropKey Key;
+    TBackdropKey Key;  // its texts in the strings below
+    std::string Title, XName, YName, Face;
     bool HasKey = false;
     bool Refused = false;  // its fixed steps faulted, or were too many pixels to keep
     TKeptLayer Layer;
@@ -63,6 +70,7 @@ private:
   // The entry that holds Key (Seen), else the one used less lately, now
   // Key's with nothing kept.
   TEntry& EntryFor(const TBackdropKey& Key, bool& Seen);
+  static void Keep(TEntry& Entry, const TBackdropKey& Key);
 
   TEntry FEntries[2];
   int FLast = 0;  // the entry used last

@@ -9,6 +9,8 @@
 namespace {
 // A pixel's centre, where a one-pixel line along a row or column runs.
 constexpr double PixelCentre = 0.5;
+
+QString Utf16(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
 }  // namespace
 
 TPainterSurface::TPainterSurface(QPainter& Painter) : FPainter(Painter) {
@@ -31,12 +33,12 @@ void TPainterSurface::SetBrushColor(TColor Color) { FBrushColor = QtColor(Color)
 void TPainterSurface::SetBrushStyle(std::uint8_t Style) { FBrushStyle = QtBrushStyle(Style); }
 void TPainterSurface::SetFontColor(TColor Color) { FTextColor = QtColor(Color); }
 
-void TPainterSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
-  FFace = Face;
+void TPainterSurface::SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) {
+  FFace = std::string(Face);
   FHeight = Height;
   FBold = Bold;
   FItalic = Italic;
-  FMeasured = QtFont(Face, Height, Bold, Italic);
+  FMeasured = QtFont(QString::fromUtf8(Face.data(), static_cast<qsizetype>(Face.size())), Height, Bold, Italic);
   FFont = FMeasured;
   const QFontMetrics Metrics(FMeasured);
   FCellHeight = Metrics.height();
@@ -74,7 +76,7 @@ void TPainterSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 
 // The cell's top-left corner at (X, Y), or, turned, its bottom-left: the
 // text then reads upward with its top toward X.
-void TPainterSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
+void TPainterSurface::TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) {
   const std::int32_t Width = TextWidth(Text);
   if (Width <= 0 || FCellHeight <= 0) return;
   FPainter.save();
@@ -83,12 +85,12 @@ void TPainterSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Tex
   if (FBrushStyle != Qt::NoBrush) FPainter.fillRect(QRectF(0, 0, Width, FCellHeight), Brush());
   FPainter.setFont(FFont);
   FPainter.setPen(FTextColor);
-  FPainter.drawText(QPointF(0, FAscent), Text);
+  FPainter.drawText(QPointF(0, FAscent), Utf16(Text));
   FPainter.restore();
 }
 
-std::int32_t TPainterSurface::TextWidth(const QString& Text) {
-  return QFontMetrics(FMeasured).horizontalAdvance(Text);
+std::int32_t TPainterSurface::TextWidth(std::string_view Text) {
+  return QFontMetrics(FMeasured).horizontalAdvance(Utf16(Text));
 }
 
 void TPainterSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {

@@ -17,6 +17,8 @@
 #include <QFont>
 #include <QPen>
 #include <QPolygonF>
+#include <string>
+#include <string_view>
 
 class QPainter;
 
@@ -32,9 +34,9 @@ public:
   void SetPenMode(std::uint8_t Mode) override;
   void SetBrushColor(TColor Color) override;
   void SetBrushStyle(std::uint8_t Style) override;
-  void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) override;
+  void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) override;
   void SetFontColor(TColor Color) override;
-  QString FontFace() const override { return FFace; }
+  std::string FontFace() const override { return FFace; }
   std::int32_t FontHeight() const override { return FHeight; }
   bool FontBold() const override { return FBold; }
   bool FontItalic() const override { return FItalic; }
@@ -43,8 +45,8 @@ public:
   void Polyline(const TPixel* Points, std::int32_t Count) override;
   // Every point of a path counts, as Qt's stroker joins them.
   bool JoinsEveryPoint() const override { return true; }
-  void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
-  std::int32_t TextWidth(const QString& Text) override;
+  void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override;
+  std::int32_t TextWidth(std::string_view Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
 
 private:
@@ -58,7 +60,7 @@ private:
   Qt::BrushStyle FBrushStyle = Qt::SolidPattern;
   QFont FMeasured;  // the bitmap's texts' font, which measures
   QFont FFont;      // the same, drawn as outlines
-  QString FFace;
+  std::string FFace;
   std::int32_t FHeight = 0;
   bool FBold = false;
   bool FItalic = false;

@@ -1,6 +1,7 @@
 #include "QtSurface.h"
 
 #include "BrushPattern.h"
+#include "ChartLimits.h"
 #include "ChartImage.h"
 #include "DirectStroke.h"
 #include "PixelFill.h"
@@ -12,8 +13,6 @@
 #include <cstring>
 
 namespace {
-constexpr std::uint8_t CopyMode = 4;
-constexpr std::size_t PointReserve = 10003;
 // Beyond this a line is left to Qt, which clips it before walking it.
 constexpr std::int32_t DirectStrokeLimit = 32767;
 
@@ -35,7 +34,7 @@ void FillDevice(QImage& Image, const TPixelTarget& Target, const QRect& Device) 
 
 TQtSurface::TQtSurface() : FPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {
   FPen.setCosmetic(true);
-  FPoints.reserve(PointReserve);
+  FPoints.reserve(PointCapacity);
 }
 
 TQtSurface::~TQtSurface() {
@@ -60,7 +59,7 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   FPen.setStyle(Qt::SolidLine);
   FBrushColor = Qt::white;
   FBrushStyle = Qt::SolidPattern;
-  FPenMode = CopyMode;
+  FPenMode = pmCopy;
   FPenDirty = FBrushDirty = true;
   FRotated = false;
 }
@@ -122,13 +121,13 @@ void TQtSurface::SetBrushStyle(std::uint8_t Style) {
 }
 
 // A new font invalidates the laid-out texts; the same font keeps them.
-void TQtSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
+void TQtSurface::SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) {
   if (Face == FFace && Height == FHeight && Bold == FBold && Italic == FItalic && FCellHeight > 0) return;
-  FFace = Face;
+  FFace.assign(Face);
   FHeight = Height;
   FBold = Bold;
   FItalic = Italic;
-  FFont = QtFont(Face, Height, Bold, Italic);
+  FFont = QtFont(QString::fromStdString(FFace), Height, Bold, Italic);
   FTextCells.SetMeasuredFont(FFont);
   FTextCells.SetRenderFont(QtRenderFont(FFont, FRenderRatio > 0 ? FRenderRatio : 1));
   FCellHeight = QFontMetrics(FFont).height();
@@ -334,7 +333,7 @@ void TQtSurface::PolylineOnDevice(const TPixel* Points, std::int32_t Count) {
 // Our walks and fills write the pixels themselves: only in copy mode, into
 // a 32-bit image the painter does not transform.
 bool TQtSurface::WritesImageDirectly() const {
-  return FImage && FPenMode == CopyMode && FRgb32 && Untransformed();
+  return FImage && FPenMode == pmCopy && FRgb32 && Untransformed();
 }
 
 // A fill without outline, solid or hatched, with every corner on an Area of
@@ -383,8 +382,9 @@ QRect TQtSurface::TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) c
 // Texts and their cells are copied whatever the pen's mix mode. A rotated
 // cell lies Width above Y and the cell height right of X. Only a text whose
 // cell reaches into the image is rendered at all.
-void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
-  const std::int32_t Width = TextWidth(Text);
+void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, std::string_view Utf8) {
+  const QString& Text = FTexts.Of(Utf8);
+  const std::int32_t Width = FTextCells.Width(Text);
   if (Width <= 0 || FCellHeight <= 0 || !FImage) return;
   const QRect Cell = TextCell(X, Y, Width);
   if (!Cell.intersects(FImage->rect())) return;
@@ -458,7 +458,7 @@ bool TQtSurface::DrawsTextFromMasks(const QString& Text) {
   return FRgb32 && Untransformed() && FTextPen.color().alpha() == 255 && FTextCells.DrawsFromMasks(Text);
 }
 
-std::int32_t TQtSurface::TextWidth(const QString& Text) { return FTextCells.Width(Text); }
+std::int32_t TQtSurface::TextWidth(std::string_view Text) { return FTextCells.Width(FTexts.Of(Text)); }
 
 void TQtSurface::FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) {
   if (Right <= Left || Bottom <= Top || FBrushStyle == Qt::NoBrush) return;

@@ -19,6 +19,7 @@
 #include "DeviceMap.h"
 #include "DrawSurface.h"
 #include "QtCodes.h"
+#include "QtText.h"
 #include "ScanlineFill.h"
 #include "TextCellCache.h"
 #include "WideStroke.h"
@@ -45,9 +46,9 @@ public:
   void SetPenMode(std::uint8_t Mode) override;
   void SetBrushColor(TColor Color) override;
   void SetBrushStyle(std::uint8_t Style) override;
-  void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) override;
+  void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) override;
   void SetFontColor(TColor Color) override;
-  QString FontFace() const override { return FFace; }
+  std::string FontFace() const override { return FFace; }
   std::int32_t FontHeight() const override { return FHeight; }
   bool FontBold() const override { return FBold; }
   bool FontItalic() const override { return FItalic; }
@@ -57,8 +58,8 @@ public:
   void Segments(const TPixel* Ends, std::int32_t Count) override;
   // At ratio 1, where thin lines are Qt's own pixels.
   bool JoinsEveryPoint() const override { return FMap.Identity(); }
-  void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
-  std::int32_t TextWidth(const QString& Text) override;
+  void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override;
+  std::int32_t TextWidth(std::string_view Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
   // The image's logical pixels between Begin and End.
   TPixelBounds Extent() const override;
@@ -101,12 +102,12 @@ private:
   QColor FPenColor{Qt::black};
   QColor FBrushColor{Qt::white};  // the brush, made a QBrush only where Qt draws
   Qt::BrushStyle FBrushStyle = Qt::SolidPattern;
-  std::uint8_t FPenMode = 4;
+  std::uint8_t FPenMode = pmCopy;
   bool FPenDirty = true;
   bool FBrushDirty = true;
   QFont FFont;        // measures: the ratio-1 metrics of all geometry
   double FRenderRatio = 0;  // of the texts' render font
-  QString FFace;
+  std::string FFace;  // UTF-8
   std::int32_t FHeight = 0;
   bool FBold = false;
   bool FItalic = false;
@@ -114,6 +115,7 @@ private:
   QPen FTextPen{Qt::black};
   std::int32_t FCellHeight = 0;
   TTextCellCache FTextCells;
+  TQtTexts FTexts;  // the texts drawn and measured, in Qt's terms
   QImage FScratch;              // a polygon at ratio 1, before it becomes blocks
   TScanlineFill FFill;          // solid fills without outline, Qt's pixels, fast
   TWideStroke FWide;            // wide lines, Qt's pixels, fast

@@ -1,9 +1,9 @@
 #include "ReadoutOverlay.h"
 
-#include "TimeLabel.h"
+#include "QtChartLocale.h"
 #include "QtCodes.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "TimeLabel.h"
 
 #include <QEnterEvent>
 #include <QEvent>
@@ -35,7 +35,7 @@ TReadoutInput ChartReadoutInput(const TChartModel& Model, const std::vector<TDat
                                 const TPlotRect& PaintPlot, bool Replotted) {
   TReadoutInput Input = ModelReadoutInput(Model, Points, PaintPlot, Replotted);
   Input.DecimalSeparator = LocaleDecimalSeparator();
-  if (Model.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days).toStdString(); };
+  if (Model.XDates()) Input.TimeOfDay = [](double Days) { return TimeOfDayLabel(Days, SystemChartLocale()); };
   return Input;
 }
 

@@ -1,12 +1,11 @@
 #include "TechGraph.h"
 
-#include "AxesDrawing.h"
+#include "ChartDescription.h"
 #include "ChartImage.h"
+#include "ChartRenderer.h"
 #include "DeviceMap.h"
-#include "GridDrawing.h"
+#include "QtCodes.h"
 #include "ScreenImage.h"
-#include "SeriesDrawing.h"
-#include "TickLayout.h"
 
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -21,7 +20,9 @@ TWarningGuard::THandler GuardHandler(TTechGraph::TWarningHandler Handler) {
 }
 }  // namespace
 
-TTechGraph::TTechGraph(QWidget* Owner) : QWidget(Owner), FModel(ChartFontOf(Owner ? Owner->font() : font())) {
+TTechGraph::TTechGraph(QWidget* Owner)
+    : QWidget(Owner), FModel(ChartFontOf(Owner ? Owner->font() : font())),
+      FRenderer(std::make_unique<TChartRenderer>(*this, FModel, [this](const std::string& Text) { ShowWarning(Text); })) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetWarningHandler(nullptr);
   FModel.SetWarningHandler([this](const std::string& Text) { ShowWarning(Text); });
@@ -43,7 +44,18 @@ void TTechGraph::SetWarningHandler(TWarningHandler Handler) {
   FWarnings.SetHandler(GuardHandler(Handler ? std::move(Handler) : DefaultWarning));
 }
 
-const QImage& TTechGraph::ScreenImage() const { return FScreen; }
+const QImage& TTechGraph::ScreenImage() const { return FRenderer->ScreenImage(); }
+double TTechGraph::DeviceRatio() const { return FRenderer->Ratio(); }
+QSize TTechGraph::BitmapSize() const { return FRenderer->BitmapSize(); }
+TPlotRect TTechGraph::PlotRect() const { return FRenderer->PlotRect(); }
+QRect TTechGraph::ReplotDestination() const { return FRenderer->ReplotDestination(); }
+QRect TTechGraph::ReplotDeviceDestination() const { return FRenderer->ReplotDeviceDestination(); }
+bool TTechGraph::XZoomed() const { return XRoundSteps(FModel); }
+bool TTechGraph::YZoomed() const { return YRoundSteps(FModel); }
+
+const std::string& TTechGraph::TickLabelText(int Precision, long double Value) {
+  return FRenderer->TickLabelText(Precision, Value);
+}
 
 void TTechGraph::UpdateOverlay(const QRegion& Region) {
   FOwnUpdate |= Region.boundingRect();
@@ -65,133 +77,6 @@ void TTechGraph::SetViewport(const TAxisViewport& X, const TAxisViewport& Y) {
   emit ViewportChanged();
 }
 
-TChartDescription TTechGraph::Description() const {
-  return DescribeChart(FModel, FPlot, {Title(), XName(), YName()}, XZoomed(), YZoomed());
-}
-
-// Both axes' ticks for the plot rectangle in force, once per redraw; a
-// replot draws no marks or labels.
-void TTechGraph::LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels) {
-  const TTickLabelText LabelText = [this](std::int32_t Precision, long double Value) -> const QString& {
-    return FLabels.Text(Precision, Value);
-  };
-  LayOutChartTicks(Chart, Surface, WithLabels ? &LabelText : nullptr, FTicks);
-}
-
-void TTechGraph::DrawAxes(TDrawSurface& Surface) {
-  const TChartDescription Chart = Description();
-  LayOutTicks(Surface, Chart, true);
-  DrawAxesWithTicks(Surface, Chart);
-}
-
-void TTechGraph::DrawGrid(TDrawSurface& Surface) {
-  const TChartDescription Chart = Description();
-  LayOutTicks(Surface, Chart, false);
-  DrawGridWithTicks(Surface, Chart);
-}
-
-bool TTechGraph::DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
-  if (DrawAxesOn(Surface, Chart, FTicks)) return true;
-  ShowWarning("Wrong scale input");
-  return false;
-}
-
-bool TTechGraph::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart) {
-  if (DrawGridOn(Surface, Chart, FTicks)) return true;
-  ShowWarning("Wrong ticks input");
-  return false;
-}
-
-void TTechGraph::DrawSeries(TDrawSurface& Surface) { DrawSeriesOf(Surface, Description()); }
-
-// A redraw draws its series from the description it began with, instead of
-// describing the chart once more.
-void TTechGraph::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart) {
-  if (!DrawSeriesOn(Surface, Chart, FPoints.data())) ShowWarning("Wrong graph input");
-}
-
-// Named series in the order they are drawn: behind ones first. A chart
-// without a named series (a running view's every frame) has no legend and
-// describes nothing for it.
-void TTechGraph::DrawLegend(TDrawSurface& Surface) {
-  FLegend.clear();
-  const int Count = FModel.SeriesCount();
-  if (FLegendTexts.size() < static_cast<std::size_t>(Count)) FLegendTexts.resize(static_cast<std::size_t>(Count));
-  for (const bool Behind : {true, false})
-    for (int Index = 0; Index < Count; ++Index) {
-      const std::string& Name = FModel.SeriesName(Index);
-      if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
-      FLegend.push_back({FLegendTexts[static_cast<std::size_t>(Index)].Of(Name), FModel.Series()[Index].LineColor});
-    }
-  if (FLegend.empty()) return;
-  DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
-}
-
-TChartDescription TTechGraph::StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot) {
-  const TChartFont& Font = FModel.Font();
-  FPlot = Plot;
-  Surface.SetFont(FontFace(), Font.Height, Font.Bold, Font.Italic);
-  return Description();
-}
-
-void TTechGraph::FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom) {
-  Surface.SetBrushColor(FModel.Color());
-  Surface.SetBrushStyle(bsSolid);
-  Surface.FillRect(0, 0, Right, Bottom);
-}
-
-bool TTechGraph::PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart) {
-  LayOutTicks(Surface, Chart, true);
-  const bool Axes = DrawAxesWithTicks(Surface, Chart);
-  const bool Grid = DrawGridWithTicks(Surface, Chart);
-  return Axes && Grid;
-}
-
-void TTechGraph::PaintOn(TDrawSurface& Surface) {
-  const TChartDescription Chart = StartRedrawOn(Surface, AxesPlotRect());
-  FillBackground(Surface, width(), height());
-  PaintFixedOn(Surface, Chart);
-  DrawSeriesOf(Surface, Chart);
-  DrawLegend(Surface);
-}
-
-// The bitmap's left column and bottom row stand in for the axis lines.
-bool TTechGraph::ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart) {
-  const std::int32_t BitmapWidth = Chart.Plot.Right + 1;
-  const std::int32_t BitmapHeight = Chart.Plot.Bottom + 1;
-  Surface.SetPenColor(FModel.ColorAxis());
-  Surface.SetPenStyle(psSolid);
-  Surface.SetPenWidth(1);
-  Surface.SetPenMode(pmCopy);
-  const TPixel Axes[] = {{0, 0}, {0, BitmapHeight - 1}, {BitmapWidth, BitmapHeight - 1}};
-  Surface.Polyline(Axes, 3);
-  LayOutTicks(Surface, Chart, false);
-  return DrawGridWithTicks(Surface, Chart);
-}
-
-void TTechGraph::ReplotOn(TDrawSurface& Surface) {
-  const TChartDescription Chart = StartRedrawOn(Surface, ReplotPlotRect(width(), height(), FontHeight()));
-  FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
-  ReplotFixedOn(Surface, Chart);
-  DrawSeriesOf(Surface, Chart);
-  DrawLegend(Surface);
-}
-
-// The background and the fixed steps of a redraw of Chart, whose bitmap
-// covers Logical; where they are kept, the kept pixels fill the bitmap
-// instead, with the brush set as the fill leaves it.
-template <typename TDrawFixed>
-void TTechGraph::KeepFixedSteps(TKeptBackdrop& Kept, const TChartDescription& Chart, QSize Logical, QRect Device,
-                                QImage& Bitmap, TDrawFixed DrawFixed) {
-  const TChartFont& Font = FModel.Font();
-  const TBackdropKey Key =
-      BackdropKey(Chart, FontFace(), Font.Height, Font.Bold, Font.Italic, FRatio, Logical, Device);
-  FSurface.SetBrushColor(FModel.Color());
-  FSurface.SetBrushStyle(bsSolid);
-  const auto Fill = [&] { FSurface.FillRect(0, 0, Logical.width(), Logical.height()); };
-  Kept.Draw(Key, FillTargetOf(Bitmap), QtColor(FModel.Color()).rgb(), Fill, DrawFixed);
-}
-
 void TTechGraph::SetDeviceRatioOverride(double Ratio) {
   FRatioOverride = Ratio > 0 ? Ratio : 0;
   FChangedSincePaint = true;
@@ -203,29 +88,10 @@ double TTechGraph::ScreenRatio() const {
   return BoundedRatio(FRatioOverride > 0 ? FRatioOverride : devicePixelRatioF(), width(), height());
 }
 
-// Renders the full chart into the bitmap and the screen image, no update().
+// Renders the full chart into the screen image, no update().
 void TTechGraph::RenderPaint() {
   FRendering = true;
-  const double Ratio = ScreenRatio();
-  const QSize Size(width(), height());
-  FBitmapSize = Size;
-  PrepareScreenImage(FScreen, Size, Ratio, FModel.Color(), true);
-  FRatio = Ratio;
-  if (FScreen.isNull()) {
-    FPlot = AxesPlotRect();
-  } else {
-    // Drawn straight into the screen image, whose pixels the bitmap is, as
-    // the replot draws into its part: one image per chart, so a paint
-    // touches its memory once. Nothing shows the screen image before the
-    // paint ends.
-    UseScreenPart(FScreen, FBitmap, QRect(QPoint(0, 0), FScreen.size()));
-    FSurface.Begin(FBitmap, TDeviceMap(Ratio, 0, 0));
-    const TChartDescription Chart = StartRedrawOn(FSurface, AxesPlotRect());
-    KeepFixedSteps(FPaintBackdrop, Chart, Size, FBitmap.rect(), FBitmap, [&] { return PaintFixedOn(FSurface, Chart); });
-    DrawSeriesOf(FSurface, Chart);
-    DrawLegend(FSurface);
-    FSurface.End();
-  }
+  FRenderer->RenderPaint(ScreenRatio());
   FLastWasReplot = false;
   FChangedSincePaint = false;
   FPaintedValues = FModel.ValuesRevision();
@@ -242,44 +108,7 @@ void TTechGraph::Paint() {
   FRedrawWarnings.Flush();
 }
 
-QRect TTechGraph::ReplotDestination() const {
-  return QRect(ReplotDestinationLeft(FontHeight()), ReplotDestinationTop(FontHeight()), FBitmapSize.width(),
-               FBitmapSize.height());
-}
-
-// The device blocks of the logical destination on the screen image, as far
-// as they lie on it.
-QRect TTechGraph::ReplotDeviceDestination() const {
-  const QRect Logical = ReplotDestination() & rect();
-  if (FRatio <= 0 || Logical.isEmpty()) return QRect();
-  return DeviceRectOf(Logical, FRatio).toRect();
-}
-
-// The plot area's bitmap is the part of the screen image it lands on, so
-// nothing needs copying; it keeps the blocks it has there, its device map
-// counting from the destination's corner. It holds only the part that lands
-// on the control (with a font of positive height the plot area is larger
-// than the control). Nothing shows the screen image before the replot ends.
-void TTechGraph::RenderReplot() {
-  const TPlotRect Plot = ReplotPlotRect(width(), height(), FontHeight());
-  FBitmapSize = QSize(Plot.Right + 1, Plot.Bottom + 1);
-  FRatio = ScreenRatio();
-  PrepareScreenImage(FScreen, size(), FRatio, FModel.Color(), false);
-  const QRect Device = ReplotDeviceDestination();
-  if (FScreen.isNull() || FBitmapSize.width() <= 0 || FBitmapSize.height() <= 0 || Device.isEmpty()) {
-    FPlot = Plot;
-    return;
-  }
-  UseScreenPart(FScreen, FPlotArea, Device);
-  const QRect Logical = ReplotDestination();
-  FSurface.Begin(FPlotArea, TDeviceMap(FRatio, Logical.left(), Logical.top(), Device.left(), Device.top()));
-  const TChartDescription Chart = StartRedrawOn(FSurface, Plot);
-  KeepFixedSteps(FReplotBackdrop, Chart, Logical.size(), Device, FPlotArea,
-                 [&] { return ReplotFixedOn(FSurface, Chart); });
-  DrawSeriesOf(FSurface, Chart);
-  DrawLegend(FSurface);
-  FSurface.End();
-}
+void TTechGraph::RenderReplot() { FRenderer->RenderReplot(ScreenRatio()); }
 
 void TTechGraph::Replot() {
   if (FRendering) return;
@@ -301,7 +130,7 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   FOwnUpdate = QRect();
   const double Ratio = ScreenRatio();
   const QSize Device = ScreenDeviceSize(size(), Ratio);
-  const bool Stale = FScreen.size() != Device || FRatio != Ratio || FLastWasReplot || FChangedSincePaint ||
+  const bool Stale = ScreenImage().size() != Device || DeviceRatio() != Ratio || FLastWasReplot || FChangedSincePaint ||
                      FPaintedValues != FModel.ValuesRevision();
   if (!Own && Stale && !FRendering) {
     RenderPaint();
@@ -309,7 +138,8 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
   }
   QPainter Painter(this);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (FScreen.isNull()) {
+  const QImage& Screen = ScreenImage();
+  if (Screen.isNull()) {
     Painter.fillRect(Event->rect(), QtColor(FModel.Color()));
   } else {
     // A painter that scales the picture down (render() through a scaled
@@ -320,12 +150,12 @@ void TTechGraph::paintEvent(QPaintEvent* Event) {
     // widget's painter on a screen of ratio 2 has the identity.
     const QTransform& Device = Painter.deviceTransform();  // also of render() into another device
     const double Scale = std::hypot(Device.m11(), Device.m12()) * Painter.device()->devicePixelRatioF();
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform, Scale < FRatio);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, Scale < DeviceRatio());
     // Rectangle by rectangle: under a clip of several rectangles Qt blends
     // line by line, which costs more than the whole copy.
     for (const QRect& Part : Event->region()) {
       Painter.setClipRect(Part);
-      Painter.drawImage(QRectF(Part), FScreen, DeviceRectOf(Part, FRatio));
+      Painter.drawImage(QRectF(Part), Screen, DeviceRectOf(Part, DeviceRatio()));
     }
     Painter.setClipping(false);
   }

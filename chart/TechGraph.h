@@ -6,21 +6,16 @@
 //
 // The chart's state is its TChartModel (ChartModel.h); this widget keeps
 // the model's whole interface under the chart's names, in Qt's terms, and
-// adds what is drawn: the bitmap, the device ratio, the paint event, the
-// overlay and the warning box. Writing through Model() has the same effect
-// as writing through the widget: a live change repaints.
+// adds what is shown: the renderer that draws the model into the screen
+// image (ChartRenderer.h), the device ratio, the paint event, the overlay
+// and the warning box. Writing through Model() has the same effect as
+// writing through the widget: a live change repaints.
 
-#include "ChartDescription.h"
 #include "ChartGeometry.h"
 #include "ChartModel.h"
-#include "LegendDrawing.h"
-#include "DrawSurface.h"
-#include "KeptBackdrop.h"
-#include "QtSurface.h"
-#include "Readout.h"
+#include "QtChartLocale.h"
+#include "QtText.h"
 #include "RedrawWarnings.h"
-#include "TickLabelCache.h"
-#include "TickLayout.h"
 #include "WarningGuard.h"
 #include "ViewportZoom.h"
 
@@ -29,11 +24,13 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TChartRenderer;
 
 class TTechGraph : public QWidget {
   Q_OBJECT
@@ -122,8 +119,8 @@ public:
   TAxisViewport YViewport() const { return ViewportOf(FModel.YView()); }
   void SetViewport(const TAxisViewport& X, const TAxisViewport& Y);
   void ResetZoom() { SetViewport(std::nullopt, std::nullopt); }
-  bool XZoomed() const { return FModel.XView() && !FModel.XLog() && !FModel.XDates(); }
-  bool YZoomed() const { return FModel.YView() && !FModel.YLog(); }
+  bool XZoomed() const;
+  bool YZoomed() const;
   bool Zoomed() const { return XZoomed() || YZoomed(); }
   // The ranges the axes show.
   TValueRange VisibleX() const { return {FModel.VisibleX().Min, FModel.VisibleX().Max}; }
@@ -155,33 +152,25 @@ public:
   // lowered where the bitmap would pass 8192 device pixels a side, and 1 on
   // a screen below 1, where Qt paints widgets at 1 too; 0 for a chart that
   // shows only its background.
-  double DeviceRatio() const { return FRatio; }
+  double DeviceRatio() const;
   // Draws at Ratio instead of the screen's, for tests; 0 follows the screen.
   void SetDeviceRatioOverride(double Ratio);
 
   // The text of a numeric tick label in the user's decimal separator.
   QString FormatTickLabel(int Precision, long double Value) const { return LocaleTickLabel(Precision, Value); }
-  // The same text, remembered by precision and value across repaints.
-  const QString& TickLabelText(int Precision, long double Value) { return FLabels.Text(Precision, Value); }
+  // The same text (UTF-8), remembered by precision and value across repaints.
+  const std::string& TickLabelText(int Precision, long double Value);
 
-  // The drawing steps, on any surface; Paint and Replot run them on the
-  // bitmap. PaintOn and ReplotOn set the plot rectangle first, as the two
-  // redraws do, and expect a surface of the full or plot-area size.
-  void PaintOn(TDrawSurface& Surface);
-  void ReplotOn(TDrawSurface& Surface);
-  void DrawAxes(TDrawSurface& Surface);
-  void DrawGrid(TDrawSurface& Surface);
-  void DrawSeries(TDrawSurface& Surface);
-  // The named series' legend, after the series, in both redraws.
-  void DrawLegend(TDrawSurface& Surface);
-  // The chart as the drawing steps read it, with the current plot rectangle.
-  TChartDescription Description() const;
+  // What draws the chart: the drawing steps on any surface (PaintOn and
+  // ReplotOn among them), the plot rectangle and the description they read.
+  TChartRenderer& Renderer() { return *FRenderer; }
+  const TChartRenderer& Renderer() const { return *FRenderer; }
 
   // Read access for the views' tests and the chart's own.
-  TPlotRect PlotRect() const { return FPlot; }
+  // The plot rectangle of the redraw in progress, or the last one.
+  TPlotRect PlotRect() const;
   // Where a full paint at the control's size puts the axes.
   TPlotRect AxesPlotRect() const { return PaintPlotRect(width(), height(), FontHeight()); }
-  void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
   const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }
   int FontHeight() const { return FModel.Font().Height; }
   const TValueList& XValues() const { return FModel.XValues(); }
@@ -190,7 +179,7 @@ public:
   bool YFilled() const { return FModel.YFilled(); }
   const std::vector<TSeriesInfo>& Series() const { return FModel.Series(); }
   int SeriesCount() const { return FModel.SeriesCount(); }
-  QSize BitmapSize() const { return FBitmapSize; }
+  QSize BitmapSize() const;
   // Where the last Replot's bitmap went on the control, in logical pixels,
   // and on the screen image, in device pixels.
   QRect ReplotDestination() const;
@@ -207,73 +196,23 @@ protected:
   void resizeEvent(QResizeEvent* Event) override;
 
 private:
-  static constexpr int PointCapacity = 10003;
-
-  // A model text in Qt's terms, converted only when it has changed.
-  class TQtText {
-  public:
-    const QString& Of(const std::string& Value) const {
-      if (Value != FSource) {
-        FSource = Value;
-        FText = QString::fromStdString(Value);
-      }
-      return FText;
-    }
-
-  private:
-    mutable std::string FSource;
-    mutable QString FText;
-  };
-
   static TAxisViewport ViewportOf(const std::optional<TAxisRange>& View) {
     if (!View) return std::nullopt;
     return TValueRange{View->Min, View->Max};
   }
   void ModelChanged(TChartChange Change);
-  void LayOutTicks(TDrawSurface& Surface, const TChartDescription& Chart, bool WithLabels);
-  bool DrawAxesWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
-  bool DrawGridWithTicks(TDrawSurface& Surface, const TChartDescription& Chart);
-  // The two redraws in their steps: the plot rectangle (the paint's or the
-  // replot's) and the font, the background over Right x Bottom logical
-  // pixels, then the fixed steps (axes, grid), which read no values and
-  // return false when one of them warned.
-  TChartDescription StartRedrawOn(TDrawSurface& Surface, const TPlotRect& Plot);
-  void FillBackground(TDrawSurface& Surface, std::int32_t Right, std::int32_t Bottom);
-  bool PaintFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
-  void DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart);
-  bool ReplotFixedOn(TDrawSurface& Surface, const TChartDescription& Chart);
-  // The fixed steps of a redraw into Bitmap through FSurface, or what
-  // Kept holds of them where they would draw the same (KeptBackdrop.h).
-  template <typename TDrawFixed>
-  void KeepFixedSteps(TKeptBackdrop& Kept, const TChartDescription& Chart, QSize Logical, QRect Device,
-                      QImage& Bitmap, TDrawFixed DrawFixed);
   double ScreenRatio() const;
   void RenderPaint();
   void RenderReplot();
   void ShowWarning(const std::string& Text);
 
   TChartModel FModel;
-  TPlotRect FPlot{};  // of the redraw in progress, or the last one
   TQtText FTitleText, FXNameText, FYNameText, FFaceText;
-  // The legend's lines, their texts kept between redraws.
-  std::vector<TQtText> FLegendTexts;
-  std::vector<TLegendEntry> FLegend;
-  QImage FBitmap;    // the paint's bitmap: the screen image's pixels
-  QImage FPlotArea;  // the replot's bitmap: its part of the screen image's pixels
   TWarningGuard FWarnings;  // calls the warning handler, one box at a time
   TOverlayPainter FOverlayPainter;
   std::vector<TOverlayPainter> FMoreOverlays;
-  QImage FScreen;  // what paintEvent shows, in device pixels
-  double FRatio = 1;          // device pixel ratio of FScreen and the last redraw
+  std::unique_ptr<TChartRenderer> FRenderer;
   double FRatioOverride = 0;  // a ratio forced by a test, else 0
-  QSize FBitmapSize;   // size the last redraw gave its bitmap
-  TQtSurface FSurface;
-  // Data points of one series plus the two closing corners of its fill.
-  std::array<TPixel, PointCapacity> FPoints{};
-  TTickLabelCache FLabels;
-  TKeptBackdrop FPaintBackdrop;   // the full paint's axes and grid
-  TKeptBackdrop FReplotBackdrop;  // the replot's axis lines and grid
-  TChartTicks FTicks;  // both axes' ticks of the redraw in progress, storage kept
   TRedrawWarnings FRedrawWarnings{FWarnings};
   bool FRendering = false;
   bool FLastWasReplot = false;

@@ -3,8 +3,10 @@
 // B 216; t 13, g 3).
 
 #include "AxesDrawing.h"
-#include "TimeLabel.h"
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
+#include "QtChartLocale.h"
+#include "TimeLabel.h"
 #include "RecordingSurface.h"
 
 #include <QLocale>
@@ -15,6 +17,9 @@
 #include <set>
 
 namespace {
+// A time-of-day label in the system's locale, as the chart writes it.
+QString SystemTimeLabel(long double Days) { return QString::fromStdString(TimeOfDayLabel(Days, SystemChartLocale())); }
+
 constexpr int L = 39, T = 26, R = 460, B = 216, W = R - L, V = B - T;
 constexpr int CW = TRecordingSurface::CharWidth;
 
@@ -51,7 +56,7 @@ struct TAxes : ::testing::Test {
   TRecordingSurface S;
   void Draw() {
     S.Ops.clear();
-    G.PaintOn(S);
+    G.Renderer().PaintOn(S);
   }
   std::vector<TRecordedOp> TextsAt(bool Rotated) {
     std::vector<TRecordedOp> Result;
@@ -279,7 +284,7 @@ std::vector<TPlacedLabel> UnthinnedLabels(const TTechGraph& G, const TLabelCase&
   for (int I = 0; I <= C.Ticks; ++I) {
     const long double Value = C.Log ? std::pow(10.0L, std::log10((long double)C.Max / C.Min) / C.Ticks * I) * C.Min
                                     : ((long double)C.Max - C.Min) / C.Ticks * I + C.Min;
-    const QString Text = C.Dates ? TimeOfDayLabel(Value) : G.FormatTickLabel(C.Precision, Value);
+    const QString Text = C.Dates ? SystemTimeLabel(Value) : G.FormatTickLabel(C.Precision, Value);
     const int w = CW * static_cast<int>(Text.size());
     const double Shift = I == C.Ticks ? w : (I == 0 && !C.Log) ? 0 : w * 0.5;
     Labels.push_back({Text, static_cast<int>(static_cast<double>(Span) / C.Ticks * I - Shift), w});
@@ -363,12 +368,12 @@ TEST_F(TAxes, TimeOfDayLabelsOnALinearAxisOnly) {
   G.SetXDates(true);
   Draw();
   const auto Upright = TextsAt(false);
-  const QStringList Expected{TimeOfDayLabel(0), TimeOfDayLabel(0.25), TimeOfDayLabel(0.5), TimeOfDayLabel(0.75),
-                             TimeOfDayLabel(0)};
+  const QStringList Expected{SystemTimeLabel(0), SystemTimeLabel(0.25), SystemTimeLabel(0.5), SystemTimeLabel(0.75),
+                             SystemTimeLabel(0)};
   for (int I = 0; I <= 4; ++I) EXPECT_EQ(Upright[1 + I].Text, Expected[I]) << I;
-  EXPECT_NE(TimeOfDayLabel(0.25), TimeOfDayLabel(0.5));
-  EXPECT_TRUE(TimeOfDayLabel(0.25).contains(QStringLiteral("6")));
-  EXPECT_TRUE(TimeOfDayLabel(0.75).contains(QStringLiteral("6")) || TimeOfDayLabel(0.75).contains(QStringLiteral("18")));
+  EXPECT_NE(SystemTimeLabel(0.25), SystemTimeLabel(0.5));
+  EXPECT_TRUE(SystemTimeLabel(0.25).contains(QStringLiteral("6")));
+  EXPECT_TRUE(SystemTimeLabel(0.75).contains(QStringLiteral("6")) || SystemTimeLabel(0.75).contains(QStringLiteral("18")));
   G.SetXLog(true);
   Draw();
   EXPECT_EQ(TextsAt(false)[5].Text, G.FormatTickLabel(3, 1));
@@ -378,10 +383,10 @@ TEST_F(TAxes, LeavesTheSurfaceUprightWithItsFont) {
   Draw();
   // DrawAxes is followed by grid and series; run it alone to see its state.
   S.Ops.clear();
-  S.SetFont(QStringLiteral("Arial"), -13, false, false);
-  G.DrawAxes(S);
+  S.SetFont("Arial", -13, false, false);
+  G.Renderer().DrawAxes(S);
   EXPECT_FALSE(S.Rotated());
-  EXPECT_EQ(S.FontFace(), QStringLiteral("Arial"));
+  EXPECT_EQ(S.FontFace(), "Arial");
   EXPECT_EQ(S.FontHeight(), -13);
   EXPECT_EQ(S.PenColor(), clLime);
   EXPECT_EQ(S.PenWidth(), 1);
@@ -444,8 +449,8 @@ TEST(TickLabels, ChartLabelsInTheLocalesSeparator) {
     QString Expected = QString::fromLatin1(C.Text);
     Expected.replace(QLatin1Char('.'), Point);
     EXPECT_EQ(G.FormatTickLabel(C.P, C.Value), Expected) << C.Text;
-    EXPECT_EQ(G.TickLabelText(C.P, C.Value), Expected) << C.Text;  // and again from the cache
-    EXPECT_EQ(G.TickLabelText(C.P, C.Value), Expected) << C.Text;
+    EXPECT_EQ(QString::fromStdString(G.TickLabelText(C.P, C.Value)), Expected) << C.Text;  // and again from the cache
+    EXPECT_EQ(QString::fromStdString(G.TickLabelText(C.P, C.Value)), Expected) << C.Text;
   }
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // rasterised only where they fall inside the bitmap, text cells kept only
 // within their byte budget.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "DeviceMap.h"
 #include "QtSurface.h"
@@ -72,7 +73,7 @@ TEST(ChartBounds, ChartsWhoseRowsAreKeptApartDrawTheSamePicture) {
   QImage Plain(1024, 300, QImage::Format_RGB32);
   TQtSurface Surface;
   Surface.Begin(Plain);
-  G.PaintOn(Surface);
+  G.Renderer().PaintOn(Surface);
   Surface.End();
   EXPECT_EQ(Shown, Plain);
   G.Paint();
@@ -84,12 +85,12 @@ QImage Drawn(QSize Size, double Ratio, int X, int Y, const QString& Text, int Fo
              TQtSurface& Surface) {
   QImage Image(Size, QImage::Format_RGB32);
   Image.fill(Qt::black);
-  Surface.SetFont(QStringLiteral("Arial"), FontHeight, false, false);
+  Surface.SetFont("Arial", FontHeight, false, false);
   Surface.Begin(Image, TDeviceMap(Ratio, 0, 0));
   Surface.SetBrushColor(0x200000);
   Surface.SetFontColor(0x00FF00);
   Surface.SetFontRotated(Rotated);
-  Surface.TextOut(X, Y, Text);
+  Surface.TextOut(X, Y, Text.toStdString());
   Surface.End();
   return Image;
 }
@@ -152,9 +153,9 @@ TEST(ChartBounds, LargeFontsMeasureNumbersAsQtShapesThem) {
 TEST(ChartBounds, KeptTextCellsStayWithinTheirBudget) {
   QImage Image(2000, 400, QImage::Format_RGB32);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -20, false, false);
+  Surface.SetFont("Arial", -20, false, false);
   Surface.Begin(Image, TDeviceMap(2, 0, 0));
-  for (int I = 0; I < 1000; ++I) Surface.TextOut(0, 0, QStringLiteral("label %1 of a long row of labels that goes on and on").arg(I));
+  for (int I = 0; I < 1000; ++I) Surface.TextOut(0, 0, QStringLiteral("label %1 of a long row of labels that goes on and on").arg(I).toStdString());
   Surface.End();
   EXPECT_GT(Surface.CachedCellBytes(), 0);
   EXPECT_LE(Surface.CachedCellBytes(), 2 * (16 << 20));

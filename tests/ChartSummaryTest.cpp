@@ -26,8 +26,8 @@ const TPlotRect Pane = PaintPlotRect(500, 250, TChartModel().Font().Height);
 
 // Numeric axis labels in Separator, as the chart writes them.
 TTickLabelText LabelsIn(std::string Separator) {
-  return [Separator, Text = QString()](std::int32_t Precision, long double Value) mutable -> const QString& {
-    Text = QString::fromStdString(FormatTickLabel(Precision, Value, Separator));
+  return [Separator, Text = std::string()](std::int32_t Precision, long double Value) mutable -> const std::string& {
+    Text = FormatTickLabel(Precision, Value, Separator);
     return Text;
   };
 }
@@ -169,23 +169,22 @@ TEST(ChartSummary, RangesReadAsTheAxesWriteTheirEnds) {
     Case.Set(Model);
     const TPlotRect Plot = PaintPlotRect(Case.Width, 250, Model.Font().Height);
     const TChartSummaryInput Input = InputOf(Model, Plot);
-    const QString None;
     const TChartDescription Chart =
-        DescribeChart(Model, Plot, {None, None, None}, Model.XView().has_value(), Model.YView().has_value());
+        DescribeChart(Model, Plot, DefaultChartLocale(), Model.XView().has_value(), Model.YView().has_value());
     TRecordingSurface Surface;
     TChartTicks Ticks;
     LayOutChartTicks(Chart, Surface, &LabelText, Ticks);
     for (const auto& [Ends, Axis] : {std::pair{Input.XEnds, &Ticks.X}, std::pair{Input.YEnds, &Ticks.Y}}) {
       ASSERT_GE(Axis->Labels.size(), Ends.Zoomed ? 1u : 2u);
       if (!Ends.Zoomed) {
-        EXPECT_EQ(Ends.Min, Axis->Labels.front().Text.toStdString());
-        EXPECT_EQ(Ends.Max, Axis->Labels.back().Text.toStdString());
+        EXPECT_EQ(Ends.Min, Axis->Labels.front().Text);
+        EXPECT_EQ(Ends.Max, Axis->Labels.back().Text);
         continue;
       }
       // The ends need not be ticks, but they have the decimals of the labels.
       for (const TPlacedLabel& Label : Axis->Labels) {
-        EXPECT_EQ(Decimals(Ends.Min), Decimals(Label.Text.toStdString())) << Label.Text.toStdString();
-        EXPECT_EQ(Decimals(Ends.Max), Decimals(Label.Text.toStdString())) << Label.Text.toStdString();
+        EXPECT_EQ(Decimals(Ends.Min), Decimals(Label.Text)) << Label.Text;
+        EXPECT_EQ(Decimals(Ends.Max), Decimals(Label.Text)) << Label.Text;
       }
     }
   }

@@ -3,6 +3,7 @@
 // from texts and slanted segments), antialiased device-resolution text, the
 // replot's rectangle, and the ratio read from the screen the chart is on.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "OffscreenScreens.h"
 #include "DeviceMap.h"
@@ -83,12 +84,12 @@ public:
   void SetPenMode(std::uint8_t Mode) override { FReal.SetPenMode(Mode); }
   void SetBrushColor(TColor Color) override { FReal.SetBrushColor(Color); }
   void SetBrushStyle(std::uint8_t Style) override { FReal.SetBrushStyle(Style); }
-  void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) override {
+  void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) override {
     FReal.SetFont(Face, Height, Bold, Italic);
-    FCellHeight = QFontMetrics(QtFont(Face, Height, Bold, Italic)).height();
+    FCellHeight = QFontMetrics(QtFont(QString::fromUtf8(Face.data(), qsizetype(Face.size())), Height, Bold, Italic)).height();
   }
   void SetFontColor(TColor Color) override { FReal.SetFontColor(Color); }
-  QString FontFace() const override { return FReal.FontFace(); }
+  std::string FontFace() const override { return FReal.FontFace(); }
   std::int32_t FontHeight() const override { return FReal.FontHeight(); }
   bool FontBold() const override { return FReal.FontBold(); }
   bool FontItalic() const override { return FReal.FontItalic(); }
@@ -106,12 +107,12 @@ public:
         Slanted.push_back(Bounds(Points + I - 1, 2).adjusted(-1, -1, 1, 1));
     FReal.Polyline(Points, Count);
   }
-  void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override {
+  void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override {
     const std::int32_t W = FReal.TextWidth(Text);
     Texts.push_back(FRotated ? QRect(X, Y - W, FCellHeight, W) : QRect(X, Y, W, FCellHeight));
     FReal.TextOut(X, Y, Text);
   }
-  std::int32_t TextWidth(const QString& Text) override { return FReal.TextWidth(Text); }
+  std::int32_t TextWidth(std::string_view Text) override { return FReal.TextWidth(Text); }
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override {
     FReal.FillRect(Left, Top, Right, Bottom);
   }
@@ -161,7 +162,7 @@ QImage PaintThrough(TTechGraph& G, double Ratio, std::vector<QRect>& Texts, std:
   TQtSurface Real;
   Real.Begin(Image, TDeviceMap(Ratio, 0, 0));
   TTeeSurface Tee(Real);
-  G.PaintOn(Tee);
+  G.Renderer().PaintOn(Tee);
   Real.End();
   Texts = Tee.Texts;
   Slanted = Tee.Slanted;
@@ -374,15 +375,15 @@ TEST(DeviceText, LettersAreEvenlySpacedAtEveryRatio) {
   const QString Text = QStringLiteral("l l l l l l l l l l l l");
   for (const double R : {1.0, 1.25, 1.5, 2.0, 3.0}) {
     TQtSurface Surface;
-    Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
-    const int Width = Surface.TextWidth(Text);
+    Surface.SetFont("Arial", -13, false, false);
+    const int Width = Surface.TextWidth(Text.toStdString());
     QImage Image(static_cast<int>(DeviceEdge(Width + 4, R)), static_cast<int>(DeviceEdge(20, R)),
                  QImage::Format_RGB32);
     Image.fill(Qt::black);
     Surface.Begin(Image, TDeviceMap(R, 0, 0));
     Surface.SetBrushColor(clBlack);
     Surface.SetFontColor(0xFFFFFF);
-    Surface.TextOut(2, 2, Text);
+    Surface.TextOut(2, 2, Text.toStdString());
     Surface.End();
     // Column sums of the gray levels, then each stroke's centre of weight.
     std::vector<double> Column(static_cast<std::size_t>(Image.width()), 0);

@@ -4,6 +4,7 @@
 // bench/HostileChartBench.cpp.
 
 #include "ChartLimits.h"
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "RecordingSurface.h"
 
@@ -188,7 +189,7 @@ TEST(HostileChart, EveryValueIsBoundedAndPaints) {
     EXPECT_EQ(G.ScreenImage().size(), G.size()) << C.Name;
     if (C.Check) {
       TRecordingSurface S;
-      G.PaintOn(S);
+      G.Renderer().PaintOn(S);
       C.Check(S, G);
     }
   }
@@ -207,12 +208,12 @@ TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
     G.EndUpdate();
     TRecordingSurface S;
     S.Bounds = {-1, -1, 489, 271};
-    S.SetFont(QStringLiteral("Arial"), -13, false, false);
+    S.SetFont("Arial", -13, false, false);
     const TPlotRect Huge{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
-    G.SetPlotRect(Huge);
+    G.Renderer().SetPlotRect(Huge);
     Pane.Warnings.clear();
-    G.DrawGrid(S);
-    G.DrawAxes(S);
+    G.Renderer().DrawGrid(S);
+    G.Renderer().DrawAxes(S);
     EXPECT_TRUE(Pane.Warnings.isEmpty()) << Log;
     // Every column and row of the image has its grid line.
     std::vector<bool> Column(488), Row(270);
@@ -243,13 +244,32 @@ TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
   G.SetYName(QStringLiteral("short"));
   TRecordingSurface S;
   S.Bounds = {-1, -1, 489, 271};
-  G.PaintOn(S);
+  G.Renderer().PaintOn(S);
   std::vector<qsizetype> Lengths;
   for (const TRecordedOp& Op : S.Texts()) Lengths.push_back(Op.Text.size());
   ASSERT_FALSE(Lengths.empty());
   EXPECT_EQ(*std::max_element(Lengths.begin(), Lengths.end()), 491);
   EXPECT_NE(std::find(Lengths.begin(), Lengths.end(), 5), Lengths.end());
   EXPECT_EQ(G.Title().size(), 1000000);  // the property keeps its text
+}
+
+// The cut falls between whole characters of any UTF-8 length: 491 UTF-16
+// units, one less where the last would be half of a pair.
+TEST(HostileChart, CutTextsKeepWholeCharacters) {
+  const std::pair<const char*, qsizetype> Cases[] = {{"\xC3\xA9", 491}, {"\xE2\x82\xAC", 491}, {"\xF0\x9F\x98\x80", 490}};
+  for (const auto& [Character, Units] : Cases) {
+    TPaneChart Pane;
+    TTechGraph& G = *Pane.Graph;
+    G.SetTitle(QString::fromUtf8(Character).repeated(100000));
+    TRecordingSurface S;
+    S.Bounds = {-1, -1, 489, 271};
+    G.Renderer().PaintOn(S);
+    const std::vector<TRecordedOp> Texts = S.Texts();
+    ASSERT_FALSE(Texts.empty());
+    const QString& Title = Texts.front().Text;
+    EXPECT_EQ(Title.size(), Units) << Character;
+    EXPECT_EQ(Title, QString::fromUtf8(Character).repeated(Units / QString::fromUtf8(Character).size())) << Character;
+  }
 }
 
 // Plot edges and font heights far beyond any control stay in 32 bits: the
@@ -260,12 +280,12 @@ TEST(HostileChart, ExtremePlotRectanglesAndFontHeights) {
   for (const TPlotRect Plot : {TPlotRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, TPlotRect{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
     for (const int H : {-13, INT_MIN, -100000, 100000}) {
       TRecordingSurface S;
-      S.SetFont(QStringLiteral("Arial"), H, false, false);
-      G.SetPlotRect(Plot);
+      S.SetFont("Arial", H, false, false);
+      G.Renderer().SetPlotRect(Plot);
       Pane.Warnings.clear();
-      G.DrawAxes(S);
-      G.DrawGrid(S);
-      G.DrawSeries(S);
+      G.Renderer().DrawAxes(S);
+      G.Renderer().DrawGrid(S);
+      G.Renderer().DrawSeries(S);
       EXPECT_LE(Pane.Warnings.size(), 1) << H;
     }
   }

@@ -59,13 +59,13 @@ QImage Blank(bool Turned) {
 QImage BySurface(const TPlacedText& T) {
   QImage Image = Blank(T.Turned);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  Surface.SetFont("Arial", -13, false, false);
   Surface.Begin(Image, TDeviceMap(Ratio, 0, 0));
   Surface.SetBrushColor(0x000020);
   Surface.SetBrushStyle(T.Opaque ? bsSolid : bsClear);
   Surface.SetFontColor(0x00FF00);
   Surface.SetFontRotated(T.Turned);
-  Surface.TextOut(T.X, T.Y, T.Text);
+  Surface.TextOut(T.X, T.Y, T.Text.toStdString());
   Surface.End();
   return Image;
 }

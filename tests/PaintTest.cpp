@@ -2,6 +2,7 @@
 // values, the replot's geometry and the screen image, the pen, brush and
 // mix-mode codes on real pixels.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "QtSurface.h"
 
@@ -83,7 +84,7 @@ TEST_F(TPaint, AxesGridAndSeriesLandOnTheirPixels) {
 
 TEST_F(TPaint, ReplotGeometryAndCopyRectangle) {
   TRecordingSurface S;
-  G.ReplotOn(S);
+  G.Renderer().ReplotOn(S);
   const TPlotRect P = G.PlotRect();
   EXPECT_EQ(P.Left, 0);
   EXPECT_EQ(P.Top, 0);
@@ -264,13 +265,13 @@ TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
   QImage Image(60, 120, QImage::Format_RGB32);
   Image.fill(Qt::black);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  Surface.SetFont("Arial", -13, false, false);
   Surface.Begin(Image);
   Surface.SetBrushColor(0x0000FF);  // red cell background
   Surface.SetFontColor(0x00FF00);
   Surface.SetFontRotated(true);
-  const int Width = Surface.TextWidth(QStringLiteral("Upward"));
-  Surface.TextOut(20, 100, QStringLiteral("Upward"));
+  const int Width = Surface.TextWidth("Upward");
+  Surface.TextOut(20, 100, "Upward");
   Surface.End();
   // The cell is the text's width above y = 100 and its height right of x = 20.
   EXPECT_EQ(Image.pixel(22, 99) | 0xFF000000, 0xFFFF0000u | (Image.pixel(22, 99) & 0xFF00));
@@ -293,19 +294,19 @@ TEST(TextOut, RotatedTextReadsUpwardRightOfItsPoint) {
 TEST(TextOut, KeptCellsFollowTheColours) {
   QImage Image(80, 20, QImage::Format_RGB32);
   TQtSurface Surface;
-  Surface.SetFont(QStringLiteral("Arial"), -13, false, false);
+  Surface.SetFont("Arial", -13, false, false);
   auto Draw = [&](TColor Fore, TColor Back) {
     Image.fill(Qt::white);
     Surface.Begin(Image);
     Surface.SetBrushColor(Back);
     Surface.SetFontColor(Fore);
-    Surface.TextOut(2, 2, QStringLiteral("512"));
+    Surface.TextOut(2, 2, "512");
     Surface.End();
     const QRgb F = QtColor(Fore).rgb(), K = QtColor(Back).rgb();
     auto Between = [](int C, int A, int B) { return C >= std::min(A, B) && C <= std::max(A, B); };
     bool SawFore = false, SawBack = false, Blended = true;
     for (int Y = 2; Y < 2 + 13; ++Y)
-      for (int X = 2; X < 2 + Surface.TextWidth(QStringLiteral("512")); ++X) {
+      for (int X = 2; X < 2 + Surface.TextWidth("512"); ++X) {
         const QRgb P = Image.pixel(X, Y) | 0xFF000000;
         SawFore = SawFore || P == F;
         SawBack = SawBack || P == K;

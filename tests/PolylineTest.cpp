@@ -5,6 +5,7 @@
 // image. Our walk must light exactly QPainter's pixels wherever it is used,
 // and the surface, which hands the rest to Qt, must too.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "DirectStroke.h"
 #include "Graphs.h"
@@ -237,7 +238,7 @@ std::vector<TCase> ViewCases() {
       V.Graph->LogScale = V.Log;
       V.Graph->Draw();
       TRecordingSurface Recorder;
-      Pane.Graph->PaintOn(Recorder);
+      Pane.Graph->Renderer().PaintOn(Recorder);
       for (const TRecordedOp& Op : Recorder.Ops)
         if (Op.Kind == TRecordedOp::Polyline && Op.PenColor == clYellow && Op.Points.size() > 2)
           Cases.push_back({std::string("view ") + V.Name + " " + std::to_string(Size.width()), Op.Points, Size});

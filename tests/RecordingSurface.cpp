@@ -1,6 +1,9 @@
 #include "RecordingSurface.h"
 
 namespace {
+QString QtText(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
+
+
 std::vector<TRecordedOp> Select(const std::vector<TRecordedOp>& Ops, TRecordedOp::TKind Kind, std::size_t Points) {
   std::vector<TRecordedOp> Result;
   for (const TRecordedOp& Op : Ops)
@@ -14,8 +17,8 @@ std::vector<TRecordedOp> TRecordingSurface::Texts() const { return Select(Ops, T
 std::vector<TRecordedOp> TRecordingSurface::Polygons() const { return Select(Ops, TRecordedOp::Polygon, 0); }
 std::vector<TRecordedOp> TRecordingSurface::Fills() const { return Select(Ops, TRecordedOp::Fill, 0); }
 
-void TRecordingSurface::SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) {
-  FState.FontFace = Face;
+void TRecordingSurface::SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) {
+  FState.FontFace = QtText(Face);
   FState.FontHeight = Height;
   FBold = Bold;
   FItalic = Italic;
@@ -40,11 +43,15 @@ void TRecordingSurface::Polyline(const TPixel* Points, std::int32_t Count) {
   Ops.push_back(std::move(Op));
 }
 
-void TRecordingSurface::TextOut(std::int32_t X, std::int32_t Y, const QString& Text) {
+std::int32_t TRecordingSurface::TextWidth(std::string_view Text) {
+  return CharWidth * static_cast<std::int32_t>(QtText(Text).size());
+}
+
+void TRecordingSurface::TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) {
   TRecordedOp Op = Snapshot(TRecordedOp::TextOp);
   Op.X = X;
   Op.Y = Y;
-  Op.Text = Text;
+  Op.Text = QtText(Text);
   Ops.push_back(std::move(Op));
 }
 

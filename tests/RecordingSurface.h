@@ -2,6 +2,7 @@
 // A drawing surface that records every drawing call with the pen, brush and
 // font state in force, and measures text with fixed metrics: seven pixels
 // per character, so expected positions follow from a text's length alone.
+// Texts and faces are kept in Qt's terms, a character being a UTF-16 unit.
 
 #include "DrawSurface.h"
 
@@ -56,17 +57,17 @@ public:
   void SetPenMode(std::uint8_t Mode) override { FState.PenMode = Mode; }
   void SetBrushColor(TColor Color) override { FState.BrushColor = Color; }
   void SetBrushStyle(std::uint8_t Style) override { FState.BrushStyle = Style; }
-  void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) override;
+  void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) override;
   void SetFontColor(TColor Color) override { FState.FontColor = Color; }
-  QString FontFace() const override { return FState.FontFace; }
+  std::string FontFace() const override { return FState.FontFace.toStdString(); }
   std::int32_t FontHeight() const override { return FState.FontHeight; }
   bool FontBold() const override { return FBold; }
   bool FontItalic() const override { return FItalic; }
   void SetFontRotated(bool Rotated) override { FRotated = Rotated; }
   void Polygon(const TPixel* Points, std::int32_t Count) override;
   void Polyline(const TPixel* Points, std::int32_t Count) override;
-  void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) override;
-  std::int32_t TextWidth(const QString& Text) override { return CharWidth * static_cast<std::int32_t>(Text.size()); }
+  void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override;
+  std::int32_t TextWidth(std::string_view Text) override;
   void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) override;
   // Unbounded unless a test bounds it, as an image would.
   TPixelBounds Extent() const override { return Bounds; }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::int32_t CharWidth = TRecordingSurface::CharWidth;
 
 TAxisDescription Zoomed(double Min, double Max, std::int32_t Ticks) {
-  TAxisDescription Axis{Min, Max, Ticks, 3, false, false, QString()};
+  TAxisDescription Axis{Min, Max, Ticks, 3, false, false, {}};
   Axis.Zoomed = true;
   return Axis;
 }
@@ -56,7 +56,7 @@ TEST_P(RoundTickSourceTable, LaysOutRoundTicks) {
   ASSERT_EQ(Source.Intervals() + 1, C.Labels.size());
   QSet<QString> Texts;
   for (std::int32_t I = 0; I <= Source.Intervals(); ++I) {
-    const QString Text = Source.LabelText(I);
+    const QString Text = QString::fromStdString(Source.LabelText(I));
     EXPECT_EQ(Text, C.Labels[I]);
     // The label reads back as the tick's value, which lands on its pixel.
     EXPECT_NEAR(Text.toDouble(), static_cast<double>(Source.Value(I)), 1e-9 * std::fabs(C.Max - C.Min));
@@ -74,10 +74,10 @@ TEST_P(RoundTickSourceTable, LaysOutRoundTicks) {
   LayOutGrid(Source, 0, false, Ticks);
   ASSERT_TRUE(Ticks.Complete);
   ASSERT_FALSE(Ticks.Labels.empty());
-  EXPECT_EQ(Ticks.Labels.front().Text, C.Labels.front());
+  EXPECT_EQ(QString::fromStdString(Ticks.Labels.front().Text), C.Labels.front());
   for (std::size_t I = 1; I < Ticks.Labels.size(); ++I)
     EXPECT_GE(Ticks.Labels[I].Extent.Start - Ticks.Labels[I - 1].Extent.End(), MinLabelGap)
-        << Ticks.Labels[I - 1].Text.toStdString() << " and " << Ticks.Labels[I].Text.toStdString();
+        << Ticks.Labels[I - 1].Text << " and " << Ticks.Labels[I].Text;
   // The grid stands on the major ticks but not on the axis; minor marks
   // fall off them, within the axis.
   const std::vector<std::int32_t> Majors = MarksOf(Ticks, TTickStep::MajorMark);

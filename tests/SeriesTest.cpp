@@ -1,6 +1,7 @@
 // Series plotting: how series share the value lists, the point cap, the
 // per-point faults, fill before line and the pen and brush each gets.
 
+#include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "LegendDrawing.h"
 #include "RecordingSurface.h"
@@ -21,7 +22,7 @@ struct TSeries : ::testing::Test {
     G.SetXMax(1000);
     G.SetYMin(-10);
     G.SetYMax(10);
-    G.SetPlotRect({39, 26, 460, 216});
+    G.Renderer().SetPlotRect({39, 26, 460, 216});
   }
   void AddPairs(int Count) {
     for (int K = 0; K < Count; ++K) {
@@ -48,10 +49,10 @@ struct TSeries : ::testing::Test {
 TEST_F(TSeries, EmptyOrSingleValueListsDrawNothing) {
   Solid(3);
   G.AddX(1);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   EXPECT_TRUE(S.Ops.empty());  // Y list empty
   G.AddY(1);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   EXPECT_TRUE(Polylines().empty());  // one pair: the series is skipped
   EXPECT_TRUE(Pane.Warnings.isEmpty());
 }
@@ -60,7 +61,7 @@ TEST_F(TSeries, SeriesTakeConsecutivePairs) {
   AddPairs(6);
   Solid(3, clRed);
   Solid(3, clYellow);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 2u);
   EXPECT_EQ(Xs(Lines[0]), (std::vector<int>{PixelOf(0), PixelOf(10), PixelOf(20)}));
@@ -74,14 +75,14 @@ TEST_F(TSeries, AShortListRepeatsTheLastPairAndSkipsLaterSeries) {
   for (double Y : {1.0, 2.0, 3.0}) G.AddY(Y);  // X list longer: its surplus is never used
   Solid(5);
   Solid(2, clRed);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 1u);
   EXPECT_EQ(Xs(Lines[0]), (std::vector<int>{PixelOf(100), PixelOf(200), PixelOf(300), PixelOf(300), PixelOf(300)}));
 }
 
 TEST_F(TSeries, TenThousandPointsPerSeriesTheRestConsumedUnseen) {
-  for (int K = 0; K < 10003; ++K) {
+  for (int K = 0; K < PointCapacity; ++K) {
     G.AddX(0);
     G.AddY(0);
   }
@@ -89,9 +90,9 @@ TEST_F(TSeries, TenThousandPointsPerSeriesTheRestConsumedUnseen) {
     G.AddX(X);
     G.AddY(0);
   }
-  Solid(10003);
+  Solid(PointCapacity);
   Solid(2, clRed);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 2u);
   EXPECT_EQ(Lines[0].Points.size(), 10000u);
@@ -101,7 +102,7 @@ TEST_F(TSeries, TenThousandPointsPerSeriesTheRestConsumedUnseen) {
 TEST_F(TSeries, ZeroPointsDrawsNeitherFillNorLine) {
   AddPairs(4);
   G.AddSeries(0, clYellow, psSolid, 1, pmCopy, clRed, bsSolid);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   EXPECT_TRUE(S.Polygons().empty());
   EXPECT_TRUE(Polylines().empty());
 }
@@ -110,7 +111,7 @@ TEST_F(TSeries, FillPolygonToTheBottomEdgeBeforeTheLine) {
   for (double X : {100.0, 500.0, 900.0}) G.AddX(X);
   for (double Y : {0.0, 5.0, 0.0}) G.AddY(Y);
   G.AddSeries(3, clYellow, psDash, 2, pmXor, clRed, bsSolid);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   ASSERT_EQ(S.Ops.size(), 2u);
   const TRecordedOp& Fill = S.Ops[0];
   ASSERT_EQ(Fill.Kind, TRecordedOp::Polygon);
@@ -140,7 +141,7 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   Solid(4);
   G.SetYMin(0);
   G.SetYMax(0);
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 1u);
   ASSERT_EQ(Lines[0].Points.size(), 4u);
@@ -154,7 +155,7 @@ TEST_F(TSeries, FailedPointsKeepTheirPlacesWithoutAWarning) {
   for (double X : {100.0, std::numeric_limits<double>::quiet_NaN(), 300.0}) G.AddX(X);
   for (double Y : {1.0, 2.0, 3.0}) G.AddY(Y);
   S.Ops.clear();
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   ASSERT_EQ(Polylines().size(), 1u);
   const auto Points = Polylines()[0].Points;
   ASSERT_EQ(Points.size(), 4u);  // four points asked, the last pair repeated
@@ -177,7 +178,7 @@ TEST_F(TSeries, BehindSeriesFirstAndNamedOnesInTheLegend) {
   G.SetSeriesBehind(2, true);
   G.SetSeriesName(0, "now");
   G.SetSeriesName(2, "kept");
-  G.DrawSeries(S);
+  G.Renderer().DrawSeries(S);
   const auto Lines = Polylines();
   ASSERT_EQ(Lines.size(), 3u);
   EXPECT_EQ(Lines[0].PenColor, clRed);
@@ -188,7 +189,7 @@ TEST_F(TSeries, BehindSeriesFirstAndNamedOnesInTheLegend) {
 
   S.Ops.clear();
   S.SetFont("Arial", -13, false, false);
-  G.DrawLegend(S);
+  G.Renderer().DrawLegend(S);
   const auto Texts = S.Texts();
   ASSERT_EQ(Texts.size(), 2u);
   EXPECT_EQ(Texts[0].Text, "kept");
@@ -214,7 +215,7 @@ TEST_F(TSeries, BehindSeriesFirstAndNamedOnesInTheLegend) {
   G.SetSeriesName(0, "");
   G.SetSeriesName(2, std::string(200, 'x'));
   S.Ops.clear();
-  G.DrawLegend(S);
+  G.Renderer().DrawLegend(S);
   EXPECT_TRUE(S.Ops.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "MeasurementTable.h"
 #include "PaneAverage.h"
 #include "SetupMeasure.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -133,6 +134,19 @@ TEST(PaneAverage, MeanPowerOfEachAnalysisOnce) {
   Fill(7);
   EXPECT_NEAR(Average.Shown(*Current, 20, 2).Magnitude[0], 7, 1e-6);
   EXPECT_EQ(Average.Note(), "mean of 1 of 4");
+}
+
+// An adjustable window is measured at the setup's parameter: the tone's
+// power holds at every parameter, and the lobe the measures leave out
+// widens with Kaiser's beta.
+TEST(SetupMeasure, AnAdjustableWindowIsMeasuredAtItsParameter) {
+  TSetup Narrow = Tone(100, FindWindow("Kaiser")), Wide = Narrow;
+  Narrow.Window.Parameter = 2;
+  Wide.Window.Parameter = 14;
+  const TMeasurements AtTwo = MeasureSetup(Narrow), AtFourteen = MeasureSetup(Wide);
+  EXPECT_NEAR(Value(AtTwo.FundamentalPower), 0.5, 1e-3);
+  EXPECT_NEAR(Value(AtFourteen.FundamentalPower), 0.5, 1e-3);
+  EXPECT_GT(AtFourteen.HalfWidth, AtTwo.HalfWidth);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "ScaleFactors.h"
 #include "StartupMessages.h"
+#include "WindowFigureTable.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,7 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--window-figures", "--zero-padding", "1e3"}, TCommandLine::Fail, 1, "'1e3' is not a whole number\n"},
       {{"quenzel", "--window-figures", "--zero-padding="}, TCommandLine::Fail, 1, "'' is not a whole number\n"},
       {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
-      {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures (see 'quenzel --help')\n"},
+      {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures\n"},
       {{"quenzel", "--window-figures", "--zero-padding", "512", "--zero-padding=256"}, TCommandLine::Fail, 1,
        "quenzel: --zero-padding given twice (see 'quenzel --help')\n"},
       {{"quenzel", "--window-figures", "-window-figures"}, TCommandLine::Fail, 1, "--window-figures given twice (see 'quenzel --help')\n"},
@@ -114,24 +117,25 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
 }
 
 // The figures table as CSV, without a display: the header, then one row of
-// thirteen fields per window, each a number with '.' or "none". A zero
-// padding that is not a whole number: one line on stderr, status 1.
+// thirteen fields per window of the window table (39 rows, where the seven
+// specified windows were 7), each a number with '.' or "none", the
+// adjustable windows named with their default. A zero padding that is not a
+// whole number: one line on stderr, status 1.
 TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
   const TRun Run = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "512"});
   EXPECT_EQ(Run.ExitCode, 0);
   EXPECT_EQ(Run.Err, "");
   QStringList Lines = Run.Out.split('\n');
-  ASSERT_EQ(Lines.size(), 9) << Run.Out.toStdString();
+  ASSERT_EQ(Lines.size(), WindowTableSize() + 2) << Run.Out.toStdString();
   EXPECT_EQ(Lines.takeLast(), "");
   EXPECT_EQ(Lines.takeFirst(),
             "window,coherent gain,noise power gain,ENBW (bins),3 dB width (bins),6 dB width (bins),"
             "scalloping loss (dB),worst-case processing loss (dB),first null (bins),highest side lobe (dB),"
             "side-lobe fall-off (dB/octave),reading on a line,reading half-way");
-  const QStringList Names = {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"};
   for (int Row = 0; Row < Lines.size(); ++Row) {
     const QStringList Fields = Lines[Row].split(',');
     ASSERT_EQ(Fields.size(), 13) << Lines[Row].toStdString();
-    EXPECT_EQ(Fields[0], Names[Row]);
+    EXPECT_EQ(Fields[0], QString::fromStdString(WindowTitle(Row, DefaultParameter, ".")));
     for (int Column = 1; Column < Fields.size(); ++Column) {
       if (Fields[Column] == "none") continue;
       bool Number = false;
@@ -156,6 +160,46 @@ TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
     EXPECT_EQ(Wrong.Out, "");
     EXPECT_EQ(Wrong.Err.count('\n'), 1) << Wrong.Err.toStdString();
     EXPECT_TRUE(Wrong.Err.endsWith('\n'));
+  }
+}
+
+// --window NAME prints the header and NAME's row (the caption in any case),
+// at --parameter P if given; every misuse is one line naming what is valid.
+TEST(Start, OneWindowsFiguresAtItsParameter) {
+  const TRun Kaiser = RunWithoutDisplay(Binary, {"--window-figures", "--window", "kaiser", "--parameter", "5"});
+  EXPECT_EQ(Kaiser.ExitCode, 0) << Kaiser.Err.toStdString();
+  const QStringList Lines = Kaiser.Out.split('\n');
+  ASSERT_EQ(Lines.size(), 3) << Kaiser.Out.toStdString();
+  EXPECT_TRUE(Lines[1].startsWith(QString::fromUtf8("Kaiser (\u03b2 5),"))) << Lines[1].toStdString();
+  const QString Default = RunWithoutDisplay(Binary, {"--window-figures", "--window", "KAISER"}).Out.split('\n')[1];
+  EXPECT_TRUE(Default.startsWith(QString::fromUtf8("Kaiser (\u03b2 8.6),")));
+  EXPECT_NE(Default.section(',', 1), Lines[1].section(',', 1)) << "the figures follow the parameter";
+  const TRun Hanning = RunWithoutDisplay(Binary, {"--window-figures", "--window", "Hanning", "--zero-padding", "512"});
+  const TRun All = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "512"});
+  EXPECT_EQ(Hanning.Out.split('\n')[1], All.Out.split('\n')[2]);
+
+  const struct {
+    QStringList Arguments;
+    const char* Says;
+  } Misuses[] = {
+      {{"--window-figures", "--window", "Kaiserin"}, "Rectangular, Hanning"},
+      {{"--window-figures", "--window", "Hanning", "--parameter", "1"}, "Kaiser, Tukey, Gaussian, Dolph-Chebyshev, DPSS"},
+      {{"--window-figures", "--window", "Kaiser", "--parameter", "41"}, "from 0 to 40"},
+      {{"--window-figures", "--window", "Tukey", "--parameter", "abc"}, "from 0 to 1"},
+      {{"--window-figures", "--window", "Dolph-Chebyshev", "--parameter", "10"}, "from 20 to 200 (dB)"},
+      {{"--window-figures", "--parameter", "3"}, "--parameter goes with --window"},
+      {{"--window", "Kaiser"}, "--window goes with --window-figures"},
+      {{"--window-figures", "--window", "Kaiser", "--window", "DPSS"}, "--window given twice"},
+  };
+  for (const auto& Misuse : Misuses) {
+    const TRun Run = RunWithoutDisplay(Binary, Misuse.Arguments);
+    EXPECT_EQ(Run.ExitCode, 1) << Misuse.Says;
+    EXPECT_EQ(Run.Out, "");
+    EXPECT_TRUE(Run.Err.contains(Misuse.Says)) << Run.Err.toStdString();
+    EXPECT_TRUE(Run.Err.startsWith("quenzel: ")) << Run.Err.toStdString();
+    if (!Run.Err.contains("twice")) {
+      EXPECT_EQ(Run.Err.count('\n'), 1) << Run.Err.toStdString();
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // the window list, About, and no cycle while a chart warning is open.
 
 #include "Test.h"
+#include "WindowTable.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST_F(TestFormTest, ControlsStartWithTheirTextsLimitsAndRanges) {
   EXPECT_TRUE(Form->FreqDivide->isReadOnly());
   EXPECT_EQ(Form->UpDown1->Min(), 1);
   EXPECT_EQ(Form->UpDown1->Max(), 100);
-  EXPECT_EQ(Form->WindowBox->count(), 7);
+  // The whole window table, with a separator after the seven and three group headers.
+  EXPECT_EQ(Form->WindowBox->count(), WindowTableSize() + 4);
   EXPECT_EQ(Form->WindowBox->itemText(6), "Exponent down");
   EXPECT_EQ(Form->AddedControls().SignalTypeItems->button(5)->text(), "Multiplie 1&&2");
   EXPECT_EQ(Form->AddedControls().SignalTypeItems->checkedId(), 0);

@@ -21,20 +21,20 @@ std::vector<std::int32_t> MarksOf(const TAxisTicks& Ticks, TTickStep::TKind Kind
 
 QStringList LabelsOf(const TAxisTicks& Ticks) {
   QStringList Result;
-  for (const TPlacedLabel& Label : Ticks.Labels) Result << Label.Text;
+  for (const TPlacedLabel& Label : Ticks.Labels) Result << QString::fromStdString(Label.Text);
   return Result;
 }
 
-const TTickLabelText Plain = [](std::int32_t, long double Value) -> const QString& {
-  static QString Text;
-  Text = QString::number(static_cast<double>(Value));
+const TTickLabelText Plain = [](std::int32_t, long double Value) -> const std::string& {
+  static std::string Text;
+  Text = QString::number(static_cast<double>(Value)).toStdString();
   return Text;
 };
 
 // The pane's X axis, 39..460: four intervals of 105.25 pixels.
 TEST(TickLayout, EqualIntervalsOfALinearAxis) {
   TRecordingSurface Surface;
-  TAxisDescription X{-10, -5, 4, 3, false, false, QString()};
+  TAxisDescription X{-10, -5, 4, 3, false, false, {}};
   const TEqualTicks Source(X, 421, false, &Plain);
   TAxisTicks Ticks;
   LayOutMarksAndLabels(Source, 39, false, Surface, Ticks);
@@ -58,7 +58,7 @@ public:
   long double Major(std::int32_t I) const override { return 10 * (2 * I + 1 - 1); }
   std::int32_t MinorCount() const override { return 1; }
   long double Minor(std::int32_t I, std::int32_t) const override { return Major(I) + 10; }
-  QString LabelText(std::int32_t I) const override { return QString::number(2 * I + 1); }
+  std::string LabelText(std::int32_t I) const override { return std::to_string(2 * I + 1); }
   long double LabelStart(std::int32_t I, std::int32_t Width) const override { return Major(I) - Width / 2.0L; }
   std::int64_t GridLines() const override { return 4; }
   long double GridLine(std::int64_t K) const override { return Major(static_cast<std::int32_t>(K) + 1); }
@@ -84,7 +84,7 @@ TEST(TickLayout, AnotherTickSourcePlugsIn) {
 // A fault ends the layout where it was found; what came before stays.
 TEST(TickLayout, AFaultEndsTheLayoutThere) {
   TRecordingSurface Surface;
-  TAxisDescription X{0, std::nan(""), 4, 3, false, false, QString()};
+  TAxisDescription X{0, std::nan(""), 4, 3, false, false, {}};
   const TEqualTicks Source(X, 421, false, &Plain);
   TAxisTicks Ticks;
   LayOutMarksAndLabels(Source, 39, false, Surface, Ticks);

@@ -1,6 +1,8 @@
 // Time-of-day labels: the locale's long time format without its time zone,
-// for the formats the locales write and for every locale Qt knows.
+// for the formats the locales write and for every locale Qt knows, taken
+// from QLocale as the widget takes them and written without Qt.
 
+#include "QtChartLocale.h"
 #include "TimeLabel.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The chart's label of Days with Locale's values.
+QString TimeOfDayLabel(long double Days, const QLocale& Locale) {
+  return QString::fromStdString(TimeOfDayLabel(Days, ChartLocaleOf(Locale)));
+}
+
 TEST(TimeLabel, ZoneGoesWithItsBracketsCommasAndBlanks) {
   const std::pair<const char*, const char*> Cases[] = {
       {"HH:mm:ss t", "HH:mm:ss"},
@@ -48,6 +55,37 @@ TEST(TimeLabel, EveryLocaleShowsATimeWithoutZone) {
             << Where;
     }
   }
+}
+
+// Every locale, at times that show each field: the same text as Qt's own
+// formatting of the time in that format, digits and day-half texts included.
+TEST(TimeLabel, EveryLocaleWritesAsQtDoes) {
+  const QList<QLocale> All = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  const QTime Times[] = {QTime(0, 0), QTime(0, 5, 7), QTime(9, 30, 0, 250), QTime(12, 0), QTime(13, 4, 5, 6),
+                         QTime(23, 59, 59, 999)};
+  for (const QLocale& Locale : All) {
+    const TChartLocale Values = ChartLocaleOf(Locale);
+    const QString Format = TimeFormatWithoutZone(Locale.timeFormat(QLocale::LongFormat));
+    for (const QTime& Time : Times)
+      EXPECT_EQ(TimeOfDayText(Time.msecsSinceStartOfDay(), Values), Locale.toString(Time, Format).toStdString())
+          << Locale.name().toStdString() << ", " << Format.toStdString();
+  }
+}
+
+// Formats with every field the letters name, against Qt's formatting.
+TEST(TimeLabel, FieldsAsQtWritesThem) {
+  const char* const Formats[] = {"h:mm:ss AP", "hh:m:s ap", "H.mm.ss.zzz", "HH:mm:ss.z", "a h 'o''clock' mm",
+                                 "Ap h:mm", "aP hhh:mmm", "'unclosed", "'' HH ''", "HH 'h' mm 'min' ss 's'",
+                                 "dd.MM.yyyy HH:mm"};
+  const QTime Times[] = {QTime(0, 0), QTime(9, 5, 7, 40), QTime(12, 30), QTime(18, 0, 0, 300), QTime(23, 59, 59, 999)};
+  for (const QLocale& Locale : {QLocale::c(), QLocale(QLocale::Greek), QLocale(QLocale::Arabic, QLocale::Egypt)})
+    for (const char* Format : Formats) {
+      const TChartLocale Values = ChartLocaleOf(Locale, QString::fromUtf8(Format));
+      for (const QTime& Time : Times)
+        EXPECT_EQ(TimeOfDayText(Time.msecsSinceStartOfDay(), Values),
+                  Locale.toString(Time, QString::fromUtf8(Format)).toStdString())
+            << Locale.name().toStdString() << ", " << Format;
+    }
 }
 
 TEST(TimeLabel, WholeDaysAreMidnightAndMillisecondsRound) {

@@ -194,7 +194,7 @@ TEST_F(WindowAccessTest, TheTreeOffscreenNamesRolesValuesAndBuddies) {
     const char* Explained;
   } Explained[] = {
       {Form->WindowBox, Form->Label1,
-       "Multiplies the signal by one of seven window functions before the transform; the time pane shows the windowed signal"},
+       "Multiplies the signal by the window function chosen here before the transform; the time pane shows the windowed signal"},
       {Form->FreqDivide, Form->Label2, "Divides every sine frequency"},
       {Form->ZeroPadd, Form->Label15, "Keeps this many leading samples and sets the rest to zero"},
       {Form->AddedControls().KeptSamplesBox, nullptr,

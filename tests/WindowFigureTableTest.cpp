@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -36,8 +37,8 @@ double DirectReading(int Window, int Kept, double Frequency, bool KeptOnly = fal
 TEST(WindowFigureTable, ReadingsAreTheSpectrumOnLine100) {
   for (const auto& [Kept, KeptOnly] : {std::pair{1024, false}, std::pair{100, false}, std::pair{100, true}}) {
     const TWindowRows Rows = ComputeWindowRows(Kept, KeptOnly);
-    for (int Window = 0; Window < WindowCount; ++Window) {
-      SCOPED_TRACE(std::string(WindowCaptions[Window]) + " at Z " + std::to_string(Kept) + (KeptOnly ? ", kept only" : ""));
+    for (int Window = 0; Window < SpecifiedWindowCount; ++Window) {
+      SCOPED_TRACE(std::string(WindowCaption(Window)) + " at Z " + std::to_string(Kept) + (KeptOnly ? ", kept only" : ""));
       EXPECT_NEAR(Rows[Window].ReadingOnLine, DirectReading(Window, Kept, 100.0, KeptOnly), 1e-5);
       EXPECT_NEAR(Rows[Window].ReadingHalfWay, DirectReading(Window, Kept, 100.5, KeptOnly), 1e-5);
     }
@@ -101,24 +102,109 @@ TEST(WindowFigureTable, TableNumbersHaveTheMinusSignAndNoNegativeZero) {
         << Case.Value << " with " << Case.Decimals << " decimals";
 }
 
-// Paddings the generator treats alike share one table; the tables hold the
-// figures of the padding asked for.
-TEST(WindowFigureTable, CacheKeepsATablePerKeptLength) {
+// Every entry of the window table is a row, in the table's order (39 rows
+// where the seven specified windows were 7); an adjustable window's row is
+// at the parameter asked for, and the CSV names it so.
+TEST(WindowFigureTable, EveryWindowIsARowAtItsParameter) {
+  const int Kaiser = FindWindow("Kaiser");
+  ASSERT_GE(Kaiser, SpecifiedWindowCount);
+  TWindowParameters Parameters(static_cast<std::size_t>(Kaiser + 1), DefaultParameter);
+  Parameters[static_cast<std::size_t>(Kaiser)] = 2.0;
+  const TWindowRows Rows = ComputeWindowRows(1024, false, Parameters);
+  ASSERT_EQ(Rows.size(), 39u);
+  for (int Window = 0; Window < WindowTableSize(); ++Window) EXPECT_EQ(Rows[Window].Window, Window);
+  EXPECT_EQ(Rows[Kaiser].Parameter, 2.0);
+  const int Tukey = FindWindow("Tukey");
+  EXPECT_EQ(Rows[Tukey].Parameter, 0.5) << "a window left out of the list is at its default";
+  // Kaiser at beta 2 has a narrower main lobe and higher side lobes than at 8.6.
+  const TWindowRow Default = ComputeWindowRow(Kaiser, 1024, false);
+  EXPECT_LT(*Rows[Kaiser].Figures.Enbw, *Default.Figures.Enbw);
+  EXPECT_GT(*Rows[Kaiser].Figures.HighestSideLobe, *Default.Figures.HighestSideLobe + 20);
+  EXPECT_NEAR(Rows[Kaiser].ReadingOnLine, 1.0, 1e-5);
+
+  const std::string Csv = WindowFiguresCsv(Rows);
+  EXPECT_EQ(std::count(Csv.begin(), Csv.end(), '\n'), 40);
+  EXPECT_NE(Csv.find("\nKaiser (\u03b2 2),"), std::string::npos) << Csv;
+  EXPECT_NE(Csv.find("\nDolph-Chebyshev (100 dB),"), std::string::npos);
+  EXPECT_NE(Csv.find("\nDPSS (NW 3),"), std::string::npos);
+  EXPECT_NE(Csv.find("\nHanning,"), std::string::npos);
+}
+
+// The response spans 16 bins either side for the whole taper and widens
+// with the lobes of a shorter one, up to half the samples.
+TEST(WindowFigureTable, ResponseSpanFollowsTheKeptSamples) {
+  EXPECT_EQ(ResponseSpan(1024), 16.0);
+  EXPECT_EQ(ResponseSpan(128), 128.0);
+  EXPECT_EQ(ResponseSpan(16), 512.0);
+  EXPECT_EQ(ResponseSpan(2), 512.0);
   TWindowFigureCache Cache;
-  const TWindowRows* Full = &Cache.Rows(1024);
-  EXPECT_EQ(&Cache.Rows(5000), Full);
+  const std::vector<double>& Response = Cache.Response(wtRectangular, 128);
+  // The rectangle over 128 samples has its first null at 8 bins: the
+  // response's point at 8 bins is 256 + 16 points right of the middle.
+  const int Middle = TWindowFigureCache::ResponsePoints / 2;
+  const int EightBins = Middle + static_cast<int>(8.0 / (ResponseSpan(128) / (Middle)));
+  EXPECT_LT(Response[EightBins], -100.0);
+  EXPECT_GT(Response[EightBins + 2], -40.0);
+}
+
+// Rows are kept per window, padding and parameter: paddings the generator
+// treats alike share them; a row comes back from the cache unchanged.
+TEST(WindowFigureTable, CacheKeepsRowsPerPaddingAndParameter) {
+  TWindowFigureCache Cache;
+  const TWindowRows Full = Cache.Rows(1024);
+  ASSERT_EQ(Full.size(), static_cast<std::size_t>(WindowTableSize()));
+  EXPECT_EQ(&Cache.Row(wtHanning, 5000), &Cache.Row(wtHanning, 1024));
   EXPECT_NEAR(*Cache.Rows(512)[wtRectangular].Figures.Enbw, 2.0, 1e-9);
   EXPECT_EQ(Cache.Rows(-3)[wtRectangular].Figures.CoherentGain, 2.0 / N);
-  EXPECT_EQ(&Cache.Rows(1024), Full);
-  EXPECT_NEAR(*Full->at(wtRectangular).Figures.Enbw, 1.0, 1e-9);
+  EXPECT_EQ(*Cache.Rows(1024)[wtHanning].Figures.Enbw, *Full[wtHanning].Figures.Enbw);
+  EXPECT_NEAR(*Full.at(wtRectangular).Figures.Enbw, 1.0, 1e-9);
+  const int Kaiser = FindWindow("Kaiser");
+  EXPECT_NE(*Cache.Row(Kaiser, 1024, false, 5.0).Figures.Enbw, *Cache.Row(Kaiser, 1024, false, 9.0).Figures.Enbw);
+  EXPECT_EQ(&Cache.Row(Kaiser, 1024, false, 5.0), &Cache.Row(Kaiser, 1024, false, 5.0));
 
   const std::vector<double>& Response = Cache.Response(wtHanning, 1024);
   ASSERT_EQ(Response.size(), std::size_t(TWindowFigureCache::ResponsePoints));
   const int Middle = TWindowFigureCache::ResponsePoints / 2;
   EXPECT_NEAR(Response[Middle], 0.0, 1e-9);
-  EXPECT_NEAR(Response[Middle + 16], -*Full->at(wtHanning).Figures.ScallopingLoss, 1e-9);  // +0.5 bins
+  EXPECT_NEAR(Response[Middle + 16], -*Full.at(wtHanning).Figures.ScallopingLoss, 1e-9);  // +0.5 bins
   EXPECT_EQ(Response[Middle - 16], Response[Middle + 16]);
   EXPECT_EQ(&Cache.Response(wtHanning, 1024), &Response);
+}
+
+// Kaiser's curve runs over its whole range: at beta 0 it is the rectangle,
+// and the main lobe widens as the side lobes fall.
+TEST(WindowFigureTable, TradeOffCurveRunsOverTheParameterRange) {
+  TWindowFigureCache Cache;
+  const int Kaiser = FindWindow("Kaiser");
+  const std::vector<TTradeOffPoint>& Curve = Cache.Curve(Kaiser, 1024);
+  ASSERT_EQ(Curve.size(), std::size_t(TWindowFigureCache::CurvePoints));
+  EXPECT_EQ(Curve.front().Parameter, 0.0);
+  EXPECT_EQ(Curve.back().Parameter, 40.0);
+  EXPECT_NEAR(*Curve.front().Enbw, 1.0, 1e-6);
+  EXPECT_NEAR(*Curve.front().HighestSideLobe, -13.26, 0.01);
+  for (std::size_t Point = 1; Point < Curve.size(); ++Point) EXPECT_GT(*Curve[Point].Enbw, *Curve[Point - 1].Enbw);
+  EXPECT_LT(*Curve[10].HighestSideLobe, *Curve[2].HighestSideLobe);
+  EXPECT_TRUE(Cache.Curve(wtHanning, 1024).empty());
+  EXPECT_EQ(&Cache.Curve(Kaiser, 1024), &Curve);
+}
+
+// Sorting by a figure: rows without it last in both directions, ties in
+// the table's order, a second direction the reverse of the first.
+TEST(WindowFigureTable, SortsByAColumnWithTheMissingLast) {
+  TWindowRows Rows(4);
+  const double Enbw[] = {1.5, 3.0, 1.5, 2.0};
+  for (int Row = 0; Row < 4; ++Row) {
+    Rows[Row].Window = Row;
+    Rows[Row].Figures.Enbw = Enbw[Row];
+  }
+  Rows[1].Figures.FirstNull = 4.0;
+  Rows[3].Figures.FirstNull = 2.0;
+  constexpr int EnbwColumn = 3, FirstNullColumn = 8;
+  EXPECT_EQ(SortedWindows(Rows, EnbwColumn, true), (std::vector<int>{0, 2, 3, 1}));
+  EXPECT_EQ(SortedWindows(Rows, EnbwColumn, false), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, FirstNullColumn, true), (std::vector<int>{3, 1, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, FirstNullColumn, false), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(SortedWindows(Rows, 0, true), (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

@@ -24,8 +24,17 @@
 #include "Readout.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
+#include "WindowChoice.h"
 #include "WindowFiguresDialog.h"
+#include "ChartModel.h"
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include "AddedControls.h"
 
 namespace {
 constexpr int FirstNullColumn = 8;
@@ -55,6 +64,7 @@ protected:
   }
 
   TWindowFiguresDialog* Dialog = nullptr;
+  TWindowFigureCache FCacheFree;  // the figures, as a reference of the test's own
 };
 
 TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTableFocused) {
@@ -65,7 +75,29 @@ TEST_F(WindowFiguresDialogTest, OpensOnceWithTheCurrentWindowSelectedAndTheTable
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 1024 of 1024 samples");
   EXPECT_EQ(Form->AddedControls().FiguresButton->text(), QString::fromUtf8("Figures\u2026"));
   EXPECT_EQ(Form->AddedControls().FiguresButton->geometry(), QRect(170, 492, 93, 24));
-  for (int Row = 0; Row < Form->WindowBox->count(); ++Row) EXPECT_EQ(Cell(Row, 0), Form->WindowBox->itemText(Row));
+  // Every window of the table in its order, adjustable ones named with
+  // their parameter, each group after the seven under a header that
+  // cannot be chosen (39 rows and 3 headers, where there were 7 rows).
+  ASSERT_EQ(Dialog->Table->rowCount(), WindowTableSize() + 3);
+  for (int Window = 0; Window < WindowTableSize(); ++Window) {
+    EXPECT_EQ(Dialog->WindowAt(Dialog->RowOf(Window)), Window);
+    EXPECT_EQ(Cell(Dialog->RowOf(Window), 0), QString::fromStdString(WindowTitle(Window, DefaultParameter, LocaleDecimalSeparator())));
+    if (Window > 0) {
+      EXPECT_GT(Dialog->RowOf(Window), Dialog->RowOf(Window - 1));
+    }
+  }
+  for (int Row : {7, 18, 36}) {
+    EXPECT_EQ(Dialog->WindowAt(Row), -1);
+    EXPECT_FALSE(Dialog->Table->item(Row, 0)->flags() & Qt::ItemIsSelectable) << Row;
+  }
+  EXPECT_EQ(Cell(7, 0), "Low side lobes");
+  EXPECT_EQ(Cell(36, 0), "Adjustable");
+  // The arrow keys pass over a header.
+  Dialog->Table->setCurrentCell(Dialog->RowOf(wtExponentDown), 0);
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), FindWindow("Welch"));
+  QTest::keyClick(Dialog->Table, Qt::Key_Up);
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), wtExponentDown);
   EXPECT_EQ(Dialog->Table->horizontalHeaderItem(EnbwColumn)->toolTip().left(26), "Equivalent noise bandwidth");
 
   Dialog->close();
@@ -116,11 +148,12 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
   EXPECT_EQ(Dialog->Caption->text(), "Zero padding 2 of 1024 samples");
 
   // Rectangular at Z 2: no null, so no side-lobe line; the response, the
-  // -3 dB line and the ENBW rectangle, every level within the Y range.
+  // -3 dB line and the ENBW rectangle, every level within the Y range. Two
+  // kept samples widen the lobes 512 times: the chart spans half the samples.
   const TTechGraph& Chart = *Dialog->Chart;
   EXPECT_EQ(Chart.SeriesCount(), 3);
-  EXPECT_EQ(Chart.XMin(), -16);
-  EXPECT_EQ(Chart.XMax(), 16);
+  EXPECT_EQ(Chart.XMin(), -512);
+  EXPECT_EQ(Chart.XMax(), 512);
   EXPECT_EQ(Chart.YMin(), -120);
   EXPECT_EQ(Chart.YMax(), 20);
   EXPECT_EQ(Chart.XTicks(), 8);
@@ -136,7 +169,7 @@ TEST_F(WindowFiguresDialogTest, AChangeOfZeroPaddingUpdatesCaptionFiguresAndChar
     EXPECT_LE(Point.Y, 20);
   }
   EXPECT_EQ(Points[1025].Y, -3.0);
-  EXPECT_EQ(Points[1027].X, -16.0) << "the ENBW rectangle, 512 bins wide, is cut at the chart's edges";
+  EXPECT_EQ(Points[1027].X, -256.0) << "the ENBW rectangle, 512 bins wide";
 }
 
 TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) {
@@ -149,6 +182,9 @@ TEST_F(WindowFiguresDialogTest, TheResponseChartDrawsTheLevelsAndItsThreeLines) 
   EXPECT_NEAR(Points[512].Y, 0.0, 1e-9);
   EXPECT_NEAR(Points[512 + 16].Y, -3.9224, 1e-4) << "half a bin: the scalloping loss";
   EXPECT_EQ(Points[512 + 32].Y, -120.0) << "the null at one bin";
+  EXPECT_NEAR(Points[1025].X, -0.4421, 2e-4) << "the -3 dB line spans the main lobe";
+  EXPECT_NEAR(Points[1026].X, 0.4421, 2e-4);
+  EXPECT_EQ(Dialog->Chart->SeriesName(1), "\u22123 dB width 0" + LocaleDecimalSeparator() + "884 bins");
   EXPECT_NEAR(Points[1027].Y, -13.2614, 1e-4) << "the highest side lobe";
   EXPECT_NEAR(Points[1029].X, -0.5, 1e-12) << "ENBW 1: from -0.5 to 0.5";
   EXPECT_NEAR(Points[1031].X, 0.5, 1e-12);
@@ -170,18 +206,18 @@ TEST_F(WindowFiguresDialogTest, CtrlCAndCopyPutTheTableOnTheClipboard) {
     if (Way == 0) QTest::keyClick(Dialog->Table, Qt::Key_C, Qt::ControlModifier);
     if (Way == 1) QTest::mouseClick(Dialog->CopyButton, Qt::LeftButton);
     QStringList Lines = QApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(Lines.size(), 10) << "caption, header, seven rows and the last line's end";
+    ASSERT_EQ(Lines.size(), WindowTableSize() + 3) << "caption, header, a row a window and the last line's end";
     EXPECT_EQ(Lines.takeLast(), "");
     EXPECT_EQ(Lines.takeFirst(), "Zero padding 1024 of 1024 samples");
     const QStringList Header = Lines.takeFirst().split('\t');
     ASSERT_EQ(Header.size(), 13);
     EXPECT_EQ(Header[0], "Window");
     EXPECT_EQ(Header[7], "Worst-case processing loss (dB)");
-    for (int Row = 0; Row < 7; ++Row) {
-      const QStringList Fields = Lines[Row].split('\t');
+    for (int Window = 0; Window < WindowTableSize(); ++Window) {
+      const QStringList Fields = Lines[Window].split('\t');
       ASSERT_EQ(Fields.size(), 13);
-      EXPECT_EQ(Fields[0], Form->WindowBox->itemText(Row));
-      EXPECT_EQ(Fields[EnbwColumn], Cell(Row, EnbwColumn));
+      EXPECT_EQ(Fields[0], Cell(Dialog->RowOf(Window), 0));
+      EXPECT_EQ(Fields[EnbwColumn], Cell(Dialog->RowOf(Window), EnbwColumn));
     }
     EXPECT_EQ(Lines[0].split('\t')[SideLobeColumn], QString::fromUtf8("\u221213.26")) << "Rectangular's side lobe";
   }
@@ -221,6 +257,114 @@ TEST_F(WindowFiguresDialogTest, TheResponseChartDescribesItsWindowAndLines) {
   EXPECT_TRUE(Dialog->Chart->accessibleDescription().endsWith("highest side lobe " + Minus + "31" + Separator + "47 dB"));
   EnterZeroPadding("512");
   EXPECT_EQ(Dialog->Chart->accessibleDescription().section("; ", 2), "highest side lobe none") << "half Hanning: no null";
+}
+
+// A click on a header sorts by its column, a second reverses it, and the
+// Window column brings the table's order back, headers and all; the
+// selected window stays selected throughout.
+TEST_F(WindowFiguresDialogTest, HeaderClicksSortTheTable) {
+  QTest::keyClick(Dialog->Table, Qt::Key_Down);  // Hanning
+  QHeaderView& Header = *Dialog->Table->horizontalHeader();
+  const auto ClickHeader = [&](int Column) {
+    QTest::mouseClick(Header.viewport(), Qt::LeftButton, {}, QPoint(Header.sectionViewportPosition(Column) + 5, 5));
+  };
+  const auto Enbw = [&](int Row) { return FCacheFree.Row(Dialog->WindowAt(Row), 1024).Figures.Enbw.value(); };
+  ClickHeader(EnbwColumn);
+  ASSERT_EQ(Dialog->Table->rowCount(), WindowTableSize()) << "no headers while sorted";
+  for (int Row = 1; Row < Dialog->Table->rowCount(); ++Row) EXPECT_LE(Enbw(Row - 1), Enbw(Row)) << Row;
+  EXPECT_EQ(Dialog->WindowAt(0), wtRectangular);
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), wtHanning);
+  EXPECT_EQ(Header.sortIndicatorSection(), EnbwColumn);
+  ClickHeader(EnbwColumn);
+  for (int Row = 1; Row < Dialog->Table->rowCount(); ++Row) EXPECT_GE(Enbw(Row - 1), Enbw(Row)) << Row;
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->rowCount() - 1), wtRectangular);
+  ClickHeader(0);
+  EXPECT_EQ(Dialog->Table->rowCount(), WindowTableSize() + 3);
+  for (int Window = 1; Window < WindowTableSize(); ++Window) EXPECT_GT(Dialog->RowOf(Window), Dialog->RowOf(Window - 1));
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), wtHanning);
+  EXPECT_EQ(WindowType, wtHanning) << "sorting chooses no window";
+}
+
+// The shape is the taper the analysis applies; flat tops go below zero.
+TEST_F(WindowFiguresDialogTest, TheShapeChartDrawsTheAnalysisTaper) {
+  const int Kaiser = FindWindow("Kaiser");
+  Form->AddedControls().WindowChoice->Select(Kaiser);
+  Form->WindowBoxChange();
+  EnterZeroPadding("700");
+  float Taper[TaperLength];
+  AnalysisTaper(Kaiser, 700, false, Taper, 8.6);
+  std::vector<TDataPoint> Points;
+  CollectChartPoints(Dialog->ShapeChart->Model(), Points);
+  ASSERT_EQ(Points.size(), std::size_t(TaperLength));
+  for (int i = 0; i < TaperLength; i += 50) {
+    EXPECT_EQ(Points[i].X, i);
+    EXPECT_EQ(Points[i].Y, Taper[i]) << i;
+  }
+  EXPECT_EQ(Points[800].Y, 0.0) << "zero from the padding on";
+  EXPECT_EQ(Dialog->ShapeChart->YMin(), 0.0);
+  EXPECT_DOUBLE_EQ(Dialog->ShapeChart->YMax(), 1.1);
+  EXPECT_EQ(Dialog->ShapeChart->Title(), QString::fromUtf8("Kaiser (\u03b2 8.6) at zero padding 700"));
+  QTest::keyClick(Dialog->Table, Qt::Key_Home);
+  Dialog->SetState(wtFlatTop, 1024);
+  EXPECT_LT(Dialog->ShapeChart->YMin(), -0.05);
+}
+
+// Every window is a diamond at its ENBW and highest side lobe, the selected
+// one larger and red; an adjustable one adds its parameter's curve. The
+// readout names the window under the mouse, and a click chooses it.
+TEST_F(WindowFiguresDialogTest, TheTradeOffChartMarksEveryWindowAndChoosesOne) {
+  const int Kaiser = FindWindow("Kaiser");
+  Dialog->SetState(Kaiser, 1024, false, Form->AddedControls().WindowChoice->Parameters());
+  const TTechGraph& Chart = *Dialog->TradeOffChart;
+  const TChartModel& Model = Chart.Model();
+  int Diamonds = 0, Red = 0, Curve = 0;
+  for (int S = 0; S < Chart.SeriesCount(); ++S) {
+    const TSeriesInfo& Series = Model.Series()[static_cast<std::size_t>(S)];
+    if (Series.PointCount == 5) ++Diamonds;
+    if (Series.LineColor == clRed) ++Red;
+    if (Series.PointCount == TWindowFigureCache::CurvePoints) ++Curve;
+  }
+  // Hanning, Blackmann and a few more have no null at N = 1024, so no side lobe.
+  int WithBoth = 0;
+  for (int Window = 0; Window < WindowTableSize(); ++Window) {
+    const TWindowFigures& F = FCacheFree.Row(Window, 1024).Figures;
+    WithBoth += F.Enbw && F.HighestSideLobe;
+  }
+  EXPECT_EQ(Diamonds, WithBoth);
+  EXPECT_EQ(Red, 1);
+  EXPECT_EQ(Curve, 1);
+  EXPECT_EQ(Chart.XName(), "ENBW in bins");
+
+  Dialog->Charts->setCurrentWidget(Dialog->TradeOffChart->parentWidget());
+  Dialog->TradeOffChart->Paint();
+  // The pixel of Hamming's diamond, as the chart maps it.
+  const TWindowFigures& Hamming = FCacheFree.Row(wtHamming, 1024).Figures;
+  const TPlotRect Plot = Chart.AxesPlotRect();
+  const QPoint At(Plot.Left + static_cast<int>((*Hamming.Enbw - Chart.XMin()) / (Chart.XMax() - Chart.XMin()) *
+                                               (Plot.Right - Plot.Left)),
+                  Plot.Bottom - static_cast<int>((*Hamming.HighestSideLobe - Chart.YMin()) /
+                                                 (Chart.YMax() - Chart.YMin()) * (Plot.Bottom - Plot.Top)));
+  QMouseEvent Move(QEvent::MouseMove, QPointF(At), Dialog->TradeOffChart->mapToGlobal(QPointF(At)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Dialog->TradeOffChart, &Move);
+  EXPECT_TRUE(Dialog->TradeOffReadout->text().startsWith("Hamming: ENBW 1")) << Dialog->TradeOffReadout->text().toStdString();
+  QTest::mouseClick(Dialog->TradeOffChart, Qt::LeftButton, {}, At);
+  EXPECT_EQ(WindowType, wtHamming);
+  EXPECT_EQ(Form->WindowBox->currentText(), "Hamming");
+  EXPECT_EQ(Dialog->WindowAt(Dialog->Table->currentRow()), wtHamming);
+}
+
+// A parameter stepped in the main window reaches the table's row, its
+// caption and the charts.
+TEST_F(WindowFiguresDialogTest, TheTableFollowsTheParameter) {
+  const int Kaiser = FindWindow("Kaiser");
+  const QString Before = Cell(Dialog->RowOf(Kaiser), EnbwColumn);
+  Form->AddedControls().WindowChoice->Select(Kaiser);
+  Form->WindowBoxChange();
+  Form->AddedControls().WindowChoice->Up->click();
+  EXPECT_EQ(Cell(Dialog->RowOf(Kaiser), 0), QString::fromUtf8("Kaiser (\u03b2 8") + QString::fromStdString(LocaleDecimalSeparator()) + "7)");
+  EXPECT_NE(Cell(Dialog->RowOf(Kaiser), EnbwColumn), Before);
+  EXPECT_TRUE(Dialog->Chart->Title().startsWith(QString::fromUtf8("Kaiser (\u03b2 8")));
 }
 
 }  // namespace

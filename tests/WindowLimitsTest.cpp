@@ -291,7 +291,8 @@ TEST_F(WindowLimitsTest, FormFontIsLiberationSansAndCaptionsKeepClearOfTheirEdit
         EXPECT_GE(Edit->x() - TextRight, 3) << Caption->text().toStdString();
       }
     }
-  EXPECT_EQ(Pairs, 12) << "four captions in each signal group";
+  // "Divide freq." also stands left of the window parameter's edit.
+  EXPECT_EQ(Pairs, 13) << "four captions in each signal group, and the divider's";
 }
 
 // Windows of their own (the chart menu, the About box, message boxes, Qt's

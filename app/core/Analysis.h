@@ -5,7 +5,7 @@
 #include "Spectrum.h"
 #include "TimeSignal.h"
 
-// The selected window function, item index of the window list (0..6).
+// The selected window function: its index in the window table (WindowTable.h).
 extern int WindowType;
 
 // Runs the whole analysis over Signal into Spectrum with the given window:
@@ -24,9 +24,13 @@ void AnalyzeTimeSignal(TTImeSignal& Signal, TSpectrum& Spectrum, int Window);
 // A WindowLength of Count or more is the analysis above, bit for bit; one
 // below 2 is taken as 2, as the generator keeps at least two samples.
 void AnalyzeTimeSignal(TTImeSignal& Signal, TSpectrum& Spectrum, int Window, int WindowLength);
+// The same for an adjustable window at Parameter (its range applies); the
+// forms above take its default.
+void AnalyzeTimeSignal(TTImeSignal& Signal, TSpectrum& Spectrum, int Window, int WindowLength, double Parameter);
 
 // The number of samples the window covers: WindowLength within 2..Count.
 int TaperedLength(int Count, int WindowLength);
 // The factor the magnitudes are multiplied by: the window's gain, times
 // Count / WindowLength where the window covers fewer than Count samples.
 float AmplitudeCorrection(int Window, int Count, int WindowLength);
+float AmplitudeCorrection(int Window, int Count, int WindowLength, double Parameter);

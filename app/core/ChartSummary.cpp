@@ -48,14 +48,14 @@ std::string AxisRange(const TAxisEnds& Ends, const std::string& Before) {
   return (Ends.Zoomed ? "zoomed to " : "") + Before + WithMinusSign(Ends.Min) + " to " + WithMinusSign(Ends.Max);
 }
 
-TAxisEnds EndsOf(const TAxisEndTexts& Texts) { return {Texts.Min.toStdString(), Texts.Max.toStdString(), Texts.Zoomed}; }
+TAxisEnds EndsOf(const TAxisEndTexts& Texts) { return {Texts.Min, Texts.Max, Texts.Zoomed}; }
 
 // The axes' end texts, from the tick sources the axes draw from.
 void ReadAxisEnds(const TChartModel& Model, const TPlotRect& Plot, const TTickLabelText& LabelText,
                   TChartSummaryInput& Input) {
-  const QString None;
-  const TChartDescription Chart = DescribeChart(Model, Plot, {None, None, None}, Input.XZoomed,
-                                                Model.YView() && !Model.YLog());
+  TChartLocale Locale;
+  Locale.DecimalSeparator = Input.DecimalSeparator;
+  const TChartDescription Chart = DescribeChart(Model, Plot, Locale, Input.XZoomed, Model.YView() && !Model.YLog());
   const TChartEndTexts Ends = ChartEndTexts(Chart, LabelText);
   Input.XEnds = EndsOf(Ends.X);
   Input.YEnds = EndsOf(Ends.Y);

@@ -210,6 +210,8 @@ int KeptSamples(std::int32_t ZeroPadd, int Count) {
   return Kept < Count ? static_cast<int>(Kept) : Count;
 }
 
+TGenerationOutcome InvalidEntryOutcome() { return {false, StatusInvalid, StatusRed}; }
+
 bool TryStrToInt(const std::string& Text, std::int32_t& Value) {
   std::size_t pos = 0;
   bool negative = false;

@@ -63,6 +63,10 @@ struct TGenerationOutcome {
   int KeptSamples = 0;         // on success: the samples the zero padding kept, 2..N
 };
 
+// The outcome of a failed check: " Invalid data entry!" in red. The window
+// gives it for an entry it checks itself before any generation.
+TGenerationOutcome InvalidEntryOutcome();
+
 // Strict whole-number conversion: optional sign, decimal digits, 32-bit range.
 // Returns false for anything else (empty, spaces, separators, letters) and
 // then leaves Value alone.

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "Analysis.h"
 #include "Generator.h"
 #include "Spectrum.h"
 #include "TimeSignal.h"
-
-const std::array<const char*, WindowCount> WindowCaptions = [] {
-  std::array<const char*, WindowCount> Captions{};
-  for (int Window = 0; Window < WindowCount; ++Window) Captions[Window] = WindowCaption(Window);
-  return Captions;
-}();
+#include "WindowLabels.h"
 
 const std::array<TFigureColumn, FigureColumnCount> FigureColumns = {{
     {"window", "The window function, as the Window box names it."},
@@ -73,6 +69,11 @@ private:
   std::int32_t FRate, FSeconds, FOffset;
 };
 
+double ParameterOf(const TWindowParameters& Parameters, int Window) {
+  return static_cast<std::size_t>(Window) < Parameters.size() ? Parameters[static_cast<std::size_t>(Window)]
+                                                               : DefaultParameter;
+}
+
 std::optional<double> Finite(const TFigure& Figure) {
   if (Figure && std::isfinite(*Figure)) return Figure;
   return std::nullopt;
@@ -99,15 +100,16 @@ std::optional<double> FigureValue(const TWindowRow& Row, int Column) {
   }
 }
 
-void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper[]) {
+void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper[], double Parameter) {
   const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  const double Used = WindowParameter(Window, Parameter);
   if (KeptOnly)
-    KeptSamplesTaper(Window, Kept, Taper);
+    KeptSamplesTaper(Window, Kept, Taper, Used);
   else
-    WindowTaper(Window, Kept, Taper);
+    WindowTaper(Window, Kept, Taper, Used);
 }
 
-double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider) {
+double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider, double Parameter) {
   const TReadingGlobals Globals;
   TSignalSettings Settings;
   Settings.Signal1Frequency = std::to_string(Frequency);
@@ -116,52 +118,111 @@ double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Fre
   const auto Signal = std::make_unique<TTImeSignal>();
   const auto Spectrum = std::make_unique<TSpectrum>();
   GenerateSignal(Settings, *Signal);
-  AnalyzeTimeSignal(*Signal, *Spectrum, Window, KeptOnly ? KeptSamples(ZeroPadd, Signal->Count) : Signal->Count);
+  AnalyzeTimeSignal(*Signal, *Spectrum, Window, KeptOnly ? KeptSamples(ZeroPadd, Signal->Count) : Signal->Count,
+                    WindowParameter(Window, Parameter));
   return Spectrum->Magnitude[ReadingLine];
 }
 
-TWindowRows ComputeWindowRows(std::int32_t ZeroPadd, bool KeptOnly) {
-  TWindowRows Rows;
+TWindowRow ComputeWindowRow(int Window, std::int32_t ZeroPadd, bool KeptOnly, double Parameter) {
+  TWindowRow Row;
+  Row.Window = Window;
+  Row.Parameter = WindowParameter(Window, Parameter);
   float Taper[TaperLength];
-  for (int Window = 0; Window < WindowCount; ++Window) {
-    AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
-    Rows[Window].Figures = TaperFigures(Taper);
-    Rows[Window].ReadingOnLine = SpectrumReading(Window, ZeroPadd, KeptOnly, LineFrequency, 1);
-    Rows[Window].ReadingHalfWay = SpectrumReading(Window, ZeroPadd, KeptOnly, HalfWayFrequency, HalfWayDivider);
-  }
+  AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper, Row.Parameter);
+  Row.Figures = TaperFigures(Taper);
+  Row.ReadingOnLine = SpectrumReading(Window, ZeroPadd, KeptOnly, LineFrequency, 1, Row.Parameter);
+  Row.ReadingHalfWay = SpectrumReading(Window, ZeroPadd, KeptOnly, HalfWayFrequency, HalfWayDivider, Row.Parameter);
+  return Row;
+}
+
+TWindowRows ComputeWindowRows(std::int32_t ZeroPadd, bool KeptOnly, const TWindowParameters& Parameters) {
+  TWindowRows Rows;
+  Rows.reserve(static_cast<std::size_t>(WindowTableSize()));
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    Rows.push_back(ComputeWindowRow(Window, ZeroPadd, KeptOnly, ParameterOf(Parameters, Window)));
   return Rows;
 }
 
-TWindowFigureCache::TEntry& TWindowFigureCache::EntryFor(std::int32_t ZeroPadd, bool KeptOnly) {
-  const int Kept = KeptSamples(ZeroPadd, TaperLength);
-  const auto Found = std::find_if(FEntries.begin(), FEntries.end(),
-                                  [=](const TEntry& E) { return E.Kept == Kept && E.KeptOnly == KeptOnly; });
-  if (Found != FEntries.end()) {
-    FEntries.splice(FEntries.end(), FEntries, Found);  // now the most recent
+double ResponseSpan(int Kept) {
+  const int Length = std::clamp(Kept, 1, TaperLength);
+  return std::min(TWindowFigureCache::ResponseBins * static_cast<double>(TaperLength) / Length, TaperLength / 2.0);
+}
+
+bool TWindowFigureCache::TKey::operator==(const TKey& Other) const {
+  return Window == Other.Window && Kept == Other.Kept && KeptOnly == Other.KeptOnly && Parameter == Other.Parameter;
+}
+
+TWindowFigureCache::TEntry& TWindowFigureCache::EntryFor(int Window, std::int32_t ZeroPadd, bool KeptOnly,
+                                                         double Parameter) {
+  const TKey Key{Window, KeptSamples(ZeroPadd, TaperLength), KeptOnly, WindowParameter(Window, Parameter)};
+  const auto Found = std::find_if(FEntries.rbegin(), FEntries.rend(), [&](const TEntry& E) { return E.Key == Key; });
+  if (Found != FEntries.rend()) {
+    FEntries.splice(FEntries.end(), FEntries, std::next(Found).base());  // now the most recent
     return FEntries.back();
   }
   if (FEntries.size() == Capacity) FEntries.pop_front();
-  FEntries.push_back({Kept, KeptOnly, ComputeWindowRows(Kept, KeptOnly), {}});
+  FEntries.push_back({Key, ComputeWindowRow(Window, Key.Kept, KeptOnly, Key.Parameter), {}});
   return FEntries.back();
 }
 
-const TWindowRows& TWindowFigureCache::Rows(std::int32_t ZeroPadd, bool KeptOnly) {
-  return EntryFor(ZeroPadd, KeptOnly).Rows;
+const TWindowRows& TWindowFigureCache::Rows(std::int32_t ZeroPadd, bool KeptOnly, const TWindowParameters& Parameters) {
+  FRows.resize(static_cast<std::size_t>(WindowTableSize()));
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    FRows[static_cast<std::size_t>(Window)] = EntryFor(Window, ZeroPadd, KeptOnly, ParameterOf(Parameters, Window)).Row;
+  return FRows;
 }
 
-const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
-  TEntry& Entry = EntryFor(ZeroPadd, KeptOnly);
-  std::vector<double>& Levels = Entry.Responses[std::clamp(Window, 0, WindowCount - 1)];
+const TWindowRow& TWindowFigureCache::Row(int Window, std::int32_t ZeroPadd, bool KeptOnly, double Parameter) {
+  return EntryFor(std::clamp(Window, 0, WindowTableSize() - 1), ZeroPadd, KeptOnly, Parameter).Row;
+}
+
+const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t ZeroPadd, bool KeptOnly,
+                                                        double Parameter) {
+  TEntry& Entry = EntryFor(std::clamp(Window, 0, WindowTableSize() - 1), ZeroPadd, KeptOnly, Parameter);
+  std::vector<double>& Levels = Entry.Response;
   if (!Levels.empty()) return Levels;
   float Taper[TaperLength];
-  AnalysisTaper(Window, ZeroPadd, KeptOnly, Taper);
+  AnalysisTaper(Entry.Key.Window, Entry.Key.Kept, KeptOnly, Taper, Entry.Key.Parameter);
   // |T(-f)| = |T(f)| for a real taper: the positive half, mirrored.
   constexpr int Half = ResponseBins * ResponsePerBin;
   std::vector<double> Positive(Half + 1);
-  TaperLevels(Taper, 0.0, 1.0 / ResponsePerBin, Half + 1, Positive.data());
+  TaperLevels(Taper, 0.0, ResponseSpan(Entry.Key.Kept) / Half, Half + 1, Positive.data());
   Levels.resize(ResponsePoints);
   for (int k = 0; k <= Half; ++k) Levels[Half + k] = Levels[Half - k] = Positive[k];
   return Levels;
+}
+
+const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
+  const TKey Key{Window, KeptSamples(ZeroPadd, TaperLength), KeptOnly, 0.0};
+  const auto Found = std::find_if(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
+  if (Found != FCurves.end()) return Found->Points;
+  if (FCurves.size() == CurveCapacity) FCurves.pop_front();
+  FCurves.push_back({Key, {}});
+  std::vector<TTradeOffPoint>& Points = FCurves.back().Points;
+  if (Window < 0 || Window >= WindowTableSize() || !WindowEntry(Window).Adjustable()) return Points;
+  const TWindowParameter& P = WindowEntry(Window).Parameter;
+  float Taper[TaperLength];
+  for (int Point = 0; Point < CurvePoints; ++Point) {
+    const double Parameter = P.Min + (P.Max - P.Min) * Point / (CurvePoints - 1);
+    AnalysisTaper(Window, Key.Kept, KeptOnly, Taper, Parameter);
+    const TWindowFigures Figures = TaperFigures(Taper);
+    Points.push_back({Parameter, Figures.Enbw, Figures.HighestSideLobe});
+  }
+  return Points;
+}
+
+std::vector<int> SortedWindows(const TWindowRows& Rows, int Column, bool Ascending) {
+  std::vector<int> Order(Rows.size());
+  for (std::size_t Row = 0; Row < Rows.size(); ++Row) Order[Row] = static_cast<int>(Row);
+  if (Column < 1 || Column >= FigureColumnCount) return Order;
+  std::stable_sort(Order.begin(), Order.end(), [&](int A, int B) {
+    const std::optional<double> First = FigureValue(Rows[static_cast<std::size_t>(A)], Column);
+    const std::optional<double> Second = FigureValue(Rows[static_cast<std::size_t>(B)], Column);
+    if (!First || !Second) return First.has_value() && !Second.has_value();
+    return Ascending ? *First < *Second : *First > *Second;
+  });
+  for (int& Row : Order) Row = Rows[static_cast<std::size_t>(Row)].Window;
+  return Order;
 }
 
 std::string FormatFigure(double Value) {
@@ -205,10 +266,10 @@ std::string WindowFiguresCsv(const TWindowRows& Rows) {
   std::string Csv;
   for (int Column = 0; Column < FigureColumnCount; ++Column) Csv += (Column ? "," : "") + std::string(FigureColumns[Column].Name);
   Csv += '\n';
-  for (int Window = 0; Window < WindowCount; ++Window) {
-    Csv += WindowCaptions[Window];
+  for (const TWindowRow& Row : Rows) {
+    Csv += WindowTitle(Row.Window, Row.Parameter, ".");
     for (int Column = 1; Column < FigureColumnCount; ++Column) {
-      const std::optional<double> Value = FigureValue(Rows[Window], Column);
+      const std::optional<double> Value = FigureValue(Row, Column);
       Csv += ',' + (Value ? FormatFigure(*Value) : std::string("none"));
     }
     Csv += '\n';

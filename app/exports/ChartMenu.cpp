@@ -1,6 +1,6 @@
 #include "ChartMenu.h"
 
-#include "DeviceMap.h"
+#include "ChartLimits.h"
 #include "ImageOptionsDialog.h"
 #include "TechGraph.h"
 

@@ -1,5 +1,7 @@
 #include "ChartPicture.h"
 
+#include "ChartLimits.h"
+#include "ChartRenderer.h"
 #include "DeviceMap.h"
 #include "PainterSurface.h"
 #include "TechGraph.h"
@@ -32,7 +34,7 @@ std::unique_ptr<TTechGraph> DrawingChart(const TChartModel& Model, QSize Logical
 void PaintVector(const TChartModel& Model, QSize Logical, QPainter& Painter) {
   const std::unique_ptr<TTechGraph> Chart = DrawingChart(Model, Logical);
   TPainterSurface Surface(Painter);
-  Chart->PaintOn(Surface);
+  Chart->Renderer().PaintOn(Surface);
 }
 
 // The generator's picture with the setup as the text of a metadata element

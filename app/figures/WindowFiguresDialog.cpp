@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,7 +22,10 @@
 #include "QtCodes.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
-#include "TickLabelCache.h"
+#include "QtChartLocale.h"
+#include "WindowCharts.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
 #include "ZoomController.h"
 
 namespace {
@@ -35,19 +41,13 @@ const char* const ColumnTitles[FigureColumnCount] = {
 // How many decimals each column shows: the digits its accuracy carries.
 const int ColumnDecimals[FigureColumnCount] = {0, 5, 5, 4, 3, 3, 2, 2, 3, 2, 1, 5, 5};
 
-// The response chart.
-constexpr double ResponseBins = TWindowFigureCache::ResponseBins;
-constexpr double LevelFloor = -120;  // dB; lower levels, and -inf, are drawn here
-constexpr double LevelTop = 20;
-constexpr int XTicks = 8;
-constexpr int YTicks = 7;
-constexpr int ChartPrecision = 3;
 constexpr int ChartFontHeight = -13;
-constexpr TColor clAqua = 0xFFFF00;     // the -3 dB line
-constexpr TColor clFuchsia = 0xFF00FF;  // the highest side lobe
-constexpr TColor clWhite = 0xFFFFFF;    // the ENBW rectangle
 constexpr int ChartMinWidth = 480;
 constexpr int ChartMinHeight = 300;
+constexpr int VisibleRows = 14;  // the table scrolls beyond them
+constexpr int Width3dBColumn = 4;
+constexpr int SideLobeColumn = 9;
+constexpr int EnbwColumn = 3;
 
 QString ColumnText(int Column) { return QString::fromUtf8(ColumnTitles[Column]).replace('\n', ' '); }
 
@@ -63,18 +63,14 @@ QString LegendEntry(TColor Color, const char* Text) {
       .arg(QtColor(Color).name(), QString::fromUtf8(Text));
 }
 
-void AddLine(TTechGraph& Chart, double X0, double Y0, double X1, double Y1, TColor Color) {
-  Chart.AddX(X0);
-  Chart.AddY(Y0);
-  Chart.AddX(X1);
-  Chart.AddY(Y1);
-  Chart.AddSeries(2, Color, psSolid, 1, pmCopy, clBlack, bsClear);
+QString GroupHeader(TWindowGroup Group) {
+  switch (Group) {
+    case TWindowGroup::LowSideLobes: return QStringLiteral("Low side lobes");
+    case TWindowGroup::FlatTops: return QStringLiteral("Flat tops");
+    case TWindowGroup::Adjustable: return QStringLiteral("Adjustable");
+    default: return {};
+  }
 }
-
-double Shown(double Level) { return Level > LevelFloor ? Level : LevelFloor; }
-
-constexpr int Width3dBColumn = 4;
-constexpr int SideLobeColumn = 9;
 
 // What a screen reader hears of the response chart: the title (window and
 // padding), then the two figures its lines stand for, as the table writes them:
@@ -87,6 +83,10 @@ QString ResponseDescription(const QString& Title, const TWindowFigures& Figures)
       .arg(Title, Figure(Figures.Width3dB, Width3dBColumn, " bins"), Figure(Figures.HighestSideLobe, SideLobeColumn, " dB"));
 }
 
+QString Titled(int Window, double Parameter) {
+  return QString::fromStdString(WindowTitle(Window, Parameter, LocaleDecimalSeparator()));
+}
+
 }  // namespace
 
 TWindowFiguresDialog::TWindowFiguresDialog(QWidget* Owner, std::function<void(const QString&)> Message)
@@ -95,12 +95,7 @@ TWindowFiguresDialog::TWindowFiguresDialog(QWidget* Owner, std::function<void(co
   setModal(false);
   Caption = new QLabel(this);
   BuildTable();
-  BuildChart(Message);
-  auto* Legend = new QLabel(LegendEntry(clYellow, "level") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
-                                LegendEntry(clAqua, "\u22123 dB") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
-                                LegendEntry(clFuchsia, "highest side lobe") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
-                                LegendEntry(clWhite, "ENBW rectangle"),
-                            this);
+  QWidget* ChartTabs = BuildCharts(Message);
   CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
   CopyButton->setToolTip(QStringLiteral("Copy the table as tab-separated text (Ctrl+C)"));
   CloseButton = new QPushButton(QStringLiteral("Close"), this);
@@ -116,74 +111,107 @@ TWindowFiguresDialog::TWindowFiguresDialog(QWidget* Owner, std::function<void(co
   auto* Column = new QVBoxLayout(this);
   Column->addWidget(Caption);
   Column->addWidget(Table);
-  Column->addWidget(Chart, 1);
-  Column->addWidget(Legend);
+  Column->addWidget(ChartTabs, 1);
   Column->addLayout(Buttons);
   Table->setAccessibleName(QStringLiteral("Window figures"));
   Chart->setAccessibleName(QStringLiteral("Response of the selected window"));
+  ShapeChart->setAccessibleName(QStringLiteral("Shape of the selected window"));
+  TradeOffChart->setAccessibleName(QStringLiteral("Trade-off of every window"));
 }
 
 void TWindowFiguresDialog::BuildTable() {
-  Table = new QTableWidget(WindowCount, FigureColumnCount, this);
+  Table = new QTableWidget(0, FigureColumnCount, this);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setWordWrap(false);
   Table->verticalHeader()->hide();
   Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (int Column = 0; Column < FigureColumnCount; ++Column) {
     auto* Header = new QTableWidgetItem(QString::fromUtf8(ColumnTitles[Column]));
-    Header->setToolTip(QString::fromUtf8(FigureColumns[Column].Definition));
+    Header->setToolTip(QString::fromUtf8(FigureColumns[Column].Definition) +
+                       (Column ? QStringLiteral(" Click to sort by it.") : QStringLiteral(" Click for the table's order.")));
     Table->setHorizontalHeaderItem(Column, Header);
   }
-  for (int Row = 0; Row < WindowCount; ++Row)
-    for (int Column = 0; Column < FigureColumnCount; ++Column) {
-      auto* Cell = new QTableWidgetItem(Column == 0 ? QString::fromUtf8(WindowCaptions[Row]) : QString());
-      Cell->setTextAlignment(Column == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
-      Table->setItem(Row, Column, Cell);
-    }
+  Table->horizontalHeader()->setSectionsClickable(true);
+  connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TWindowFiguresDialog::SortBy);
   Table->installEventFilter(this);
-  connect(Table, &QTableWidget::currentCellChanged, this,
-          [this](int Row, int, int, int) { RowSelected(Row); });
+  connect(Table, &QTableWidget::currentCellChanged, this, [this](int Row, int, int, int) { RowSelected(Row); });
 }
 
-void TWindowFiguresDialog::BuildChart(const std::function<void(const QString&)>& Message) {
-  Chart = new TTechGraph(this);
-  Chart->setMinimumSize(ChartMinWidth, ChartMinHeight);
-  Chart->SetColor(clBlack);
-  Chart->SetChartFont(QStringLiteral("Arial"), ChartFontHeight);
-  Chart->SetColorAxis(clLime);
-  Chart->SetColorTicks(clGray);
+TTechGraph* TWindowFiguresDialog::MakeChart(QWidget* Owner, const std::function<void(const QString&)>& Message) {
+  auto* Made = new TTechGraph(Owner);
+  Made->setMinimumSize(ChartMinWidth, ChartMinHeight);
+  Made->SetColor(clBlack);
+  Made->SetChartFont(QStringLiteral("Arial"), ChartFontHeight);
+  Made->SetColorAxis(clLime);
+  Made->SetColorTicks(clGray);
+  if (Message) Made->SetWarningHandler(Message);
+  return Made;
+}
+
+QWidget* TWindowFiguresDialog::BuildCharts(const std::function<void(const QString&)>& Message) {
+  Charts = new QTabWidget(this);
+  auto* ResponsePage = new QWidget(Charts);
+  Chart = MakeChart(ResponsePage, Message);
   Chart->SetReadoutDescription({"response", true, "", " bins", " dB"});
-  if (Message) Chart->SetWarningHandler(Message);
   // Zoom and pan as on the panes; the zoom stays while other windows are
   // chosen, so their responses compare at one scale.
   auto* Readout = new TReadoutOverlay(Chart);  // owned by the chart, as the controller
   connect(new TZoomController(Chart), &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
   ChartMenu = new TChartMenu(Chart, QStringLiteral("window-figures"));
   if (Message) ChartMenu->SetMessageHandler(Message);
+  auto* Legend = new QLabel(LegendEntry(clYellow, "level") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                                LegendEntry(clAqua, "\u22123 dB") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                                LegendEntry(clFuchsia, "highest side lobe") + QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                                LegendEntry(clWhite, "ENBW rectangle"),
+                            ResponsePage);
+  auto* ResponseColumn = new QVBoxLayout(ResponsePage);
+  ResponseColumn->addWidget(Chart, 1);
+  ResponseColumn->addWidget(Legend);
+  Charts->addTab(ResponsePage, QStringLiteral("&Response"));
+
+  ShapeChart = MakeChart(Charts, Message);
+  ShapeChart->SetReadoutDescription({"taper", false, "sample ", "", ""});
+  new TReadoutOverlay(ShapeChart);
+  Charts->addTab(ShapeChart, QStringLiteral("&Shape"));
+
+  auto* TradeOffPage = new QWidget(Charts);
+  TradeOffChart = MakeChart(TradeOffPage, Message);
+  TradeOffChart->setMouseTracking(true);
+  TradeOffChart->installEventFilter(this);
+  TradeOffReadout = new QLabel(QStringLiteral("Point at a window to name it; click it to choose it."), TradeOffPage);
+  auto* TradeOffColumn = new QVBoxLayout(TradeOffPage);
+  TradeOffColumn->addWidget(TradeOffChart, 1);
+  TradeOffColumn->addWidget(TradeOffReadout);
+  Charts->addTab(TradeOffPage, QStringLiteral("&Trade-off"));
+  return Charts;
 }
 
-void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
-  FWantedWindow = std::clamp(Window, 0, WindowCount - 1);
+void TWindowFiguresDialog::SetState(int Window, std::int32_t ZeroPadd, bool KeptOnly,
+                                    const TWindowParameters& Parameters) {
+  FWantedWindow = std::clamp(Window, 0, WindowTableSize() - 1);
   FWantedKept = KeptSamples(ZeroPadd, TaperLength);
   FWantedKeptOnly = KeptOnly;
+  FWantedParameters = Parameters;
   if (isVisible()) ApplyState();
 }
 
 // A hidden dialog computes nothing; it catches up when it opens.
 void TWindowFiguresDialog::ApplyState() {
-  if (FWantedWindow == FWindow && FWantedKept == FKept && FWantedKeptOnly == FKeptOnly) return;
-  const bool NewTaper = FWantedKept != FKept || FWantedKeptOnly != FKeptOnly;
+  if (FWantedWindow == FWindow && FWantedKept == FKept && FWantedKeptOnly == FKeptOnly &&
+      FWantedParameters == FParameters && !FRows.empty())
+    return;
+  const bool NewRows = FWantedKept != FKept || FWantedKeptOnly != FKeptOnly || FWantedParameters != FParameters ||
+                       FRows.empty();
   FWindow = FWantedWindow;
   FKept = FWantedKept;
   FKeptOnly = FWantedKeptOnly;
-  if (NewTaper) FillTable();
-  FSelecting = true;
-  Table->setCurrentCell(FWindow, std::max(0, Table->currentColumn()));
-  FSelecting = false;
-  DrawResponse();
+  FParameters = FWantedParameters;
+  if (NewRows) FillTable();
+  SelectRow();
+  DrawCharts();
 }
 
 void TWindowFiguresDialog::Open() {
@@ -194,74 +222,140 @@ void TWindowFiguresDialog::Open() {
   Table->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+double TWindowFiguresDialog::ParameterOf(int Window) const {
+  return static_cast<std::size_t>(Window) < FParameters.size() ? FParameters[static_cast<std::size_t>(Window)]
+                                                               : DefaultParameter;
+}
+
 void TWindowFiguresDialog::FillTable() {
   Caption->setText(QStringLiteral("Zero padding %1 of %2 samples").arg(FKept).arg(TaperLength));
-  const TWindowRows& Rows = FCache.Rows(FKept, FKeptOnly);
-  for (int Row = 0; Row < WindowCount; ++Row)
-    for (int Column = 1; Column < FigureColumnCount; ++Column)
-      Table->item(Row, Column)->setText(FigureText(FigureValue(Rows[Row], Column), Column));
+  FRows = FCache.Rows(FKept, FKeptOnly, FParameters);
+  ShowRows();
+}
+
+// The rows in the order shown: the table's, with a header above each group
+// after the specified windows, or sorted by a column without headers.
+void TWindowFiguresDialog::ShowRows() {
+  FRowWindows.clear();
+  const std::vector<int> Order = SortedWindows(FRows, FSortColumn, FSortAscending);
+  for (const int Window : Order) {
+    const TWindowGroup Group = WindowEntry(Window).Group;
+    if (FSortColumn == 0 && Group != TWindowGroup::Specified && WindowEntry(Window - 1).Group != Group)
+      FRowWindows.push_back(-1);
+    FRowWindows.push_back(Window);
+  }
+  FSelecting = true;
+  Table->clearSpans();
+  Table->setRowCount(static_cast<int>(FRowWindows.size()));
+  for (int Row = 0; Row < Table->rowCount(); ++Row) {
+    const int Window = FRowWindows[static_cast<std::size_t>(Row)];
+    for (int Column = 0; Column < FigureColumnCount; ++Column) {
+      QString Text;
+      if (Window < 0)
+        Text = Column == 0 ? GroupHeader(WindowEntry(FRowWindows[static_cast<std::size_t>(Row) + 1]).Group) : QString();
+      else if (Column == 0)
+        Text = Titled(Window, FRows[static_cast<std::size_t>(Window)].Parameter);
+      else
+        Text = FigureText(FigureValue(FRows[static_cast<std::size_t>(Window)], Column), Column);
+      QTableWidgetItem* Cell = Table->item(Row, Column);
+      if (!Cell) Table->setItem(Row, Column, Cell = new QTableWidgetItem);
+      Cell->setText(Text);
+      Cell->setTextAlignment(Column == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+      // A header names its group and cannot be chosen; the keys pass over it.
+      Cell->setFlags(Window < 0 ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      QFont Font = Table->font();
+      Font.setBold(Window < 0);
+      Cell->setFont(Font);
+    }
+    if (Window < 0) Table->setSpan(Row, 0, 1, FigureColumnCount);
+  }
+  FSelecting = false;
+  Table->horizontalHeader()->setSortIndicatorShown(FSortColumn != 0);
+  if (FSortColumn != 0)
+    Table->horizontalHeader()->setSortIndicator(FSortColumn, FSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  SizeTable();
+}
+
+// Every column in view; the rows scroll beyond VisibleRows.
+void TWindowFiguresDialog::SizeTable() {
   Table->resizeColumnsToContents();
   Table->resizeRowsToContents();
-  // Every cell in view, no scrolling: the header, seven rows, all columns.
   int Height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
-  for (int Row = 0; Row < WindowCount; ++Row) Height += Table->rowHeight(Row);
+  for (int Row = 0; Row < std::min(VisibleRows, Table->rowCount()); ++Row) Height += Table->rowHeight(Row);
   Table->setFixedHeight(Height);
-  int Width = 2 * Table->frameWidth();
+  int Width = 2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width();
   for (int Column = 0; Column < FigureColumnCount; ++Column) Width += Table->columnWidth(Column);
   Table->setMinimumWidth(Width);
 }
 
-// L(f) from -16 to +16 bins, the -3 dB line, the highest side lobe's level
-// and the ENBW rectangle (0 dB high, ENBW wide, centred on 0), each within
-// the chart's ranges.
-void TWindowFiguresDialog::DrawResponse() {
-  const std::vector<double>& Levels = FCache.Response(FWindow, FKept, FKeptOnly);
-  const TWindowFigures& Figures = FCache.Rows(FKept, FKeptOnly)[FWindow].Figures;
-  TTechGraph& C = *Chart;
-  C.BeginUpdate();
-  C.ClearXY();
-  C.ClearSeries();
-  const QString Window = QString::fromUtf8(WindowCaptions[FWindow]);
+void TWindowFiguresDialog::SortBy(int Column) {
+  if (Column <= 0 || Column >= FigureColumnCount) {
+    FSortColumn = 0;
+    FSortAscending = true;
+  } else {
+    FSortAscending = Column == FSortColumn ? !FSortAscending : true;
+    FSortColumn = Column;
+  }
+  ShowRows();
+  SelectRow();
+}
+
+int TWindowFiguresDialog::RowOf(int Window) const {
+  const auto Found = std::find(FRowWindows.begin(), FRowWindows.end(), Window);
+  return Window >= 0 && Found != FRowWindows.end() ? static_cast<int>(Found - FRowWindows.begin()) : -1;
+}
+
+int TWindowFiguresDialog::WindowAt(int Row) const {
+  return Row >= 0 && Row < static_cast<int>(FRowWindows.size()) ? FRowWindows[static_cast<std::size_t>(Row)] : -1;
+}
+
+void TWindowFiguresDialog::SelectRow() {
+  FSelecting = true;
+  Table->setCurrentCell(RowOf(FWindow), std::max(0, Table->currentColumn()));
+  FSelecting = false;
+}
+
+// The three charts of the selected window, each from the cache.
+void TWindowFiguresDialog::DrawCharts() {
+  const TWindowRow& Row = FRows[static_cast<std::size_t>(FWindow)];
+  const QString Window = Titled(FWindow, Row.Parameter);
   const QString Title = FKeptOnly ? QStringLiteral("%1 over the %2 kept samples").arg(Window).arg(FKept)
                                   : QStringLiteral("%1 at zero padding %2").arg(Window).arg(FKept);
-  C.SetTitle(Title);
-  C.SetXMin(-ResponseBins);
-  C.SetXMax(ResponseBins);
-  C.SetXTicks(XTicks);
-  C.SetXName(QStringLiteral("Offset in bins"));
-  C.SetXPrecision(ChartPrecision);
-  C.SetYMin(LevelFloor);
-  C.SetYMax(LevelTop);
-  C.SetYTicks(YTicks);
-  C.SetYName(QStringLiteral("Level in dB"));
-  C.SetYPrecision(ChartPrecision);
-  for (std::size_t k = 0; k < Levels.size(); ++k) {
-    C.AddX(-ResponseBins + static_cast<double>(k) / TWindowFigureCache::ResponsePerBin);
-    C.AddY(Shown(Levels[k]));
-  }
-  C.AddSeries(static_cast<int>(Levels.size()), clYellow, psSolid, 1, pmCopy, clBlack, bsClear);
-  AddLine(C, -ResponseBins, -3.0, ResponseBins, -3.0, clAqua);
-  if (Figures.HighestSideLobe && *Figures.HighestSideLobe > LevelFloor)
-    AddLine(C, -ResponseBins, *Figures.HighestSideLobe, ResponseBins, *Figures.HighestSideLobe, clFuchsia);
-  if (Figures.Enbw) {
-    const double Half = std::min(*Figures.Enbw / 2, ResponseBins);
-    const double Corners[4][2] = {{-Half, LevelFloor}, {-Half, 0.0}, {Half, 0.0}, {Half, LevelFloor}};
-    for (const auto& Corner : Corners) {
-      C.AddX(Corner[0]);
-      C.AddY(Corner[1]);
-    }
-    C.AddSeries(4, clWhite, psSolid, 1, pmCopy, clBlack, bsClear);
-  }
-  C.EndUpdate();
-  const QString Description = ResponseDescription(Title, Figures);
-  if (C.accessibleDescription() != Description) C.setAccessibleDescription(Description);
+  DrawResponseChart(*Chart, Title, FCache.Response(FWindow, FKept, FKeptOnly, Row.Parameter), ResponseSpan(FKept),
+                    Row.Figures);
+  const QString Description = ResponseDescription(Title, Row.Figures);
+  if (Chart->accessibleDescription() != Description) Chart->setAccessibleDescription(Description);
+  float Taper[TaperLength];
+  AnalysisTaper(FWindow, FKept, FKeptOnly, Taper, Row.Parameter);
+  DrawShapeChart(*ShapeChart, Title, Taper);
+  DrawTradeOffChart(*TradeOffChart, QStringLiteral("%1 among every window, zero padding %2").arg(Window).arg(FKept), FRows, FWindow,
+                    FCache.Curve(FWindow, FKept, FKeptOnly));
 }
 
 void TWindowFiguresDialog::RowSelected(int Row) {
-  if (FSelecting || Row < 0 || Row == FWindow) return;
-  FWindow = Row;
-  DrawResponse();
-  emit WindowChosen(Row);
+  if (FSelecting) return;
+  Choose(WindowAt(Row));
+}
+
+void TWindowFiguresDialog::Choose(int Window) {
+  if (Window < 0 || Window == FWindow) return;
+  FWindow = Window;
+  FWantedWindow = Window;
+  SelectRow();
+  DrawCharts();
+  emit WindowChosen(Window);
+}
+
+// The readout of the trade-off chart names the window under the mouse; a
+// click chooses it.
+void TWindowFiguresDialog::PointAt(QPoint Mouse, bool Clicked) {
+  const int Window = TradeOffWindowAt(*TradeOffChart, FRows, Mouse);
+  if (Window < 0) return;
+  const TWindowRow& Row = FRows[static_cast<std::size_t>(Window)];
+  TradeOffReadout->setText(QStringLiteral("%1: ENBW %2 bins, highest side lobe %3 dB")
+                               .arg(Titled(Window, Row.Parameter), FigureText(Row.Figures.Enbw, EnbwColumn),
+                                    FigureText(Row.Figures.HighestSideLobe, SideLobeColumn)));
+  if (Clicked) Choose(Window);
 }
 
 QString TWindowFiguresDialog::TableText() const {
@@ -269,7 +363,8 @@ QString TWindowFiguresDialog::TableText() const {
   QStringList Fields;
   for (int Column = 0; Column < FigureColumnCount; ++Column) Fields << ColumnText(Column);
   Lines << Fields.join('\t');
-  for (int Row = 0; Row < WindowCount; ++Row) {
+  for (int Row = 0; Row < Table->rowCount(); ++Row) {
+    if (WindowAt(Row) < 0) continue;
     Fields.clear();
     for (int Column = 0; Column < FigureColumnCount; ++Column) Fields << Table->item(Row, Column)->text();
     Lines << Fields.join('\t');
@@ -285,6 +380,11 @@ bool TWindowFiguresDialog::eventFilter(QObject* Watched, QEvent* Event) {
       static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
     CopyTable();
     return true;
+  }
+  if (Watched == TradeOffChart && (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonRelease)) {
+    const auto* Mouse = static_cast<QMouseEvent*>(Event);
+    PointAt(Mouse->position().toPoint(),
+            Event->type() == QEvent::MouseButtonRelease && Mouse->button() == Qt::LeftButton);
   }
   return QDialog::eventFilter(Watched, Event);
 }

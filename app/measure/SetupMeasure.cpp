@@ -46,8 +46,9 @@ TMeasurements MeasureSetup(const TSetup& Setup) {
   const bool KeptOnly = Setup.Signal.WindowKeptSamples;
   const int Length = KeptOnly ? Kept : Signal->Count;
   const int Window = Setup.Window.Index;
-  AnalyzeTimeSignal(*Signal, *Spectrum, Window, Length);
+  const double Parameter = Setup.Window.Parameter;
+  AnalyzeTimeSignal(*Signal, *Spectrum, Window, Length, Parameter);
   TSpectrumMeter Meter;
-  Meter.SetTaper(Window, Kept, KeptOnly);
-  return Meter.Measure(*Spectrum, AmplitudeCorrection(Window, Signal->Count, Length));
+  Meter.SetTaper(Window, Kept, KeptOnly, Parameter);
+  return Meter.Measure(*Spectrum, AmplitudeCorrection(Window, Signal->Count, Length, Parameter));
 }

@@ -1,5 +1,7 @@
 #include "SpectrumMeter.h"
 
+#include "WindowTable.h"
+
 #include <optional>
 
 #include "WindowFigureTable.h"
@@ -21,13 +23,15 @@ void DropFundamentalAtDc(TMeasurements& M) {
 
 TSpectrumMeter::TSpectrumMeter() : FPeaks(std::make_unique<TPeakEstimator>()) {}
 
-void TSpectrumMeter::SetTaper(int Window, int Kept, bool KeptOnly) {
-  if (Window == FWindow && Kept == FKept && KeptOnly == FKeptOnly) return;
+void TSpectrumMeter::SetTaper(int Window, int Kept, bool KeptOnly, double Parameter) {
+  const double Used = WindowParameter(Window, Parameter);
+  if (Window == FWindow && Kept == FKept && KeptOnly == FKeptOnly && Used == FParameter) return;
   FWindow = Window;
   FKept = Kept;
   FKeptOnly = KeptOnly;
+  FParameter = Used;
   float Taper[TaperLength];
-  AnalysisTaper(Window, Kept, KeptOnly, Taper);
+  AnalysisTaper(Window, Kept, KeptOnly, Taper, Used);
   FFigures = TaperFigures(Taper);
   FPeaks->SetTaper(Taper);
 }

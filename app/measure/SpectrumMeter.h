@@ -16,6 +16,7 @@
 #include "Measurements.h"
 #include "PeakEstimator.h"
 #include "Spectrum.h"
+#include "WindowFigureTable.h"
 
 class TSpectrumMeter {
 public:
@@ -23,7 +24,8 @@ public:
 
   // The taper of Window with Kept samples kept (2..1024) and, with
   // KeptOnly, the window laid over those alone.
-  void SetTaper(int Window, int Kept, bool KeptOnly);
+  // Parameter: an adjustable window's (its default if not given).
+  void SetTaper(int Window, int Kept, bool KeptOnly, double Parameter = DefaultParameter);
   const TWindowFigures& Figures() const { return FFigures; }
 
   // The measures of Spectrum's lines 0..511, whose magnitudes the analysis
@@ -39,4 +41,5 @@ private:
   TWindowFigures FFigures;
   int FWindow = -1, FKept = -1;
   bool FKeptOnly = false;
+  double FParameter = 0;
 };

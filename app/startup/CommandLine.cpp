@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -18,6 +19,8 @@
 #include <QFile>
 #include "Version.h"
 #include "WindowFigureTable.h"
+#include "WindowLabels.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ constexpr int UsageError = 1;
 // Our own options, in the order --help lists them. Names go first, the
 // value's name (nullptr for a flag) and the help text after.
 enum TOwnOptionId {
-  HelpOption, VersionOption, FiguresOption, ZeroPaddingOption, MeasureOption,
+  HelpOption, VersionOption, FiguresOption, ZeroPaddingOption, WindowOption, ParameterOption, MeasureOption,
   SetupOption, CheckOption, WriteOption, ExportOption, OutputOption, SizeOption, ScaleOption,
   OwnOptionCount
 };
@@ -79,6 +82,8 @@ const TOwnOption OwnOptions[] = {
     {VersionOption, {"v", "version"}, nullptr, "Displays version information."},
     {FiguresOption, {"window-figures"}, nullptr, "Prints the figures of merit of every window as CSV."},
     {ZeroPaddingOption, {"zero-padding"}, "Z", "The zero padding Z for --window-figures (1024 if not given)."},
+    {WindowOption, {"window"}, "NAME", "Only the row of window NAME for --window-figures (its caption, in any case)."},
+    {ParameterOption, {"parameter"}, "P", "The parameter P of an adjustable --window (its default if not given)."},
     {MeasureOption, {"measure"}, nullptr,
      "Prints the measurements of the start signal, or of the setup FILE, (SNR, THD, SINAD, SFDR, ENOB, noise "
      "floor, harmonics) as CSV."},
@@ -166,19 +171,75 @@ TCommandLine UsageFailure(const QString& Program, const QString& Reason) {
   return {TCommandLine::Fail, QStringLiteral("%1: %2 (see '%1 --help')\n").arg(Program, Reason), {}, UsageError};
 }
 
-TCommandLine ValueFailure(const QString& Program, const QString& Reason) {
+TCommandLine Failure(const QString& Program, const QString& Reason) {
   return {TCommandLine::Fail, QStringLiteral("%1: %2\n").arg(Program, Reason), {}, UsageError};
 }
 
-// --window-figures [--zero-padding Z]: the figures table as CSV. A Z that
-// is not a whole number is refused; any other is raised and limited as the
-// generator does it.
-TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd) {
-  if (!Figures) return UsageFailure(Program, QStringLiteral("--zero-padding goes with --window-figures"));
+// The captions of the windows that pass Keep, as a list for a message.
+template <typename TKeep>
+QString CaptionList(TKeep Keep) {
+  QStringList Captions;
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    if (Keep(Window)) Captions << QString::fromUtf8(WindowCaption(Window));
+  return Captions.join(QStringLiteral(", "));
+}
+
+// The window NAME (its caption, in any case) and its parameter P, or why not.
+struct TWindowOption {
+  int Window = -1;
+  double Parameter = DefaultParameter;
+  QString Error;
+};
+
+TWindowOption ReadWindowOption(const QString& Name, const QString* Parameter) {
+  TWindowOption Option;
+  Option.Window = FindWindowIgnoringCase(Name.toStdString());
+  if (Option.Window < 0) {
+    Option.Error = QStringLiteral("unknown window '%1'; the windows are %2").arg(Name, CaptionList([](int) { return true; }));
+    return Option;
+  }
+  const TWindowEntry& Entry = WindowEntry(Option.Window);
+  if (!Parameter) return Option;
+  if (!Entry.Adjustable()) {
+    Option.Error = QStringLiteral("the window %1 has no parameter; the windows with one are %2")
+                       .arg(QString::fromUtf8(Entry.Caption),
+                            CaptionList([](int Window) { return WindowEntry(Window).Adjustable(); }));
+    return Option;
+  }
+  if (!ReadWindowParameter(Option.Window, Parameter->toStdString(), ".", Option.Parameter)) {
+    const TWindowParameter& P = Entry.Parameter;
+    Option.Error = QStringLiteral("the parameter '%1' of %2 is not a number from %3 to %4 (%5)")
+                       .arg(*Parameter, QString::fromUtf8(Entry.Caption),
+                            QString::fromStdString(WindowParameterText(Option.Window, P.Min, ".")),
+                            QString::fromStdString(WindowParameterText(Option.Window, P.Max, ".")),
+                            QString::fromUtf8(*P.Unit ? P.Unit : P.Symbol));
+  }
+  return Option;
+}
+
+// --window-figures [--zero-padding Z] [--window NAME [--parameter P]]: the
+// figures table as CSV, or NAME's row alone. A Z that is not a whole number
+// is refused; any other is raised and limited as the generator does it.
+TCommandLine WindowFiguresAnswer(const QString& Program, bool Figures, const QString* ZeroPadd, const QString* Name,
+                                 const QString* Parameter) {
+  if (!Figures)
+    return Failure(Program, QStringLiteral("--%1 goes with --window-figures")
+                                .arg(ZeroPadd ? QStringLiteral("zero-padding")
+                                     : Name   ? QStringLiteral("window")
+                                              : QStringLiteral("parameter")));
+  if (Parameter && !Name) return Failure(Program, QStringLiteral("--parameter goes with --window"));
   std::int32_t Z = TaperLength;
   if (ZeroPadd && !TryStrToInt(ZeroPadd->toStdString(), Z))
-    return ValueFailure(Program, QStringLiteral("the zero padding '%1' is not a whole number").arg(*ZeroPadd));
-  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(ComputeWindowRows(Z))), {}, 0};
+    return Failure(Program, QStringLiteral("the zero padding '%1' is not a whole number").arg(*ZeroPadd));
+  TWindowRows Rows;
+  if (Name) {
+    const TWindowOption Option = ReadWindowOption(*Name, Parameter);
+    if (!Option.Error.isEmpty()) return Failure(Program, Option.Error);
+    Rows.push_back(ComputeWindowRow(Option.Window, Z, false, Option.Parameter));
+  } else {
+    Rows = ComputeWindowRows(Z);
+  }
+  TCommandLine Answer{TCommandLine::Print, QString::fromStdString(WindowFiguresCsv(Rows)), {}, 0};
   const int Kept = KeptSamples(Z, TaperLength);
   if (Kept != Z) Answer.Notice = QStringLiteral("%1: zero padding %2 taken as %3\n").arg(Program).arg(Z).arg(Kept);
   return Answer;
@@ -193,11 +254,11 @@ TCommandLine MeasureAnswer(const TSetup& Setup) {
 TCommandLine MeasureFileAnswer(const QString& Program, const QString& Path) {
   QFile File(Path);
   if (!File.open(QIODevice::ReadOnly))
-    return ValueFailure(Program, QStringLiteral("%1: %2").arg(Path, File.errorString()));
+    return Failure(Program, QStringLiteral("%1: %2").arg(Path, File.errorString()));
   const QByteArray Text = File.readAll();
   const TSetupReading Reading = ReadSetup(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())));
   if (!Reading.Setup)
-    return ValueFailure(Program, QString::fromStdString(SetupErrorText(Path.toStdString(), Reading.Error)));
+    return Failure(Program, QString::fromStdString(SetupErrorText(Path.toStdString(), Reading.Error)));
   return MeasureAnswer(*Reading.Setup);
 }
 
@@ -232,13 +293,13 @@ bool ParseScale(const QString& Text, double& Scale) {
 TCommandLine ExportCommand(const QString& Program, const TOptions& Options, TSetupCommand Command) {
   const QString Pane = Options.Value(ExportOption);
   if (Pane != QLatin1String("upper") && Pane != QLatin1String("lower"))
-    return ValueFailure(Program, QStringLiteral("the pane '%1' is neither 'upper' nor 'lower'").arg(Pane));
+    return Failure(Program, QStringLiteral("the pane '%1' is neither 'upper' nor 'lower'").arg(Pane));
   Command.Pane = Pane == QLatin1String("upper") ? 0 : 1;
   if (!Options.IsSet(OutputOption)) return UsageFailure(Program, QStringLiteral("--export needs --output PATH"));
   Command.Output = Options.Value(OutputOption);
   const std::optional<TSetupCommand::TFormat> Format = FormatOf(Command.Output);
   if (!Format)
-    return ValueFailure(Program, QStringLiteral("'%1' names no file kind: end it in .png, .svg, .pdf or .csv")
+    return Failure(Program, QStringLiteral("'%1' names no file kind: end it in .png, .svg, .pdf or .csv")
                                      .arg(Command.Output));
   Command.Format = *Format;
   if (Command.Format == TSetupCommand::Csv && (Options.IsSet(SizeOption) || Options.IsSet(ScaleOption)))
@@ -246,12 +307,12 @@ TCommandLine ExportCommand(const QString& Program, const TOptions& Options, TSet
   if (Command.Format != TSetupCommand::Png && Options.IsSet(ScaleOption))
     return UsageFailure(Program, QStringLiteral("--scale goes with a PNG picture only"));
   if (Options.IsSet(SizeOption) && !ParseSize(Options.Value(SizeOption), Command.Width, Command.Height))
-    return ValueFailure(Program, QStringLiteral("the size '%1' is not WxH with sides from %2 to %3")
+    return Failure(Program, QStringLiteral("the size '%1' is not WxH with sides from %2 to %3")
                                      .arg(Options.Value(SizeOption))
                                      .arg(MinPictureSide)
                                      .arg(MaxPictureSide));
   if (Options.IsSet(ScaleOption) && !ParseScale(Options.Value(ScaleOption), Command.Scale))
-    return ValueFailure(Program, QStringLiteral("the scale '%1' is not a number from %2 to %3")
+    return Failure(Program, QStringLiteral("the scale '%1' is not a number from %2 to %3")
                                      .arg(Options.Value(ScaleOption))
                                      .arg(MinPictureScale)
                                      .arg(MaxPictureScale));
@@ -267,7 +328,7 @@ TCommandLine SetupCommand(const QString& Program, const TOptions& Options) {
       if (Options.IsSet(Action)) return UsageFailure(Program, Options.Named(Action) + QStringLiteral(" goes with --setup"));
     return {};
   }
-  for (const TOwnOptionId Other : {FiguresOption, ZeroPaddingOption})
+  for (const TOwnOptionId Other : {FiguresOption, ZeroPaddingOption, WindowOption, ParameterOption})
     if (Options.IsSet(Other))
       return UsageFailure(Program, Options.Named(Other) + QStringLiteral(" does not go with --setup"));
   QStringList Given;
@@ -328,18 +389,22 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return {TCommandLine::Print, QStringLiteral("Quenzel %1\n").arg(QLatin1String(QuenzelVersion)), {}, 0};
   // One setup file to open, and only when the window starts.
   const QStringList Files = Parser.positionalArguments();
-  const bool Answers = Options.IsSet(FiguresOption) || Options.IsSet(ZeroPaddingOption) || Options.IsSet(SetupOption);
+  const bool Answers = Options.IsSet(FiguresOption) || Options.IsSet(ZeroPaddingOption) || Options.IsSet(WindowOption) ||
+                       Options.IsSet(ParameterOption) || Options.IsSet(SetupOption);
   if (Files.size() > (Answers ? 0 : 1))
     return UsageFailure(Program, QStringLiteral("unexpected argument '%1'").arg(Files.at(Answers ? 0 : 1)));
   const TCommandLine Setup = SetupCommand(Program, Options);
   if (Setup.Action != TCommandLine::Start) return Setup;
   if (Options.IsSet(MeasureOption) && Answers)
-    return UsageFailure(Program, QStringLiteral("--measure goes without --window-figures and --zero-padding"));
+    return Failure(Program, QStringLiteral("--measure goes without --window-figures, --zero-padding, --window and --parameter"));
   if (Options.IsSet(MeasureOption))
     return Files.isEmpty() ? MeasureAnswer(TSetup{}) : MeasureFileAnswer(Program, Files.first());
   if (Answers) {
-    const QString Z = Options.Value(ZeroPaddingOption);
-    return WindowFiguresAnswer(Program, Options.IsSet(FiguresOption), Options.IsSet(ZeroPaddingOption) ? &Z : nullptr);
+    const QString Z = Options.Value(ZeroPaddingOption), Name = Options.Value(WindowOption),
+                  P = Options.Value(ParameterOption);
+    return WindowFiguresAnswer(Program, Options.IsSet(FiguresOption), Options.IsSet(ZeroPaddingOption) ? &Z : nullptr,
+                               Options.IsSet(WindowOption) ? &Name : nullptr,
+                               Options.IsSet(ParameterOption) ? &P : nullptr);
   }
   TCommandLine Start;
   if (!Files.isEmpty()) Start.File = Files.first();

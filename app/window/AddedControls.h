@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class TSettingsScroll;
 class TSignalTools;
+class TWindowChoice;
 class TWindowFiguresDialog;
 
 struct TAddedControls {
@@ -17,6 +18,7 @@ struct TAddedControls {
   QButtonGroup* SignalTypeItems = nullptr;    // SignalTypeGroup's items; item index = button id
   QPushButton* FiguresButton = nullptr;       // "Figures…", opens the window figures
   QCheckBox* KeptSamplesBox = nullptr;        // "Window the kept samples"
+  TWindowChoice* WindowChoice = nullptr;      // the Window box's items and the parameter edit
   QLabel* StatusPanel = nullptr;              // the status bar's only panel
   QPointer<TWindowFiguresDialog> FiguresDialog;  // made on first use
   TSignalTools* Tools = nullptr;              // impairments, measurements, the Run tick

@@ -25,7 +25,7 @@ TImpairments WithoutNoise(TImpairments Settings) {
 }
 
 bool SameFrom(const TAnalysedFrom& A, const TAnalysedFrom& B) {
-  return A.Signal == B.Signal && A.Window == B.Window && A.Kept == B.Kept;
+  return A.Signal == B.Signal && A.Window == B.Window && A.Kept == B.Kept && A.Parameter == B.Parameter;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void TSignalTools::Analysed(const TSpectrum& Spectrum, const TAnalysedFrom& From
 }
 
 void TSignalTools::Measure(const TSpectrum& Spectrum, const TAnalysedFrom& From, float Correction) {
-  FMeter->SetTaper(From.Window, From.Kept, From.Signal.WindowKeptSamples);
+  FMeter->SetTaper(From.Window, From.Kept, From.Signal.WindowKeptSamples, From.Parameter);
   FLast = FMeter->Measure(Spectrum, Correction);
 }
 

@@ -36,6 +36,7 @@ struct TAnalysedFrom {
   TSignalSetup Signal;  // TimerEnabled false
   int Window = 0;
   int Kept = 0;         // the samples the zero padding kept
+  double Parameter = 0;  // an adjustable window's
 };
 
 class TSignalTools : public QObject {

@@ -31,7 +31,10 @@
 #include "QtCodes.h"
 #include "SignalTools.h"
 #include "TechGraph.h"
+#include "QtChartLocale.h"
+#include "WindowChoice.h"
 #include "WindowFiguresDialog.h"
+#include "WindowLabels.h"
 
 #include <chrono>
 
@@ -150,11 +153,16 @@ void TTestForm::FormDestroy() {
 
 void TTestForm::FullCycle() {
   if (WarningOpen() || FApplyingSetup) return;  // the open box's event loop must not start another cycle
+  // A window parameter that does not read stops the cycle before it starts,
+  // so the panes keep their picture and the samples are not windowed again.
+  if (!FAdded.WindowChoice->ReadTyped()) return ShowOutcome(InvalidEntryOutcome());
   Recompute();
   UpdateGraph1();
   UpdateGraph2();
   // The dialog computes only on a change.
-  if (FAdded.FiguresDialog) FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked());
+  if (FAdded.FiguresDialog)
+    FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked(),
+                                   FAdded.WindowChoice->Parameters());
   FDocument->Refresh();
 }
 
@@ -182,33 +190,38 @@ bool TTestForm::CreateSignal() {
 // padding kept, so the padding is padding with zeros.
 void TTestForm::AnalyzeSignal() {
   const int Length = FAdded.KeptSamplesBox->isChecked() ? FKeptSamples : SignalData->Count;
-  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length);
-  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, StartParameter(WindowType)}};
+  const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
+  AnalyzeTimeSignal(*SignalData, *SpectrumData, WindowType, Length, Parameter);
   DescribeAnalysis(Length);
+  FAnalysed = {{FGenerated, FAdded.KeptSamplesBox->isChecked()}, {WindowType, Parameter}};
   FContinuousStale = true;
-  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples};
+  TAnalysedFrom From{{ReadSettings(), FAdded.KeptSamplesBox->isChecked()}, WindowType, FKeptSamples, Parameter};
   From.Signal.Settings.TimerEnabled = false;
-  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length),
+  FAdded.Tools->Analysed(*SpectrumData, From, AmplitudeCorrection(WindowType, SignalData->Count, Length, Parameter),
                          Timer->isActive());
 }
 
-// The legend is rebuilt only when it says something new, so Run builds no text.
+// The legend is rebuilt only when it says something new, so Run builds no
+// text; FAnalysed still holds the analysis before.
 void TTestForm::DescribeAnalysis(int Length) {
+  const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
   const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
-                    FLiveKept == FKeptSamples && FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
+                    FAnalysed.Window.Parameter == Parameter && FLiveKept == FKeptSamples &&
+                    FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
   FAnalysedWindow = WindowType;
   FAnalysedLength = Length;
   if (Same) return;
   FLiveKept = FKeptSamples;
   FLiveKeptOnly = FAdded.KeptSamplesBox->isChecked();
-  const std::string Caption = WindowBox->itemText(WindowType).toStdString();
+  const std::string Caption = WindowTitle(WindowType, Parameter, LocaleDecimalSeparator());
   FTraceLegend = TraceLegend(Caption, FLiveKept, FLiveKeptOnly);
   FLiveLegend = LiveLegend(Caption, FLiveKept, FLiveKeptOnly);
 }
 
 const float* TTestForm::ContinuousSpectrum() {
   if (FContinuousStale) {
-    const float Correction = AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength);
+    const float Correction =
+        AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength, FAnalysed.Window.Parameter);
     FTransform->Compute(SignalData->Samples, Correction, FContinuous.data());
     FContinuousStale = false;
   }
@@ -312,7 +325,10 @@ void TTestForm::UpdatePane(int Pane) {
 }
 
 void TTestForm::WindowBoxChange() {
-  WindowType = WindowBox->currentIndex();
+  const int Window = TWindowChoice::WindowOf(WindowBox->currentIndex());
+  if (Window < 0) return;  // a header or the separator: not a window
+  WindowType = Window;
+  FAdded.WindowChoice->FollowBox();
   FullCycle();
 }
 
@@ -350,11 +366,12 @@ void TTestForm::FiguresButtonClick() {
     FAdded.FiguresDialog = new TWindowFiguresDialog(this, [this](const QString& Text) { ShowGuardedWarning(Text); });
     connect(FAdded.FiguresDialog, &TWindowFiguresDialog::WindowChosen, this, &TTestForm::FiguresWindowChosen);
   }
-  FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked());
+  FAdded.FiguresDialog->SetState(WindowType, FKeptSamples, FAdded.KeptSamplesBox->isChecked(),
+                                 FAdded.WindowChoice->Parameters());
   FAdded.FiguresDialog->Open();
 }
 
 void TTestForm::FiguresWindowChosen(int Window) {
-  WindowBox->setCurrentIndex(Window);
+  FAdded.WindowChoice->Select(Window);
   WindowBoxChange();
 }

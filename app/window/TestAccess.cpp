@@ -181,7 +181,7 @@ void TTestForm::SetAccessibleNames() {
   Label15->setBuddy(ZeroPadd);
   for (QLabel* Label : {Label1, Label2, Label15}) new TBuddyInView(Label, FAdded.SettingsScroll);
   Explain(WindowBox, Label1,
-          QStringLiteral("Multiplies the signal by one of seven window functions before the transform; "
+          QStringLiteral("Multiplies the signal by the window function chosen here before the transform; "
                          "the time pane shows the windowed signal"));
   Explain(FreqDivide, Label2, QStringLiteral("Divides every sine frequency"));
   Explain(ZeroPadd, Label15, QStringLiteral("Keeps this many leading samples and sets the rest to zero"));
@@ -232,7 +232,7 @@ void TTestForm::UpdateChartAccessibility(TChartPane& Pane) {
   }
   const std::int64_t Now = FHooks.Clock();
   if (!Pane.DescriptionPace().MayTell(Now, Timer->isActive())) return;
-  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const QString& {
+  const TTickLabelText LabelText = [Chart](std::int32_t Precision, long double Value) -> const std::string& {
     return Chart->TickLabelText(Precision, Value);
   };
   const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),

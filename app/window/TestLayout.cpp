@@ -28,7 +28,7 @@
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
-#include "WindowFigureTable.h"
+#include "WindowChoice.h"
 
 namespace {
 
@@ -364,10 +364,11 @@ void TTestForm::BuildWindowAndPadding() {
   Label1 = MakeLabel("&Window:", 16, 472, Panel3);
   WindowBox = new QComboBox(Panel3);
   WindowBox->setGeometry(16, 492, 137, 24);
-  for (const char* Caption : WindowCaptions) WindowBox->addItem(Caption);
-  // Created right after the Window box, so that Tab goes from the one to the other.
+  // Created right after the Window box, so that Tab goes from the one to the
+  // other, and on to the window's parameter.
   FAdded.FiguresButton = new QPushButton("Figures\u2026", Panel3);
   FAdded.FiguresButton->setGeometry(170, 492, 93, 24);
+  FAdded.WindowChoice = new TWindowChoice(WindowBox, Panel3);
 
   FreqDivide = MakeEdit("1", 20, 530, 41, 0, Panel3);
   ShowReadOnly(FreqDivide);

@@ -19,6 +19,7 @@
 #include "SignalGroups.h"
 #include "TechGraph.h"
 #include "Test.h"
+#include "WindowChoice.h"
 #include "UpDown.h"
 
 namespace {
@@ -116,7 +117,8 @@ void TTestForm::ApplySignal(const TSignalSetup& Signal) {
 }
 
 void TTestForm::ApplyWindowChoice(const TWindowSetup& Window) {
-  WindowBox->setCurrentIndex(Window.Index);
+  FAdded.WindowChoice->SetParameter(Window.Index, Window.Parameter);
+  FAdded.WindowChoice->Select(Window.Index);
   WindowType = Window.Index;
 }
 
@@ -156,7 +158,7 @@ TSetup TTestForm::CaptureSetup() const {
   Setup.Signal.Settings = ReadSettings();
   Setup.Signal.Settings.TimerEnabled = false;
   Setup.Signal.WindowKeptSamples = FAdded.KeptSamplesBox->isChecked();
-  Setup.Window = {WindowType, StartParameter(WindowType)};
+  Setup.Window = {WindowType, FAdded.WindowChoice->Parameter(WindowType)};
   Setup.Display = Panel1->isHidden() ? TDisplay::Lower : TDisplay::Both;
   Setup.Upper = CapturePane(*FPanes[0], Setup.Signal);
   Setup.Lower = CapturePane(*FPanes[1], Setup.Signal);

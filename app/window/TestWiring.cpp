@@ -17,6 +17,7 @@
 #include "TechGraph.h"
 #include "Test.h"
 #include "UpDown.h"
+#include "WindowChoice.h"
 
 std::array<QLineEdit*, 13> TTestForm::ValueEdits() const {
   return {Signal1Frequency, Signal1Amplitude, Signal1PhaseShift, Signal1DC,
@@ -37,6 +38,7 @@ void TTestForm::WireControls() {
   for (QAbstractButton* Item : FAdded.SignalTypeItems->buttons())
     ConnectCheckable(Item, this, [this] { SignalTypeGroupClick(); });
   connect(WindowBox, &QComboBox::activated, this, &TTestForm::WindowBoxChange);
+  connect(FAdded.WindowChoice, &TWindowChoice::ParameterEntered, this, &TTestForm::FullCycle);
   connect(Timer, &QTimer::timeout, this, &TTestForm::TimerTimer);
   connect(SpeedButtonDisplay, &QToolButton::clicked, this, &TTestForm::SpeedButtonDisplayClick);
   connect(SpeedButton1, &QToolButton::clicked, this, &TTestForm::SpeedButton1Click);

@@ -5,10 +5,9 @@
 // part of the chart (the replot's plot area) keeps the blocks of the whole
 // chart by counting from that part's origin. Plain C++.
 
-#include <cstdint>
+#include "ChartLimits.h"
 
-// The largest bitmap side in device pixels, an 8K screen's width.
-constexpr std::int32_t MaxDeviceSide = 8192;
+#include <cstdint>
 
 // The device pixel where logical coordinate X starts at Ratio, X whole.
 std::int64_t DeviceEdge(std::int64_t X, double Ratio);

@@ -4,11 +4,12 @@
 // logical pixels Qt's cosmetic stroker would light at ratio 1, slanted
 // segments are walked at device resolution, round(r) device pixels thick.
 // At ratio 1 every pixel is the one Qt's cosmetic stroker gives, for whole
-// polylines, as long as JoinsLikeQt holds for them (single straight
-// segments need no such check). Plain C++.
+// polylines, as long as JoinsLikeQt (PolylineStroke.h) holds for them
+// (single straight segments need no such check). Plain C++.
 
 #include "DeviceMap.h"
 #include "Pixel.h"
+#include "PolylineStroke.h"
 
 #include <cstdint>
 
@@ -25,11 +26,6 @@ struct TPixelTarget {
   void Block(std::int32_t X0, std::int32_t Y0, std::int32_t X1, std::int32_t Y1) const;
 };
 
-// Qt's stroker clips each segment to one pixel around its image, and a
-// clipped segment starts between pixels: the pixels of a polyline with a
-// point beyond that band are Qt's own only when Qt walks it. True when every
-// point lies within the band, on an image at most 32,766 pixels a side.
-bool JoinsLikeQt(const TPixel* Points, std::int32_t Count, std::int32_t Width, std::int32_t Height);
 // Strokes the polyline through Count logical points; Dotted lines must be
 // single horizontal or vertical segments (the grid's).
 void StrokeDirect(const TPixelTarget& Target, const TDeviceMap& Map, const TPixel* Points, std::int32_t Count,

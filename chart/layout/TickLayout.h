@@ -14,13 +14,14 @@
 #include "DrawSurface.h"
 #include "LabelThinning.h"
 
-#include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
-// The text of a numeric tick label; the control remembers them across repaints.
-using TTickLabelText = std::function<const QString&(std::int32_t Precision, long double Value)>;
+// The text of a numeric tick label (UTF-8); the control remembers them
+// across repaints.
+using TTickLabelText = std::function<const std::string&(std::int32_t Precision, long double Value)>;
 
 // One axis's ticks, in pixels along the axis from its origin (the plot's
 // left edge for X, its bottom edge for Y, growing upward). Any answer may
@@ -35,7 +36,7 @@ public:
   virtual std::int32_t MinorCount() const = 0;
   virtual long double Minor(std::int32_t I, std::int32_t K) const = 0;
   // The label of major tick I and where a label of that width starts.
-  virtual QString LabelText(std::int32_t I) const = 0;
+  virtual std::string LabelText(std::int32_t I) const = 0;
   virtual long double LabelStart(std::int32_t I, std::int32_t Width) const = 0;
   // The grid lines, in drawing order (from the origin outward).
   virtual std::int64_t GridLines() const = 0;
@@ -48,7 +49,7 @@ public:
   // The text at the shown range's low end (High false) or high end, as the
   // labels write it; by default the labels of the first and last major
   // ticks, which stand there.
-  virtual QString EndText(bool High) const;
+  virtual std::string EndText(bool High) const;
 };
 
 // The chart's own ticks: the axis's tick count (as many as its span has
@@ -56,14 +57,16 @@ public:
 // linear labels from LabelText or as times of day, logarithmic ones from
 // geometric steps ("0" on an axis with a non-positive end). A grid line per
 // major tick on a linear axis, five per interval on a logarithmic one.
+// Times of day are written in Locale's format (none: the C locale's).
 class TEqualTicks : public TTickSource {
 public:
-  TEqualTicks(const TAxisDescription& Axis, std::int32_t Span, bool Vertical, const TTickLabelText* LabelText);
+  TEqualTicks(const TAxisDescription& Axis, std::int32_t Span, bool Vertical, const TTickLabelText* LabelText,
+              const TChartLocale* Locale = nullptr);
   std::int32_t Intervals() const override { return FIntervals; }
   long double Major(std::int32_t I) const override;
   std::int32_t MinorCount() const override { return 9; }
   long double Minor(std::int32_t I, std::int32_t K) const override;
-  QString LabelText(std::int32_t I) const override;
+  std::string LabelText(std::int32_t I) const override;
   long double LabelStart(std::int32_t I, std::int32_t Width) const override;
   std::int64_t GridLines() const override;
   long double GridLine(std::int64_t K) const override;
@@ -76,10 +79,11 @@ private:
   std::int32_t FIntervals;
   bool FDates;
   const TTickLabelText* FLabelText;  // none: the layout has no labels
+  const TChartLocale* FLocale;
 };
 
 struct TPlacedLabel {
-  QString Text;
+  std::string Text;  // UTF-8
   TLabelExtent Extent;  // along the axis, from its origin
 };
 
@@ -125,8 +129,8 @@ void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, con
 // fault, the ends as a label of its precision would read them (the
 // readout's text for a value beyond every label).
 struct TAxisEndTexts {
-  QString Min;
-  QString Max;
+  std::string Min;  // UTF-8
+  std::string Max;
   bool Zoomed = false;
 };
 struct TChartEndTexts {

@@ -1,11 +1,10 @@
-#include "TimeLabel.h"
+#include "QtChartLocale.h"
 
-#include <QTime>
-#include <cmath>
+#include "TickLabel.h"
+
 #include <vector>
 
 namespace {
-constexpr long double MsecsPerDay = 86400000.0L;
 constexpr QChar Quote = QLatin1Char('\'');
 constexpr QChar ZoneLetter = QLatin1Char('t');
 
@@ -101,9 +100,43 @@ QString TimeFormatWithoutZone(const QString& Format) {
   return Result;
 }
 
-// The fraction of a day, rounded to the millisecond; a full day is midnight.
-QString TimeOfDayLabel(long double Days, const QLocale& Locale) {
-  const long double Fraction = std::fabs(Days - std::trunc(Days));
-  const auto Msecs = static_cast<int>(std::llround(Fraction * MsecsPerDay) % static_cast<long long>(MsecsPerDay));
-  return Locale.toString(QTime::fromMSecsSinceStartOfDay(Msecs), TimeFormatWithoutZone(Locale.timeFormat(QLocale::LongFormat)));
+namespace {
+// Day-half texts in the case the piece asks for.
+void FillDayHalf(TTimePiece& Piece, const QLocale& Locale) {
+  const auto Cased = [&Piece](const QString& Text) {
+    if (Piece.Case == TTimePiece::Upper) return Text.toUpper().toStdString();
+    if (Piece.Case == TTimePiece::Lower) return Text.toLower().toStdString();
+    return Text.toStdString();
+  };
+  Piece.Am = Cased(Locale.amText());
+  Piece.Pm = Cased(Locale.pmText());
+}
+}  // namespace
+
+TChartLocale ChartLocaleOf(const QLocale& Locale) {
+  return ChartLocaleOf(Locale, TimeFormatWithoutZone(Locale.timeFormat(QLocale::LongFormat)));
+}
+
+TChartLocale ChartLocaleOf(const QLocale& Locale, const QString& TimeFormat) {
+  TChartLocale Values;
+  Values.DecimalSeparator = Locale.decimalPoint().toStdString();
+  const std::string Format = TimeFormat.toStdString();
+  Values.LongTime = TimeFormatPieces(Format);
+  Values.TwelveHour = HasDayHalf(Format);
+  for (TTimePiece& Piece : Values.LongTime)
+    if (Piece.Kind == TTimePiece::DayHalf) FillDayHalf(Piece, Locale);
+  for (int Digit = 0; Digit < 10; ++Digit)
+    Values.Digits[static_cast<std::size_t>(Digit)] = Locale.toString(Digit).toStdString();
+  return Values;
+}
+
+const TChartLocale& SystemChartLocale() {
+  static const TChartLocale System = ChartLocaleOf(QLocale::system());
+  return System;
+}
+
+std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+QString LocaleTickLabel(int Precision, long double Value) {
+  return QString::fromStdString(FormatTickLabel(Precision, Value, LocaleDecimalSeparator()));
 }

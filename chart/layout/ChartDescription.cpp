@@ -1,16 +1,20 @@
 #include "ChartDescription.h"
 
-TChartDescription DescribeChart(const TChartModel& M, const TPlotRect& Plot, const TChartTexts& Texts, bool XZoomed,
+const TChartLocale& LocaleOf(const TChartDescription& Chart) {
+  return Chart.Locale ? *Chart.Locale : DefaultChartLocale();
+}
+
+TChartDescription DescribeChart(const TChartModel& M, const TPlotRect& Plot, const TChartLocale& Locale, bool XZoomed,
                                 bool YZoomed) {
   TChartDescription D;
   D.Plot = Plot;
   D.Color = M.Color();
   D.ColorAxis = M.ColorAxis();
   D.ColorTicks = M.ColorTicks();
-  D.Title = Texts.Title;
+  D.Title = M.Title();
   const TAxisRange X = M.VisibleX(), Y = M.VisibleY();
-  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), Texts.XName, XZoomed};
-  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, Texts.YName, YZoomed};
+  D.X = TAxisDescription{X.Min, X.Max, M.XTicks(), M.XPrecision(), M.XLog(), M.XDates(), M.XName(), XZoomed};
+  D.Y = TAxisDescription{Y.Min, Y.Max, M.YTicks(), M.YPrecision(), M.YLog(), false, M.YName(), YZoomed};
   D.XValues = M.XValues().data();
   D.XCount = M.XValues().size();
   D.YValues = M.YValues().data();
@@ -18,5 +22,6 @@ TChartDescription DescribeChart(const TChartModel& M, const TPlotRect& Plot, con
   D.Series = M.Series().data();
   D.SeriesCount = M.SeriesCount();
   D.SeriesBehind = M.SeriesBehindFlags().data();
+  D.Locale = &Locale;
   return D;
 }

@@ -2,13 +2,15 @@
 // TDrawSurface: the few drawing operations the chart needs, in the classic
 // canvas terms (pen, brush, font, polygon, polyline, opaque text at a
 // top-left point). The Qt implementation paints a QImage; tests record.
-// Coordinates are bitmap pixels, x to the right, y downwards.
+// Coordinates are bitmap pixels, x to the right, y downwards; texts and
+// font faces are UTF-8.
 
 #include "ChartTypes.h"
 #include "Pixel.h"
 
-#include <QString>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // A rectangle of logical pixels, both corners included.
 struct TPixelBounds {
@@ -29,9 +31,9 @@ public:
   virtual void SetBrushStyle(std::uint8_t Style) = 0;
 
   // Font: a negative height is a character height in pixels.
-  virtual void SetFont(const QString& Face, std::int32_t Height, bool Bold, bool Italic) = 0;
+  virtual void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) = 0;
   virtual void SetFontColor(TColor Color) = 0;
-  virtual QString FontFace() const = 0;
+  virtual std::string FontFace() const = 0;
   virtual std::int32_t FontHeight() const = 0;
   virtual bool FontBold() const = 0;
   virtual bool FontItalic() const = 0;
@@ -51,9 +53,9 @@ public:
   virtual bool JoinsEveryPoint() const { return false; }
   // Text with the top-left corner of its cell at (X, Y); the cell is filled
   // in the brush colour unless the brush is clear.
-  virtual void TextOut(std::int32_t X, std::int32_t Y, const QString& Text) = 0;
+  virtual void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) = 0;
   // Length of the text along its writing direction, in the upright font.
-  virtual std::int32_t TextWidth(const QString& Text) = 0;
+  virtual std::int32_t TextWidth(std::string_view Text) = 0;
   // Fills [Left, Right) x [Top, Bottom) with the brush.
   virtual void FillRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) = 0;
 

@@ -2,27 +2,23 @@
 
 #include "TickLabel.h"
 
-#include <QLocale>
+#include <utility>
 
 namespace {
 constexpr std::size_t LabelCacheSize = 64;
-// Only labels up to this length are kept, so the cache holds at most 32 KB.
-constexpr qsizetype KeptLabelChars = 256;
+// Only labels up to this length are kept, so the cache holds at most 16 KB.
+constexpr std::size_t KeptLabelChars = 256;
 }  // namespace
 
-std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
-
-QString LocaleTickLabel(int Precision, long double Value) {
-  return QString::fromStdString(FormatTickLabel(Precision, Value, LocaleDecimalSeparator()));
+TTickLabelCache::TTickLabelCache(std::string Separator) : FSeparator(std::move(Separator)) {
+  FLabels.reserve(LabelCacheSize);
 }
 
-TTickLabelCache::TTickLabelCache() { FLabels.reserve(LabelCacheSize); }
-
 // Replaced round-robin; a longer label is formatted afresh each time.
-const QString& TTickLabelCache::Text(int Precision, long double Value) {
+const std::string& TTickLabelCache::Text(int Precision, long double Value) {
   for (const TEntry& Entry : FLabels)
     if (Entry.Precision == Precision && Entry.Value == Value) return Entry.Text;
-  TEntry Entry{Precision, Value, LocaleTickLabel(Precision, Value)};
+  TEntry Entry{Precision, Value, FormatTickLabel(Precision, Value, FSeparator)};
   if (Entry.Text.size() > KeptLabelChars) {
     FUncached = std::move(Entry.Text);
     return FUncached;

@@ -10,6 +10,9 @@
 // Points of one series that are drawn, the point buffer's size; further
 // pairs are consumed unseen.
 constexpr std::int32_t MaxSeriesPoints = 10000;
+// The chart's one point buffer and the surface's polyline storage: a
+// series' drawn points, the two closing corners of its fill and one spare.
+constexpr std::int32_t PointCapacity = MaxSeriesPoints + 3;
 
 // Fixed-format labels never carry more decimals: no value below 1 shows
 // more than 18 significant digits, and 1e6 decimals were megabytes of zeros.
@@ -29,8 +32,11 @@ inline std::int32_t DrawnIntervals(std::int32_t Ticks, std::int64_t SpanPixels) 
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::min<std::int64_t>(Ticks, Pixels), 1, INT32_MAX));
 }
 
-// No text shows more characters than the largest bitmap has pixels a side
-// (8192, DeviceMap.h), since each that shows takes at least a pixel.
+// The largest bitmap side in device pixels, an 8K screen's width.
+constexpr std::int32_t MaxDeviceSide = 8192;
+
+// No text shows more characters than the largest bitmap has pixels a side,
+// since each that shows takes at least a pixel.
 constexpr std::int64_t MaxShownTextChars = 8192;
 
 // Texts are rendered at most this many device pixels tall, the largest

@@ -10,16 +10,17 @@
 #include "RoundTicks.h"
 #include "TickLayout.h"
 
-#include <QString>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TRoundTicks : public TTickSource {
 public:
-  // Axis.Min..Axis.Max is the shown range over Span pixels. A range without
-  // a sound mapping faults on the first question, as the layout expects.
-  TRoundTicks(const TAxisDescription& Axis, std::int32_t Span);
+  // Axis.Min..Axis.Max is the shown range over Span pixels, labels in
+  // Separator. A range without a sound mapping faults on the first
+  // question, as the layout expects.
+  TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator = ".");
 
   // -1 when no round step falls inside the range: no ticks at all. After a
   // fault, tick 0 is asked for and faults again.
@@ -27,12 +28,12 @@ public:
   long double Major(std::int32_t I) const override;
   std::int32_t MinorCount() const override { return FMinorCount; }
   long double Minor(std::int32_t I, std::int32_t K) const override;
-  QString LabelText(std::int32_t I) const override;
+  std::string LabelText(std::int32_t I) const override;
   long double LabelStart(std::int32_t I, std::int32_t Width) const override;
   std::int64_t GridLines() const override;
   long double GridLine(std::int64_t K) const override;
   // The shown range's ends themselves, in the decimals of the labels.
-  QString EndText(bool High) const override;
+  std::string EndText(bool High) const override;
 
   // The value of major tick I.
   long double Value(std::int32_t I) const;

@@ -9,11 +9,11 @@
 #include "ChartDescription.h"
 #include "DrawSurface.h"
 
-#include <QString>
 #include <cstdint>
+#include <string_view>
 
 struct TLegendEntry {
-  QString Text;
+  std::string_view Text;  // UTF-8, the series' name
   TColor Color;
 };
 

@@ -107,9 +107,9 @@ TIndexRange TTickSource::MajorsNear(long double, long double) const { return {0,
 TIndexRange TTickSource::GridLinesNear(long double, long double) const { return {0, GridLines() - 1}; }
 
 TEqualTicks::TEqualTicks(const TAxisDescription& Axis, std::int32_t Span, bool Vertical,
-                         const TTickLabelText* LabelText)
+                         const TTickLabelText* LabelText, const TChartLocale* Locale)
     : FAxis(Axis), FSpan(Span), FIntervals(DrawnIntervals(Axis.Ticks, Span)), FDates(Axis.Dates && !Vertical),
-      FLabelText(LabelText) {}
+      FLabelText(LabelText), FLocale(Locale) {}
 
 long double TEqualTicks::Major(std::int32_t I) const { return MajorOffset(FSpan, FIntervals, I); }
 
@@ -118,14 +118,14 @@ long double TEqualTicks::Minor(std::int32_t I, std::int32_t K) const {
   return MinorOffset(FSpan, FIntervals, I, K + (FAxis.Log ? 2 : 1), FAxis.Log);
 }
 
-QString TEqualTicks::LabelText(std::int32_t I) const {
+std::string TEqualTicks::LabelText(std::int32_t I) const {
   const long double Min = FAxis.Min, Max = FAxis.Max;
   if (FAxis.Log) {
-    if (!(Min > 0 && Max > 0)) return QStringLiteral("0");
+    if (!(Min > 0 && Max > 0)) return "0";
     return (*FLabelText)(FAxis.Precision, LogTickValue(Min, Max, FIntervals, I));
   }
   const long double Value = LinearTickValue(Min, Max, FIntervals, I);
-  if (FDates) return TimeOfDayLabel(Value);
+  if (FDates) return TimeOfDayLabel(Value, FLocale ? *FLocale : DefaultChartLocale());
   return (*FLabelText)(FAxis.Precision, Value);
 }
 
@@ -220,10 +220,11 @@ struct TChartTickSources {
         // The bounds keep both spans within 32 bits.
         XSpan(static_cast<std::int32_t>(std::int64_t{Plot.Right} - Plot.Left)),
         YSpan(static_cast<std::int32_t>(std::int64_t{Plot.Bottom} - Plot.Top)),
-        EqualX(Chart.X, XSpan, false, LabelText),
-        EqualY(Chart.Y, YSpan, true, LabelText) {
-    if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan);
-    if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan);
+        EqualX(Chart.X, XSpan, false, LabelText, &LocaleOf(Chart)),
+        EqualY(Chart.Y, YSpan, true, LabelText, &LocaleOf(Chart)) {
+    const std::string& Separator = LocaleOf(Chart).DecimalSeparator;
+    if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan, Separator);
+    if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan, Separator);
   }
   const TTickSource& X() const { return RoundX ? static_cast<const TTickSource&>(*RoundX) : EqualX; }
   const TTickSource& Y() const { return RoundY ? static_cast<const TTickSource&>(*RoundY) : EqualY; }
@@ -242,9 +243,9 @@ std::optional<TAxisEndTexts> EndTextsOf(const TTickSource& Source, bool Zoomed) 
   }
 }
 
-QString FallbackEndText(const TAxisDescription& Axis, double Value, const TTickLabelText& LabelText) {
+std::string FallbackEndText(const TAxisDescription& Axis, double Value, const TTickLabelText& LabelText) {
   if (std::isfinite(Value)) return LabelText(Axis.Precision, Value);
-  return QString::fromStdString(FormatReadoutValue(Value, "."));
+  return FormatReadoutValue(Value, ".");
 }
 
 // Round steps that fault (no sound mapping) fall back to the axis's own labels.
@@ -258,7 +259,7 @@ TAxisEndTexts AxisEndTexts(const std::optional<TRoundTicks>& Round, const TEqual
 }
 }  // namespace
 
-QString TTickSource::EndText(bool High) const { return LabelText(High ? Intervals() : 0); }
+std::string TTickSource::EndText(bool High) const { return LabelText(High ? Intervals() : 0); }
 
 void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, const TTickLabelText* LabelText,
                       TChartTicks& Ticks) {

@@ -2,7 +2,6 @@
 
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
-#include "TickLabelCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,8 @@ void ForEachMultiple(double Min, double Max, const TRoundStep& Step, TEach Each)
 }
 }  // namespace
 
-TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span)
-    : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(LocaleDecimalSeparator()) {
+TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator)
+    : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(Separator) {
   try {
     Build(Axis);
   } catch (const EChartFault&) {
@@ -81,13 +80,13 @@ long double TRoundTicks::Minor(std::int32_t I, std::int32_t K) const {
   return K < static_cast<std::int32_t>(Marks.size()) ? Marks[static_cast<std::size_t>(K)] : Start.Offset;
 }
 
-QString TRoundTicks::LabelText(std::int32_t I) const {
-  return QString::fromStdString(RoundTickLabel(MajorTick(I).Value, FStep, FSeparator));
+std::string TRoundTicks::LabelText(std::int32_t I) const {
+  return RoundTickLabel(MajorTick(I).Value, FStep, FSeparator);
 }
 
-QString TRoundTicks::EndText(bool High) const {
+std::string TRoundTicks::EndText(bool High) const {
   if (FFault) throw EChartFault();
-  return QString::fromStdString(RoundTickLabel(High ? FMax : FMin, FStep, FSeparator));
+  return RoundTickLabel(High ? FMax : FMin, FStep, FSeparator);
 }
 
 // Centred on the tick, moved back within the axis where it would pass an end.

@@ -46,7 +46,7 @@ void DrawAxisLines(const TAxesContext& C) {
   });
 }
 
-void DrawTitle(const TAxesContext& C, const QString& Title) {
+void DrawTitle(const TAxesContext& C, std::string_view Title) {
   const std::int32_t w = C.Surface.TextWidth(Title);
   const long double Centre = (static_cast<long double>(C.Plot.Left) + C.Plot.Right - w) * Half;
   C.Surface.TextOut(CheckedTrunc(Centre), Px(C.Plot.Top - C.t - C.g), Title);
@@ -83,27 +83,41 @@ void DrawTicks(const TAxesContext& C, const TAxisTicks& Ticks, bool Vertical) {
   if (!Ticks.Complete) throw EChartFault();
 }
 
-void DrawXCaption(const TAxesContext& C, const QString& Name) {
+void DrawXCaption(const TAxesContext& C, std::string_view Name) {
   const std::int32_t w = C.Surface.TextWidth(Name);
   const long double Width = static_cast<long double>(C.Plot.Right) - C.Plot.Left;
   C.Surface.TextOut(CheckedOffset(C.Plot.Left, Width * Half - w * Half), Px(C.Plot.Bottom + 2 * C.t + 2 * C.g), Name);
 }
 
 // Wy is the caption's width in the upright font.
-void DrawYCaption(const TAxesContext& C, const QString& Name, std::int32_t Wy) {
+void DrawYCaption(const TAxesContext& C, std::string_view Name, std::int32_t Wy) {
   const long double Height = static_cast<long double>(C.Plot.Bottom) - C.Plot.Top;
   C.Surface.TextOut(Px(C.Plot.Left - 2 * C.t - 2 * C.g), CheckedOffset(C.Plot.Bottom, -(Height * Half - Wy * Half)),
                     Name);
 }
 
+// The bytes of Text's first Units UTF-16 code units (a character past the
+// basic plane takes two), or all of Text where it has no more.
+std::size_t BytesOfUnits(std::string_view Text, std::int64_t Units) {
+  std::size_t Byte = 0;
+  while (Byte < Text.size()) {
+    const auto Lead = static_cast<unsigned char>(Text[Byte]);
+    const std::size_t Length = Lead < 0x80 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : 4;
+    Units -= Length == 4 ? 2 : 1;
+    if (Units < 0) break;
+    Byte = std::min(Byte + Length, Text.size());
+  }
+  return Byte;
+}
+
 // A text never shows more characters than the surface has pixels along its
 // longer side (a character that shows is at least a pixel wide), nor more
 // than MaxShownTextChars: the rest is cut before it is measured.
-QString ShownText(const TDrawSurface& Surface, const QString& Text) {
+std::string_view ShownText(const TDrawSurface& Surface, std::string_view Text) {
   const TPixelBounds Shown = Surface.Extent();
   const std::int64_t Across = std::max(std::int64_t{Shown.Right} - Shown.Left, std::int64_t{Shown.Bottom} - Shown.Top);
-  const auto Room = static_cast<qsizetype>(std::clamp<std::int64_t>(Across + 1, 1, MaxShownTextChars));
-  return Text.size() > Room ? Text.left(Room) : Text;
+  const std::int64_t Room = std::clamp<std::int64_t>(Across + 1, 1, MaxShownTextChars);
+  return Text.substr(0, BytesOfUnits(Text, Room));
 }
 
 void DrawAllAxes(const TAxesContext& C) {
@@ -114,7 +128,7 @@ void DrawAllAxes(const TAxesContext& C) {
   DrawTitle(C, ShownText(S, G.Title));
   DrawTicks(C, C.Ticks.X, false);
   DrawXCaption(C, ShownText(S, G.X.Name));
-  const QString YName = ShownText(S, G.Y.Name);
+  const std::string_view YName = ShownText(S, G.Y.Name);
   const std::int32_t Wy = S.TextWidth(YName);
   S.SetFontRotated(true);
   DrawTicks(C, C.Ticks.Y, true);
@@ -123,7 +137,7 @@ void DrawAllAxes(const TAxesContext& C) {
 }  // namespace
 
 bool DrawAxesOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartTicks& Ticks) {
-  const QString Face = Surface.FontFace();
+  const std::string Face = Surface.FontFace();
   const std::int32_t H = Surface.FontHeight();
   Surface.SetPenColor(Chart.ColorAxis);
   Surface.SetPenMode(pmCopy);

@@ -2,16 +2,17 @@
 // What the drawing steps (axes, grid, series) read of a chart: its
 // properties, its value and series lists and the plot rectangle of the
 // redraw in progress, as plain values. The control fills one per step, so
-// the steps need not know the widget.
+// the steps need not know the widget. Its texts and lists are the model's:
+// a description is read while the model stays as it was.
 
 #include "ChartGeometry.h"
+#include "ChartLocale.h"
 #include "ChartModel.h"
 #include "ChartTypes.h"
-#include "DrawSurface.h"
 
-#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // One axis: the range it shows (the viewport's where set), tick intervals,
 // label precision, scale and caption.
@@ -22,7 +23,7 @@ struct TAxisDescription {
   std::int32_t Precision = 1;
   bool Log = false;
   bool Dates = false;  // time-of-day labels; the X axis only
-  QString Name;
+  std::string_view Name;  // UTF-8
   // Min..Max is a zoomed part of the axis' own range: round-step ticks.
   bool Zoomed = false;
 };
@@ -32,7 +33,7 @@ struct TChartDescription {
   TColor Color = clBlack;  // background, also behind every text
   TColor ColorAxis = clBlack;
   TColor ColorTicks = clGray;
-  QString Title;
+  std::string_view Title;  // UTF-8
   TAxisDescription X;
   TAxisDescription Y;
   // The lists: XCount X values, YCount Y values, SeriesCount descriptors.
@@ -44,16 +45,22 @@ struct TChartDescription {
   std::int32_t SeriesCount = 0;
   // Beside each descriptor, 1 for a series drawn behind the rest; none: all in front.
   const std::uint8_t* SeriesBehind = nullptr;
+  // The labels' separator and time format; none: the C locale's.
+  const TChartLocale* Locale = nullptr;
 };
 
-// The model's texts in Qt's terms, as the widget keeps them.
-struct TChartTexts {
-  const QString& Title;
-  const QString& XName;
-  const QString& YName;
-};
+// Chart's locale, or the C locale's values where it names none.
+const TChartLocale& LocaleOf(const TChartDescription& Chart);
 
-// Model as the drawing steps read it over Plot: the axes show the
-// viewport's ranges where it is set; a zoomed axis takes round-step ticks.
-TChartDescription DescribeChart(const TChartModel& Model, const TPlotRect& Plot, const TChartTexts& Texts, bool XZoomed,
-                                bool YZoomed);
+// Whether an axis of Model is zoomed with round-step ticks: a logarithmic or
+// time-of-day axis takes none.
+inline bool XRoundSteps(const TChartModel& Model) { return Model.XView() && !Model.XLog() && !Model.XDates(); }
+inline bool YRoundSteps(const TChartModel& Model) { return Model.YView() && !Model.YLog(); }
+
+// Model as the drawing steps read it over Plot, its labels in Locale: the
+// axes show the viewport's ranges where it is set; a zoomed axis takes
+// round-step ticks.
+TChartDescription DescribeChart(const TChartModel& Model, const TPlotRect& Plot, const TChartLocale& Locale,
+                                bool XZoomed, bool YZoomed);
+// The description keeps the locale's address: a temporary one would not outlive it.
+TChartDescription DescribeChart(const TChartModel&, const TPlotRect&, const TChartLocale&&, bool, bool) = delete;
