@@ -60,10 +60,11 @@ bool TChartRenderer::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescri
 
 void TChartRenderer::DrawSeries(TDrawSurface& Surface) { DrawSeriesOf(Surface, Description()); }
 
-// A redraw draws its series from the description it began with, instead of
-// describing the chart once more.
+// A redraw draws its series, and the marks over them, from the description
+// it began with, instead of describing the chart once more.
 void TChartRenderer::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart) {
   if (!DrawSeriesOn(Surface, Chart, FPoints.data())) FWarn("Wrong graph input");
+  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
 }
 
 // Named series in the order they are drawn: behind ones first. A chart
@@ -107,7 +108,6 @@ void TChartRenderer::PaintOn(TDrawSurface& Surface) {
   FillBackground(Surface, ControlSize().width(), ControlSize().height());
   PaintFixedOn(Surface, Chart);
   DrawSeriesOf(Surface, Chart);
-  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
   DrawLegend(Surface);
 }
 
@@ -131,7 +131,6 @@ void TChartRenderer::ReplotOn(TDrawSurface& Surface) {
   FillBackground(Surface, Chart.Plot.Right + 1, Chart.Plot.Bottom + 1);
   ReplotFixedOn(Surface, Chart);
   DrawSeriesOf(Surface, Chart);
-  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
   DrawLegend(Surface);
 }
 

@@ -105,6 +105,7 @@ public:
   const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
   bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
   void SetMarks(const TChartMark* Marks, std::size_t Count) { FModel.SetMarks(Marks, Count); }
+  bool SetSeriesStems(int Index, bool Stems) { return FModel.SetSeriesStems(Index, Stems); }
   bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.

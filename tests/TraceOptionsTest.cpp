@@ -25,6 +25,9 @@
 #include "Analysis.h"
 #include "ChartMenu.h"
 #include "LegendDrawing.h"
+#include "MarkDrawing.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include "ChartPane.h"
 #include "PaneTraces.h"
 #include "ReadoutOverlay.h"
@@ -425,5 +428,97 @@ TEST_F(TraceOptionsTest, ReferencesAreRedrawnInEveryViewAsAFreshAnalysis) {
   }
 }
 
-}  // namespace
+// With marks on, a tone half-way between two lines reads its own frequency
+// and amplitude under every window, in each spectrum view and scale; the
+// table gives the phase the phase view shows for a tone on a line.
+TEST_F(TraceOptionsTest, PeakMarksReadTheToneBetweenTheLinesUnderEveryWindow) {
+  TTechGraph* Upper = Form->TechGraph1;
+  EXPECT_FALSE(MenuItem(Upper, "Copy Peak Tab&le", false).Enabled);
+  Choose(Upper, "Mark &Peaks");
+  EXPECT_TRUE(MenuItem(Upper, "Copy Peak Tab&le", false).Enabled);
+  Form->FreqDivide->setText("2");
+  Enter(Form->Signal1Frequency, "101");
+  for (int Window = 0; Window < 7; ++Window) {
+    PickWindow(Window);
+    ASSERT_EQ(Upper->Model().MarkCount(), 1u) << Window;
+    EXPECT_EQ(Upper->Model().Marks()[0].Label, "50.500 Hz 1.000 mm/s") << Window;
+  }
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  QTest::mouseClick(Form->RmsButtonGraph1, Qt::LeftButton);
+  ASSERT_EQ(Upper->Model().MarkCount(), 1u);
+  EXPECT_NEAR(Upper->Model().Marks()[0].Y, 20 * std::log10(1 / std::sqrt(2.0) / Form->AmpltGraph->DecibelReferenceValue()),
+              1e-6);
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->Model().MarkCount(), 0u) << "the phase view marks nothing";
 
+  // A tone on a line: the table's phase is the phase view's on that line.
+  QTest::mouseClick(Form->SBampltGraph1, Qt::LeftButton);
+  PickWindow(0);  // no mirror image leaks into a line
+  Form->FreqDivide->setText("1");
+  Enter(Form->Signal1PhaseShift, "30");
+  Enter(Form->Signal1Frequency, "50");
+  Choose(Upper, "Copy Peak Tab&le");
+  const QStringList Rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(Rows.size(), 2);
+  EXPECT_EQ(Rows[0], "frequency (Hz)\tamplitude\tlevel (dB)\tphase (degrees)");
+  const QStringList Peak = Rows[1].split('\t');
+  ASSERT_EQ(Peak.size(), 4);
+  EXPECT_NEAR(Peak[0].toDouble(), 50, 1e-6);
+  EXPECT_NEAR(Peak[1].toDouble(), 1, 1e-5);
+  EXPECT_NEAR(Peak[3].toDouble(), SpectrumData->Phase[50], 0.01);
+  EXPECT_NEAR(Peak[3].toDouble(), 60, 0.01) << "90 degrees less the phase shift";
+}
+
+// The marks are in the picture: a triangle of the trace's colour above the
+// peak, at ratio 1 as at ratio 2.
+TEST_F(TraceOptionsTest, MarksAreDrawnAboveTheirPeaks) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Choose(Upper, "Mark &Peaks");
+  Enter(Form->Signal1Frequency, "256");
+  for (double Ratio : {1.0, 2.0}) {
+    ASSERT_EQ(Upper->Model().MarkCount(), 1u);
+    Upper->SetDeviceRatioOverride(Ratio);
+    Upper->Paint();
+    const QImage Picture = Upper->ScreenImage();
+    ASSERT_EQ(Picture.width(), static_cast<int>(Upper->width() * Ratio));
+    const TPlotRect Plot = Upper->PlotRect();
+    const int x = MapX(256, Upper->XMin(), Upper->XMax(), false, Plot);
+    const int Top = MapY(1.0, Upper->YMin(), Upper->YMax(), false, Plot);
+    // Near the triangle's base above the peak, where the line does not reach.
+    const QPoint Inside(static_cast<int>(x * Ratio), static_cast<int>((Top - MarkGap - MarkHeight + 1) * Ratio));
+    EXPECT_EQ(QColor(Picture.pixel(Inside)), QColor(Qt::yellow)) << Ratio;
+    const QPoint Beside(static_cast<int>((x - MarkHalfWidth - 2) * Ratio), Inside.y());
+    EXPECT_NE(QColor(Picture.pixel(Beside)), QColor(Qt::yellow)) << Ratio;
+  }
+}
+
+// Lines as stems: every line stands on the axis' bottom, where a joined
+// curve of a tone's leakage (all above -60 dB without a window) never comes.
+TEST_F(TraceOptionsTest, StemsStandEveryLineOnTheBottom) {
+  TTechGraph* Upper = Form->TechGraph1;
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  Form->FreqDivide->setText("2");
+  Enter(Form->Signal1Frequency, "513");  // 256.5 Hz
+  const auto StandingLines = [&](double Ratio) {
+    Upper->SetDeviceRatioOverride(Ratio);
+    Upper->Paint();
+    const QImage Picture = Upper->ScreenImage();
+    const TPlotRect Plot = Upper->PlotRect();
+    int Standing = 0;
+    for (int k = 10; k < 510; k += 10) {
+      const int x = MapX(k, Upper->XMin(), Upper->XMax(), false, Plot);
+      const QPoint At(static_cast<int>(x * Ratio), static_cast<int>((Plot.Bottom - 3) * Ratio));
+      if (QColor(Picture.pixel(At)) == QColor(Qt::yellow)) ++Standing;
+    }
+    return Standing;
+  };
+  EXPECT_EQ(StandingLines(1), 0) << "joined, the curve stays high";
+  Choose(Upper, "Lines as &Stems");
+  EXPECT_TRUE(Upper->Model().SeriesStems(0));
+  for (double Ratio : {1.0, 2.0}) EXPECT_EQ(StandingLines(Ratio), 50) << Ratio;
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  EXPECT_FALSE(Upper->Model().SeriesStems(0)) << "the phase view joins its points";
+  EXPECT_FALSE(MenuItem(Upper, "Lines as &Stems", false).Enabled);
+}
+
+}  // namespace

@@ -209,6 +209,7 @@ void TAmpltGraph::Draw() {
   const int Count = Spectrum->Lines;
   StartDraw(*this, Count);
   TechGraph->SetReadoutDescription(SpectrumReadout(Kind, LogScale));
+  if (Stems) TechGraph->SetSeriesStems(0, true);
   DeriveValues(Count);
   if (Continuous) DeriveContinuous();
   DeriveBackSpectra();

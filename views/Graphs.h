@@ -84,6 +84,7 @@ public:
   static constexpr int ContinuousPoints = 8193;
   static constexpr int ContinuousPerLine = 16;
   TDecibelReference DbReference = TDecibelReference::LargestLine;
+  bool Stems = false;  // the lines as stems from the axis' bottom, not joined
 
   // The decibels' reference of the last Draw: the live trace's largest
   // derived line, or 1; and the Y axis' bottom it chose in decibels.

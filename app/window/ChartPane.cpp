@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <vector>
 
@@ -84,12 +86,28 @@ void TChartPane::AddTraceItems(QMenu& Items, std::function<void()> Keep) {
   Items.addSeparator();
   ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
                   {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); },
-                   [this](TDecibelReference Reference) { SetDbReference(Reference); }});
+                   [this](TDecibelReference Reference) { SetDbReference(Reference); },
+                   [this](bool Shown) { ShowPeaks(Shown); }, [this] { CopyPeakTable(); },
+                   [this](bool Shown) { ShowStems(Shown); }});
 }
 
 void TChartPane::SetDbReference(TDecibelReference Reference) {
   FTraces.DbReference = Reference;
   FLinks.Redraw();
+}
+
+void TChartPane::ShowPeaks(bool Shown) {
+  FTraces.PeaksShown = Shown;
+  FLinks.Redraw();
+}
+
+void TChartPane::ShowStems(bool Shown) {
+  FTraces.Stems = Shown;
+  FLinks.Redraw();
+}
+
+void TChartPane::CopyPeakTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FTraces.PeakTableText()));
 }
 
 void TChartPane::ShowContinuous(bool Shown) {

@@ -58,6 +58,10 @@ public:
   // at once redraws once at the end.
   void ShowContinuous(bool Shown);
   void SetDbReference(TDecibelReference Reference);
+  void ShowPeaks(bool Shown);
+  void ShowStems(bool Shown);
+  // The marked peaks' table to the clipboard, tab-separated.
+  void CopyPeakTable();
   void KeepReference(bool Redraw = true);
   void ClearReferences();
   // The pane's own items, as its chart menu leads with them (the View

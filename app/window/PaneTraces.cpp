@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <utility>
 #include <QMenu>
+#include <cstdio>
 
 #include "TechGraph.h"
 
@@ -28,6 +29,45 @@ void TPaneTraces::AddTo(TTechGraph& Chart, int ShownSpectra) {
     Chart.SetTitle(Noted);
   }
   if (ShownSpectra > 0 && Chart.SeriesCount() > 0) Chart.SetSeriesName(0, LiveLegend);
+  FMarked = false;
+  if (PeaksShown && MarkView && MarkInput.Spectrum && MarkInput.Graph) MarkPeaks(Chart);
+}
+
+namespace {
+
+const char* UnitOf(TMarkKind Kind) { return Kind == TMarkKind::Power ? " (mm/s)\xC2\xB2" : " mm/s"; }
+
+}  // namespace
+
+// Each peak's mark stands above its estimated value as the view plots it,
+// labelled with the frequency and that value.
+void TPaneTraces::MarkPeaks(TTechGraph& Chart) {
+  TMarkScale Scale = MarkInput.Scale;
+  Scale.BottomDb = MarkInput.Graph->DecibelBottom();
+  const int Count = FMarker.Find(*MarkInput.Spectrum, MarkInput.Analysis, Scale);
+  FMarkReference = MarkInput.Graph->DecibelReferenceValue();
+  FMarked = true;
+  char Label[96];
+  for (int Index = 0; Index < Count; ++Index) {
+    const TPeak& Peak = FMarker.Peak(Index);
+    TChartMark& Mark = FMarks[Index];
+    Mark.X = Peak.Frequency;
+    Mark.Color = clYellow;
+    if (Scale.Decibel) {
+      Mark.Y = ShownDecibels(Peak.Amplitude, Scale.Kind, FMarkReference);
+      std::snprintf(Label, sizeof Label, "%.3f Hz %.3f dB", Peak.Frequency, Mark.Y);
+    } else {
+      Mark.Y = ShownValue(Peak.Amplitude, Scale.Kind);
+      std::snprintf(Label, sizeof Label, "%.3f Hz %.3f%s", Peak.Frequency, Mark.Y, UnitOf(Scale.Kind));
+    }
+    Mark.Label = Label;
+  }
+  Chart.SetMarks(FMarks, static_cast<std::size_t>(Count));
+}
+
+std::string TPaneTraces::PeakTableText() const {
+  if (!FMarked) return "";
+  return PeakTable(&FMarker.Peak(0), FMarker.Count(), MarkInput.Scale.Kind, FMarkReference, '\t', 9);
 }
 
 void AddTraceItems(QMenu& Menu, const TPaneTraces& Traces, bool SpectrumView, const TTraceActions& Actions) {
@@ -42,6 +82,19 @@ void AddTraceItems(QMenu& Menu, const TPaneTraces& Traces, bool SpectrumView, co
     Group->addAction(Item);
     QObject::connect(Item, &QAction::triggered, Reference, [Set = Actions.SetDbReference, Choice = Choice] { Set(Choice); });
   }
+  QAction* Stems = Menu.addAction(QStringLiteral("Lines as &Stems"));
+  Stems->setCheckable(true);
+  Stems->setChecked(Traces.Stems);
+  Stems->setEnabled(SpectrumView);
+  QObject::connect(Stems, &QAction::triggered, &Menu, [Show = Actions.ShowStems](bool Checked) { Show(Checked); });
+  QAction* Peaks = Menu.addAction(QStringLiteral("Mark &Peaks"));
+  Peaks->setCheckable(true);
+  Peaks->setChecked(Traces.PeaksShown);
+  Peaks->setEnabled(SpectrumView);
+  QObject::connect(Peaks, &QAction::triggered, &Menu, [Show = Actions.ShowPeaks](bool Checked) { Show(Checked); });
+  QAction* Table = Menu.addAction(QStringLiteral("Copy Peak Tab&le"));
+  Table->setEnabled(SpectrumView && Traces.PeaksShown);
+  QObject::connect(Table, &QAction::triggered, &Menu, [Copy = Actions.CopyPeakTable] { Copy(); });
   QAction* Continuous = Menu.addAction(QStringLiteral("Con&tinuous Spectrum"));
   Continuous->setCheckable(true);
   Continuous->setChecked(Traces.ContinuousShown);

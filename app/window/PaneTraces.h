@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Graphs.h"
+#include "PeakMarks.h"
 #include "ReferenceTraces.h"
 
 class QMenu;
@@ -30,11 +31,38 @@ public:
   // Said after the view's title, "mean of 12 of 16"; "" for none: set before each Draw.
   std::string TitleNote;
 
+  // "Mark Peaks" and "Lines as Stems": off at start, for the spectrum views.
+  bool PeaksShown = false;
+  bool Stems = false;
+  // What the marks are found in, set before each Draw of a spectrum view:
+  // the current analysis (also while the pane averages), what it was made
+  // with, the view that draws it and how; MarkView false for the others.
+  struct TMarkInput {
+    const TSpectrum* Spectrum = nullptr;
+    TMarkAnalysis Analysis;
+    const TAmpltGraph* Graph = nullptr;
+    TMarkScale Scale;
+  } MarkInput;
+  bool MarkView = false;
+  // The peaks the last Draw marked, with the reference its decibels had.
+  const TPeakMarker& Marker() const { return FMarker; }
+  double MarkReference() const { return FMarkReference; }
+  // The table of the marked peaks, tab-separated; "" without marks.
+  std::string PeakTableText() const;
+
   // The kept references as spectra for the views, oldest first.
   int BackSpectrumCount() const override { return References.Count(); }
   TBackSpectrum BackSpectrum(int Index) const override;
   // Names the live series when the view drew references, and notes the title.
   void AddTo(TTechGraph& Chart, int ShownSpectra) override;
+
+private:
+  void MarkPeaks(TTechGraph& Chart);
+
+  TPeakMarker FMarker;
+  TChartMark FMarks[MaxPeaks];
+  double FMarkReference = 1;
+  bool FMarked = false;
 };
 
 // What the pane's items do; the window redraws the pane after each.
@@ -43,6 +71,9 @@ struct TTraceActions {
   std::function<void()> KeepReference;
   std::function<void()> ClearReferences;
   std::function<void(TDecibelReference Reference)> SetDbReference;
+  std::function<void(bool Shown)> ShowPeaks;
+  std::function<void()> CopyPeakTable;
+  std::function<void(bool Shown)> ShowStems;
 };
 
 // Appends the pane's items to its chart menu: the decibel reference's

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QUrl>
+#include <string_view>
 
 #include "About.h"
 #include "MainMenu.h"
@@ -285,6 +286,7 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   TPaneTraces& Traces = Pane.Traces();
   Traces.LiveLegend = FLiveLegend;
   Traces.TitleNote.clear();
+  Traces.MarkView = false;
   for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
                        static_cast<TGraph*>(TimeGraph.get())})
     View->BackTraces = &Traces;
@@ -318,8 +320,25 @@ void TTestForm::DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind,
   if (Average.On()) Pane.Traces().TitleNote = Average.Note();
   AmpltGraph->LogScale = LogScale;
   AmpltGraph->DbReference = Pane.Traces().DbReference;
+  AmpltGraph->Stems = Pane.Traces().Stems;
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
+  // The marks come from the current analysis, whose phases the estimate
+  // needs, also while the pane draws a mean.
+  TPaneTraces& Traces = Pane.Traces();
+  if (Traces.PeaksShown) {
+    const std::string_view Name = Kind;
+    const double Parameter = FAnalysed.Window.Parameter;
+    TPaneTraces::TMarkInput& Input = Traces.MarkInput;
+    Input.Spectrum = SpectrumData;
+    Input.Analysis = {FAnalysedWindow, FLiveKept, FLiveKeptOnly, Parameter,
+                      AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength, Parameter)};
+    Input.Graph = AmpltGraph.get();
+    Input.Scale.Kind = Name == "Rms" ? TMarkKind::Rms : Name == "Power" ? TMarkKind::Power : TMarkKind::Amplitude;
+    Input.Scale.Decibel = LogScale;
+    Input.Scale.Absolute = Traces.DbReference == TDecibelReference::OneMmPerSecond;
+    Traces.MarkView = true;
+  }
   AmpltGraph->Draw();
 }
 
