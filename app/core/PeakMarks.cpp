@@ -87,6 +87,9 @@ std::string PeakTable(const TPeak* Peaks, int Count, TMarkKind Kind, double Refe
                              ShownDecibels(Peak.Amplitude, Kind, Reference), Peak.Phase};
     for (int Column = 0; Column < 4; ++Column) {
       std::snprintf(Number, sizeof Number, "%.*g", Digits, Values[Column]);
+      // A '.' whatever the C library's locale: the table is read by programs.
+      for (char& Character : Number)
+        if (Character == ',') Character = '.';
       if (Column > 0) Table += Separator;
       Table += Number;
     }

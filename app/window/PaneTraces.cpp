@@ -70,6 +70,11 @@ std::string TPaneTraces::PeakTableText() const {
   return PeakTable(&FMarker.Peak(0), FMarker.Count(), MarkInput.Scale.Kind, FMarkReference, '\t', 9);
 }
 
+std::string TPaneTraces::PeakTableCsv() const {
+  if (!FMarked) return PeakTable(nullptr, 0, MarkInput.Scale.Kind, 1, ',', 10);
+  return PeakTable(&FMarker.Peak(0), FMarker.Count(), MarkInput.Scale.Kind, FMarkReference, ',', 10);
+}
+
 void AddTraceItems(QMenu& Menu, const TPaneTraces& Traces, bool SpectrumView, const TTraceActions& Actions) {
   QMenu* Reference = Menu.addMenu(QStringLiteral("d&B Reference"));
   auto* Group = new QActionGroup(Reference);

@@ -49,6 +49,8 @@ public:
   double MarkReference() const { return FMarkReference; }
   // The table of the marked peaks, tab-separated; "" without marks.
   std::string PeakTableText() const;
+  // The same as CSV, amplitudes to 10 significant digits.
+  std::string PeakTableCsv() const;
 
   // The kept references as spectra for the views, oldest first.
   int BackSpectrumCount() const override { return References.Count(); }
