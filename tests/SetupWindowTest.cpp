@@ -61,6 +61,9 @@ scale = "decibel"
 peak_hold = true
 continuous_spectrum = true
 average = 16
+db_reference = "1 mm/s"
+stems = true
+peaks = true
 zoom_x = [5.0, 60.0]
 zoom_y = [-90.0, -10.0]
 references = [ { window = "Rectangular" }, { window = "Hanning", zero_padding = 128, window_kept_samples = false } ]
@@ -95,6 +98,10 @@ TEST_F(SetupWindowTest, AppliedSetupIsCapturedBackEqual) {
   const TSetup Setup = Read(Uncommon);
   Form->ApplySetup(Setup);
   EXPECT_EQ(Form->CaptureSetup(), Setup);
+  // The pane's decibel reference, stems and marks are on as the file says.
+  EXPECT_EQ(Form->TechGraph1->YName(), "Rms [dB re 1 mm/s]");
+  EXPECT_TRUE(Form->TechGraph1->Model().SeriesStems(0));
+  EXPECT_TRUE(Form->Pane(0).Traces().PeaksShown);
   // And back to the start: nothing of the setup before is left.
   Form->ApplySetup(TSetup{});
   EXPECT_EQ(Form->CaptureSetup(), TSetup{});
