@@ -64,13 +64,14 @@ void TChartRenderer::DrawSeries(TDrawSurface& Surface) { DrawSeriesOf(Surface, D
 // it began with, instead of describing the chart once more.
 void TChartRenderer::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart) {
   if (!DrawSeriesOn(Surface, Chart, FPoints.data())) FWarn("Wrong graph input");
-  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount());
+  if (FModel.MarkCount() == 0) return;
+  CollectLegend();
+  const TLegendLayout Legend = LegendPlace(Surface, Chart, FLegend.data(), static_cast<int>(FLegend.size()));
+  const TMarkKeepOut KeepOut{Legend.Left, Legend.Top, Legend.Right, Legend.Bottom};
+  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount(), Legend.Fits ? &KeepOut : nullptr);
 }
 
-// Named series in the order they are drawn: behind ones first. A chart
-// without a named series (a running view's every frame) has no legend and
-// describes nothing for it.
-void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
+void TChartRenderer::CollectLegend() {
   FLegend.clear();
   const int Count = FModel.SeriesCount();
   for (const bool Behind : {true, false})
@@ -79,6 +80,13 @@ void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
       if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
       FLegend.push_back({Name, FModel.Series()[Index].LineColor});
     }
+}
+
+// Named series in the order they are drawn: behind ones first. A chart
+// without a named series (a running view's every frame) has no legend and
+// describes nothing for it.
+void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
+  CollectLegend();
   if (FLegend.empty()) return;
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }

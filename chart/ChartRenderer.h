@@ -61,6 +61,7 @@ public:
   void DrawSeries(TDrawSurface& Surface);
   // The named series' legend, after the series, in both redraws.
   void DrawLegend(TDrawSurface& Surface);
+  void CollectLegend();  // the named series into FLegend
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 

@@ -41,12 +41,26 @@ void DrawLegendOn(TDrawSurface& Surface, const TChartDescription& Chart, const T
   }
 }
 
+TLegendLayout LegendPlace(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count) {
+  TLegendLayout None{};
+  None.Fits = false;
+  if (Count <= 0) return None;
+  try {
+    const std::int32_t FontHeight = Surface.FontHeight();
+    const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
+    std::int64_t Widest = 0;
+    for (int Index = 0; Index < Count; ++Index)
+      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
+    return LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
+  } catch (const EChartFault&) {
+    return None;
+  }
+}
+
 void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count) {
   const std::int32_t FontHeight = Surface.FontHeight();
-  const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
-  std::int64_t Widest = 0;
-  for (int Index = 0; Index < Count; ++Index) Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
-  const TLegendLayout L = LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
+  const std::int64_t t = TextHeightOf(FontHeight);
+  const TLegendLayout L = LegendPlace(Surface, Chart, Entries, Count);
   if (!L.Fits) return;
   const auto Px = [](std::int64_t Value) { return CheckedPixel(Value); };
 

@@ -15,6 +15,13 @@ constexpr int MarkHalfWidth = 4;
 constexpr int MarkHeight = 7;
 constexpr int MarkGap = 2;
 
+// A box the labels keep out of (the legend's), right and bottom exclusive.
+struct TMarkKeepOut {
+  std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 // Draws Marks[0..Count-1] on Surface; nothing for Count 0 or an axis
-// without a sound mapping.
-void DrawMarksOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartMark* Marks, std::size_t Count);
+// without a sound mapping. A label that would overlap KeepOut on the right
+// goes to the left of its triangle.
+void DrawMarksOn(TDrawSurface& Surface, const TChartDescription& Chart, const TChartMark* Marks, std::size_t Count,
+                 const TMarkKeepOut* KeepOut = nullptr);
