@@ -443,6 +443,8 @@ TEST_F(TraceOptionsTest, PeakMarksReadTheToneBetweenTheLinesUnderEveryWindow) {
     ASSERT_EQ(Upper->Model().MarkCount(), 1u) << Window;
     EXPECT_EQ(Upper->Model().Marks()[0].Label, "50.500 Hz 1.000 mm/s") << Window;
   }
+  EXPECT_NE(Upper->accessibleDescription().indexOf("Marked peaks: 50.500 Hz 1.000 mm/s, phase "), -1)
+      << Upper->accessibleDescription().toStdString();
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
   QTest::mouseClick(Form->RmsButtonGraph1, Qt::LeftButton);
   ASSERT_EQ(Upper->Model().MarkCount(), 1u);

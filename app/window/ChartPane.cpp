@@ -5,15 +5,67 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
+#include <cstdlib>
 #include <vector>
 
 #include "ChartMenu.h"
 #include "FocusMark.h"
+#include "MarkDrawing.h"
 #include "Readout.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "ZoomController.h"
+
+namespace {
+
+// A mark's tooltip: its label and the tone's phase, over its triangle.
+class TMarkTips : public QObject {
+public:
+  TMarkTips(TTechGraph* Chart, const TPaneTraces& Traces) : QObject(Chart), FChart(Chart), FTraces(Traces) {
+    Chart->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched != FChart || Event->type() != QEvent::ToolTip) return false;
+    const int Mark = MarkAt(static_cast<QHelpEvent*>(Event)->pos());
+    if (Mark < 0) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
+                       QString::fromStdString(FTraces.MarkTip(Mark)), FChart);
+    return true;
+  }
+
+private:
+  // The mark whose triangle (with a pixel around it) holds Point, or -1.
+  int MarkAt(const QPoint& Point) const {
+    const TChartModel& Model = FChart->Model();
+    if (Model.MarkCount() == 0) return -1;
+    const TPlotRect Plot = FChart->PlotRect();
+    const TAxisViewport X = FChart->XViewport(), Y = FChart->YViewport();
+    const double XMin = X ? X->Min : FChart->XMin(), XMax = X ? X->Max : FChart->XMax();
+    const double YMin = Y ? Y->Min : FChart->YMin(), YMax = Y ? Y->Max : FChart->YMax();
+    for (std::size_t Index = 0; Index < Model.MarkCount(); ++Index) {
+      try {
+        const TChartMark& Mark = Model.Marks()[Index];
+        const int x = MapX(Mark.X, XMin, XMax, FChart->XLog(), Plot);
+        const int y = MapY(Mark.Y, YMin, YMax, FChart->YLog(), Plot);
+        if (std::abs(Point.x() - x) <= MarkHalfWidth + 1 && Point.y() >= y - MarkGap - MarkHeight - 1 && Point.y() <= y + 1)
+          return static_cast<int>(Index);
+      } catch (const EChartFault&) {
+        // no pixel for this mark
+      }
+    }
+    return -1;
+  }
+
+  TTechGraph* FChart;
+  const TPaneTraces& FTraces;
+};
+
+}  // namespace
 
 // The chart's event filters see an event in the reverse order of their
 // installing: focus mark, keys, menu, zoom, readout.
@@ -23,6 +75,7 @@ TChartPane::TChartPane(TTechGraph* Chart, const char* Name, const TPaneButtons& 
   WireMenu(Name);
   new TPaneKeys(FChart, FButtons);
   new TFocusMark(FChart);
+  new TMarkTips(FChart, FTraces);
 }
 
 bool TChartPane::ShowsSpectrum() const {

@@ -78,6 +78,7 @@ public:
   // last said, so that an unchanged chart writes no text.
   TAnnouncePace& DescriptionPace() { return FDescriptionPace; }
   TChartSummaryInput& LastSummary() { return FLastSummary; }
+  std::string& LastMarks() { return FLastMarks; }
 
 private:
   void WireZoom();
@@ -94,4 +95,5 @@ private:
   std::vector<TReferenceMaking> FMakings;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
+  std::string FLastMarks;  // the marks the description last named
 };

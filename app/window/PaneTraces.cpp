@@ -70,6 +70,20 @@ std::string TPaneTraces::PeakTableText() const {
   return PeakTable(&FMarker.Peak(0), FMarker.Count(), MarkInput.Scale.Kind, FMarkReference, '\t', 9);
 }
 
+std::string TPaneTraces::MarkTip(int Index) const {
+  if (!FMarked || Index < 0 || Index >= FMarker.Count()) return "";
+  char Phase[48];
+  std::snprintf(Phase, sizeof Phase, ", phase %.2f degrees", FMarker.Peak(Index).Phase);
+  return FMarks[Index].Label + Phase;
+}
+
+std::string TPaneTraces::MarksDescription() const {
+  if (!FMarked || FMarker.Count() == 0) return "";
+  std::string Text = "Marked peaks: ";
+  for (int Index = 0; Index < FMarker.Count(); ++Index) Text += (Index ? "; " : "") + MarkTip(Index);
+  return Text + ".";
+}
+
 std::string TPaneTraces::PeakTableCsv() const {
   if (!FMarked) return PeakTable(nullptr, 0, MarkInput.Scale.Kind, 1, ',', 10);
   return PeakTable(&FMarker.Peak(0), FMarker.Count(), MarkInput.Scale.Kind, FMarkReference, ',', 10);

@@ -49,6 +49,10 @@ public:
   double MarkReference() const { return FMarkReference; }
   // The table of the marked peaks, tab-separated; "" without marks.
   std::string PeakTableText() const;
+  // What a screen reader and a mark's tooltip say of the marks: "marked
+  // peaks: 50.500 Hz 1.000 mm/s, phase 90.00 degrees; ..."; "" without.
+  std::string MarksDescription() const;
+  std::string MarkTip(int Index) const;
   // The same as CSV, amplitudes to 10 significant digits.
   std::string PeakTableCsv() const;
 
