@@ -87,7 +87,13 @@ void TChartRenderer::CollectLegend() {
 // describes nothing for it.
 void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
   CollectLegend();
+  FLegendRect = QRect();
   if (FLegend.empty()) return;
+  const TChartDescription Chart = Description();
+  const TLegendLayout Place = LegendPlace(Surface, Chart, FLegend.data(), static_cast<int>(FLegend.size()));
+  if (Place.Fits)
+    FLegendRect = QRect(static_cast<int>(Place.Left), static_cast<int>(Place.Top), static_cast<int>(Place.Right - Place.Left),
+                        static_cast<int>(Place.Bottom - Place.Top));
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }
 

@@ -171,6 +171,8 @@ public:
   // Read access for the views' tests and the chart's own.
   // The plot rectangle of the redraw in progress, or the last one.
   TPlotRect PlotRect() const;
+  // Where the legend of the last redraw stands; empty without one.
+  QRect LegendRect() const;
   // Where a full paint at the control's size puts the axes.
   TPlotRect AxesPlotRect() const { return PaintPlotRect(width(), height(), FontHeight()); }
   const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }

@@ -235,6 +235,13 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   ASSERT_TRUE(Readout->Shown());
   EXPECT_EQ(Readout->Readout().XLine, "50 Hz");
   EXPECT_EQ(Readout->Readout().TraceLines, (std::vector<std::string>{"Rectangular, 50 Hz: 1.000 mm/s"}));
+  // Just left of the legend, the readout's box goes to the plot's other side.
+  const QRect Legend = Upper->LegendRect();
+  ASSERT_FALSE(Legend.isEmpty());
+  QTest::mouseMove(Upper, QPoint(Legend.left() - 30, Legend.top() + 4));
+  ASSERT_TRUE(Readout->Shown());
+  EXPECT_FALSE(Readout->LabelRect().intersects(Legend));
+  EXPECT_LT(Readout->LabelRect().left(), (Plot.Left + Plot.Right) / 2) << "on the plot's left";
 
   // Drawn in every spectrum view and scale, hidden in the time view.
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
