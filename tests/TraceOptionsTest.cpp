@@ -341,8 +341,9 @@ TEST_F(TraceOptionsTest, TwoKeptSamplesDrawUnderEveryWindow) {
   Choose(Form->TechGraph1, "&Keep as Reference");
   for (int Window = 0; Window < 7; ++Window) {
     PickWindow(Window);
-    ASSERT_EQ(Form->TechGraph1->SeriesCount(), 3) << Window;
-    for (double Y : SeriesY(*Form->TechGraph1, 1)) ASSERT_TRUE(std::isfinite(Y)) << Window;
+    ASSERT_EQ(Form->TechGraph1->SeriesCount(), 4) << "the reference keeps its curve, " << Window;
+    for (int Series : {1, 3})
+      for (double Y : SeriesY(*Form->TechGraph1, Series)) ASSERT_TRUE(std::isfinite(Y)) << Window;
   }
 }
 
@@ -418,6 +419,23 @@ TEST_F(TraceOptionsTest, ReferencesAreRedrawnInEveryViewAsAFreshAnalysis) {
   ASSERT_EQ(Upper->SeriesCount(), 2);
   const std::vector<double> Kept = SeriesY(*Upper, 1);
   EXPECT_DOUBLE_EQ(Upper->YMax(), 1.2 * *std::max_element(Kept.begin(), Kept.end())) << "the taller reference";
+
+  // Kept with the continuous spectrum on, a reference keeps its curve, and
+  // the range holds that curve's peak between the lines.
+  Form->Pane(0).ClearReferences();
+  Enter(Form->Signal1Amplitude, "3");
+  Form->Pane(0).ShowContinuous(true);
+  const std::vector<double> Curve = SeriesY(*Upper, 1);
+  Form->Pane(0).KeepReference();
+  Form->Pane(0).ShowContinuous(false);
+  Enter(Form->Signal1Amplitude, "1");
+  ASSERT_EQ(Upper->SeriesCount(), 3);
+  EXPECT_EQ(SeriesY(*Upper, 2), Curve);
+  EXPECT_DOUBLE_EQ(Upper->YMax(), 1.2 * *std::max_element(Curve.begin(), Curve.end()));
+  Form->Pane(0).ClearReferences();
+  Enter(Form->Signal1Amplitude, "3");
+  Form->Pane(0).KeepReference();
+  Enter(Form->Signal1Amplitude, "1");
 
   Form->Pane(0).SetDbReference(TDecibelReference::OneMmPerSecond);
   const std::pair<QToolButton* TTestForm::*, QToolButton* TTestForm::*> Views[] = {

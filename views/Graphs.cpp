@@ -272,8 +272,31 @@ void TAmpltGraph::DeriveBackSpectra() {
     DeriveKind(Lines, Back.Magnitude, Target, Kind);
     if (LogScale) ToDecibel(Lines, Target, DecibelReference, Factor);
     FLargestBack[FBackCount] = LargestOf(Lines, Target);
+    TBackCurve& Curve = FBackCurves[FBackCount];
+    Curve.Shown = Back.Continuous != nullptr;
+    if (Curve.Shown) {
+      DeriveBackCurve(Back, Curve);
+      FLargestBack[FBackCount] = std::max(FLargestBack[FBackCount], Curve.Largest);
+    }
     ++FBackCount;
   }
+}
+
+void TAmpltGraph::DeriveBackCurve(const TBackSpectrum& Back, TBackCurve& Curve) {
+  const bool SameReference =
+      !LogScale || std::memcmp(&Curve.Reference, &DecibelReference, sizeof DecibelReference) == 0;
+  if (Curve.Valid && Curve.Serial == Back.Serial && Curve.Kind == Kind && Curve.LogScale == LogScale && SameReference)
+    return;
+  DeriveKind(ContinuousPoints, Back.Continuous, Curve.Values, Kind);
+  if (LogScale)
+    CurveToDecibel(ContinuousPoints, Curve.Values, DecibelReference,
+                   Kind == "Power" ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  Curve.Largest = LargestOf(ContinuousPoints, Curve.Values);
+  Curve.Serial = Back.Serial;
+  Curve.Kind = Kind;
+  Curve.LogScale = LogScale;
+  Curve.Reference = DecibelReference;
+  Curve.Valid = true;
 }
 
 // Each kept spectrum as its own series after the view's, drawn behind.
@@ -288,11 +311,21 @@ void TAmpltGraph::AddBackSpectra() {
     const int Series = TechGraph->SeriesCount() - 1;
     if (Back.Legend) TechGraph->SetSeriesName(Series, *Back.Legend);
     TechGraph->SetSeriesBehind(Series, true);
-    const float* Values = BackValues[Derived++];
+    const float* Values = BackValues[Derived];
     for (int i = 0; i < Lines; ++i) {
       TechGraph->AddX(static_cast<double>(i) * Back.TopFrequency / Back.Lines);
       TechGraph->AddY(Values[i]);
     }
+    const TBackCurve& Curve = FBackCurves[Derived++];
+    if (!Curve.Shown) continue;
+    TechGraph->AddSeries(ContinuousPoints, Back.Colour, psSolid, ContinuousLineWidth, pmCopy, clBlack, bsClear);
+    TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
+    const double Step = Back.TopFrequency / Back.Lines / ContinuousPerLine;
+    for (int p = 0; p < ContinuousPoints; ++p) {
+      ContinuousX[p] = p * Step;
+      ContinuousY[p] = Curve.Values[p];
+    }
+    TechGraph->AddPoints(ContinuousX, ContinuousY, ContinuousPoints);
   }
 }
 

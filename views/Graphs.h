@@ -23,6 +23,11 @@ struct TBackSpectrum {
   double TopFrequency = 0;
   TColor Colour = 0;
   const std::string* Legend = nullptr;  // the series' name
+  // Its continuous spectrum, TAmpltGraph::ContinuousPoints magnitudes, or
+  // none; drawn behind its lines in its colour. Serial tells one kept
+  // spectrum from another, for the curve's derived values.
+  const float* Continuous = nullptr;
+  unsigned long long Serial = 0;
 };
 
 // Traces drawn behind a view's own series: the window's kept references.
@@ -117,6 +122,19 @@ private:
   float BackValues[MaxBackSpectra][10001] = {};
   float FLargestBack[MaxBackSpectra] = {};
   int FBackCount = 0;
+  // The kept spectra's continuous curves as shown, each with what it was
+  // derived from: a redraw of the same derives nothing anew.
+  struct TBackCurve {
+    float Values[ContinuousPoints] = {};
+    unsigned long long Serial = 0;
+    std::string Kind;
+    bool LogScale = false;
+    float Reference = 0;
+    float Largest = 0;
+    bool Valid = false;
+    bool Shown = false;  // this Draw's spectrum in the slot has a curve
+  } FBackCurves[MaxBackSpectra];
+  void DeriveBackCurve(const TBackSpectrum& Back, TBackCurve& Curve);
   // What ContinuousValues were derived from.
   struct TDerivedFrom {
     float Source[ContinuousPoints] = {};

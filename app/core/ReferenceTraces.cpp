@@ -13,6 +13,7 @@ void TReferenceStore::Keep(TReferenceTrace Trace) {
     FTraces.erase(FTraces.begin());
   }
   Trace.Colour = Colour;
+  Trace.Serial = ++FKept;
   FTraces.push_back(std::move(Trace));
 }
 

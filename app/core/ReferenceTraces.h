@@ -18,6 +18,8 @@ struct TReferenceTrace {
   double TopFrequency = 0;     // Hz of line Lines
   std::vector<float> Magnitude;  // Lines amplitudes
   std::vector<float> Phase;      // Lines phases in degrees; empty: unknown (an average keeps none)
+  std::vector<float> Continuous;  // its continuous spectrum where it was shown; else empty
+  unsigned long long Serial = 0;  // set by the store: one for each trace it keeps
 };
 
 class TReferenceStore {
@@ -37,6 +39,7 @@ private:
   int FreeColour() const;
 
   std::vector<TReferenceTrace> FTraces;  // oldest first
+  unsigned long long FKept = 0;
 };
 
 // What a signal is, for a legend: "50.5 Hz", "50 + 120 Hz", "Square 10 Hz",

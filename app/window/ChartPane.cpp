@@ -181,6 +181,11 @@ void TChartPane::KeepReference(bool Redraw) {
     Trace.TopFrequency = Spectrum.TopFrequency;
     Trace.Magnitude.assign(Spectrum.Magnitude, Spectrum.Magnitude + Spectrum.Lines);
     if (!FAverage.On()) Trace.Phase.assign(Spectrum.Phase, Spectrum.Phase + Spectrum.Lines);
+    // The curve of the samples goes with their lines, not with a mean.
+    if (!FAverage.On() && FTraces.ContinuousShown && ShowsSpectrum() && FLinks.Continuous) {
+      const float* Curve = FLinks.Continuous();
+      Trace.Continuous.assign(Curve, Curve + TAmpltGraph::ContinuousPoints);
+    }
     FTraces.References.Keep(std::move(Trace));
   }
   if (Redraw) FLinks.Redraw();

@@ -31,6 +31,7 @@ struct TPaneLinks {
   std::function<void(const QString& Text)> ShowWarning;    // the window's one message path
   std::function<TReferenceMaking()> Making;                // what the live series was analysed from
   std::function<TSpectrum&()> Shown;                       // the spectrum the pane draws now (its mean while averaging)
+  std::function<const float*()> Continuous;                // the continuous spectrum of the live samples
 };
 
 class TChartPane {

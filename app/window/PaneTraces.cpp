@@ -20,6 +20,9 @@ TBackSpectrum TPaneTraces::BackSpectrum(int Index) const {
   Back.TopFrequency = Trace.TopFrequency;
   Back.Colour = ReferenceColors[Trace.Colour];
   Back.Legend = &Trace.Legend;
+  if (Trace.Continuous.size() == static_cast<std::size_t>(TAmpltGraph::ContinuousPoints))
+    Back.Continuous = Trace.Continuous.data();
+  Back.Serial = Trace.Serial;
   return Back;
 }
 

@@ -62,6 +62,7 @@ void TTestForm::BuildPanes() {
     Links.TraceLegend = [this]() -> const std::string& { return FTraceLegend; };
     Links.ShowWarning = [this](const QString& Text) { ShowGuardedWarning(Text); };
     Links.Making = [this] { return FAnalysed; };
+    Links.Continuous = [this] { return ContinuousSpectrum(); };
     Links.Shown = [this, Index]() -> TSpectrum& {
       return FPanes[Index]->Average().Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
     };
