@@ -274,6 +274,15 @@ TEST_F(TraceOptionsTest, ReferencesKeepTheirViewAndScaleAndGoWhenCleared) {
   Choose(Upper, "Clear Re&ferences");
   EXPECT_EQ(Upper->SeriesCount(), 1);
   EXPECT_EQ(Upper->SeriesName(0), "");
+
+  // An averaging pane keeps its mean's magnitudes, and no phases to show.
+  Form->Pane(0).SetAverageDepth(4);
+  Form->FullCycle();
+  Form->Pane(0).KeepReference();
+  EXPECT_EQ(SeriesY(*Upper, 1), SeriesY(*Upper, 0)) << "the mean as drawn";
+  QTest::mouseClick(Form->SBphaseGraph1, Qt::LeftButton);
+  EXPECT_EQ(Upper->SeriesCount(), 1) << "hidden in the phase view";
+  Form->Pane(0).SetAverageDepth(1);
 }
 
 TEST_F(TraceOptionsTest, DataFileHasAColumnPerShownReference) {
