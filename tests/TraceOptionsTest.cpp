@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include "ChartPane.h"
 #include "PaneTraces.h"
+#include "QtCodes.h"
 #include "ReadoutOverlay.h"
 #include "ScreenedWindowFixture.h"
 #include "TechGraph.h"
@@ -329,6 +330,21 @@ TEST_F(TraceOptionsTest, LegendIsInThePictureAndLeavesNoTrace) {
   const TLegendLayout L = LayoutLegend(Plot, 13, 3, 0, 2);
   EXPECT_EQ(QColor(With.pixel(static_cast<int>(L.Right - 1), static_cast<int>(L.Top + 5))), QColor(128, 128, 128))
       << "the legend's frame at the plot's top-right";
+  // The reference's swatch, three pixels thick in its colour, and its text
+  // in that colour too.
+  const QRect Box = Upper->LegendRect();
+  ASSERT_FALSE(Box.isEmpty());
+  const QColor Sky = QtColor(ReferenceColors[0]);
+  int Thick = 0, Texts = 0;
+  for (int y = Box.top(); y <= Box.bottom(); ++y) {
+    if (QColor(With.pixel(Box.left() + 8, y)) == Sky) ++Thick;
+    for (int x = Box.center().x(); x < Box.right(); ++x) {
+      const QColor Pixel(With.pixel(x, y));  // the sky blue's hue, at any coverage of the glyphs
+      Texts += Pixel.blue() > 100 && Pixel.blue() > Pixel.red() + 50 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(Thick, 3);
+  EXPECT_GT(Texts, 10) << "the reference's legend text in its colour";
   auto* Menu = Upper->findChild<TChartMenu*>();
   Menu->TakeSnapshot();
   EXPECT_EQ(Menu->Snapshot().Picture, Upper->ScreenImage()) << "exports take the picture with its legend";
