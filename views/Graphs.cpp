@@ -258,44 +258,57 @@ void TAmpltGraph::DeriveValues(int Count) {
   Spectrum->Maximum = FLargestLine;
 }
 
-// The kept spectra in the live trace's kind, scale and reference.
+// The kept spectra in the live trace's kind, scale and reference. Without a
+// live line above 0 there is no largest line to divide by: the kept
+// spectra's own largest value takes its place, so they stay finite.
 void TAmpltGraph::DeriveBackSpectra() {
   FBackCount = 0;
   if (!BackTraces) return;
   const int Count = std::min(BackTraces->BackSpectrumCount(), MaxBackSpectra);
   const float Factor = Kind == "Power" ? PowerDecibelFactor : AmplitudeDecibelFactor;
+  int Lines[MaxBackSpectra] = {};
+  TBackSpectrum Backs[MaxBackSpectra];
+  float LargestLinear = 0;
   for (int Index = 0; Index < Count; ++Index) {
     const TBackSpectrum Back = BackTraces->BackSpectrum(Index);
-    const int Lines = std::min(Back.Lines, static_cast<int>(std::size(BackValues[0])));
-    if (Back.Magnitude == nullptr || Lines <= 0) continue;
-    float* Target = BackValues[FBackCount];
-    DeriveKind(Lines, Back.Magnitude, Target, Kind);
-    if (LogScale) ToDecibel(Lines, Target, DecibelReference, Factor);
-    FLargestBack[FBackCount] = LargestOf(Lines, Target);
-    TBackCurve& Curve = FBackCurves[FBackCount];
-    Curve.Shown = Back.Continuous != nullptr;
-    if (Curve.Shown) {
-      DeriveBackCurve(Back, Curve);
-      FLargestBack[FBackCount] = std::max(FLargestBack[FBackCount], Curve.Largest);
-    }
+    const int Shown = std::min(Back.Lines, static_cast<int>(std::size(BackValues[0])));
+    if (Back.Magnitude == nullptr || Shown <= 0) continue;
+    Backs[FBackCount] = Back;
+    Lines[FBackCount] = Shown;
+    DeriveKind(Shown, Back.Magnitude, BackValues[FBackCount], Kind);
+    float Largest = 0;
+    MaxValue(Shown, BackValues[FBackCount], Largest);
+    LargestLinear = std::max(LargestLinear, Largest);
     ++FBackCount;
+  }
+  FBackReference = DecibelReference > 0 ? DecibelReference : LargestLinear > 0 ? LargestLinear : 1.0f;
+  for (int Slot = 0; Slot < FBackCount; ++Slot) {
+    float* Target = BackValues[Slot];
+    if (LogScale) ToDecibel(Lines[Slot], Target, FBackReference, Factor);
+    FLargestBack[Slot] = LargestOf(Lines[Slot], Target);
+    TBackCurve& Curve = FBackCurves[Slot];
+    Curve.Shown = Backs[Slot].Continuous != nullptr;
+    if (Curve.Shown) {
+      DeriveBackCurve(Backs[Slot], Curve);
+      FLargestBack[Slot] = std::max(FLargestBack[Slot], Curve.Largest);
+    }
   }
 }
 
 void TAmpltGraph::DeriveBackCurve(const TBackSpectrum& Back, TBackCurve& Curve) {
   const bool SameReference =
-      !LogScale || std::memcmp(&Curve.Reference, &DecibelReference, sizeof DecibelReference) == 0;
+      !LogScale || std::memcmp(&Curve.Reference, &FBackReference, sizeof FBackReference) == 0;
   if (Curve.Valid && Curve.Serial == Back.Serial && Curve.Kind == Kind && Curve.LogScale == LogScale && SameReference)
     return;
   DeriveKind(ContinuousPoints, Back.Continuous, Curve.Values, Kind);
   if (LogScale)
-    CurveToDecibel(ContinuousPoints, Curve.Values, DecibelReference,
+    CurveToDecibel(ContinuousPoints, Curve.Values, FBackReference,
                    Kind == "Power" ? PowerDecibelFactor : AmplitudeDecibelFactor);
   Curve.Largest = LargestOf(ContinuousPoints, Curve.Values);
   Curve.Serial = Back.Serial;
   Curve.Kind = Kind;
   Curve.LogScale = LogScale;
-  Curve.Reference = DecibelReference;
+  Curve.Reference = FBackReference;
   Curve.Valid = true;
 }
 

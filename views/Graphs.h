@@ -122,6 +122,7 @@ private:
   float BackValues[MaxBackSpectra][10001] = {};
   float FLargestBack[MaxBackSpectra] = {};
   int FBackCount = 0;
+  float FBackReference = 1;  // what the kept spectra's decibels are relative to
   // The kept spectra's continuous curves as shown, each with what it was
   // derived from: a redraw of the same derives nothing anew.
   struct TBackCurve {
