@@ -17,17 +17,24 @@ namespace {
 // A band narrower than this in a direction leaves that direction alone.
 constexpr int BandMinimum = 3;
 
-// The smallest gap between neighbouring X values the series take; 0 when
-// there is none.
+// The smallest gap between neighbouring X values of the series drawn in
+// front, the lines or samples the chart is about; 0 when there is none. A
+// curve behind them (the continuous spectrum, a kept reference) may be
+// finer, but X zooms no closer than one line or sample.
 double PointSpacing(const TTechGraph& Chart) {
-  std::int64_t Wanted = 0;
-  for (const TSeriesInfo& Info : Chart.Series()) Wanted += Info.PointCount;
   const TValueList& X = Chart.XValues();
-  const std::size_t Count = static_cast<std::size_t>(std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(X.size())));
+  const std::vector<TSeriesInfo>& Series = Chart.Series();
   double Spacing = 0;
-  for (std::size_t I = 1; I < Count; ++I) {
-    const double Gap = std::fabs(X[I] - X[I - 1]);
-    if (Gap > 0 && (Spacing == 0 || Gap < Spacing)) Spacing = Gap;
+  std::size_t Start = 0;
+  for (std::size_t S = 0; S < Series.size() && Start < X.size(); ++S) {
+    const std::size_t End = std::min(X.size(), Start + static_cast<std::size_t>(std::max(Series[S].PointCount, 0)));
+    if (!Chart.SeriesBehind(static_cast<int>(S))) {
+      for (std::size_t I = Start + 1; I < End; ++I) {
+        const double Gap = std::fabs(X[I] - X[I - 1]);
+        if (Gap > 0 && (Spacing == 0 || Gap < Spacing)) Spacing = Gap;
+      }
+    }
+    Start = End;
   }
   return Spacing;
 }

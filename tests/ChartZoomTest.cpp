@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ChartExport.h"
+#include "ChartPane.h"
 #include "ChartMenu.h"
 #include "PaneSize.h"
 #include "ReadoutOverlay.h"
@@ -115,6 +116,19 @@ TEST_F(ChartZoom, WheelNotchesKeepTheLineUnderTheMouse) {
   ASSERT_TRUE(Chart->YViewport());
   EXPECT_NEAR(Chart->YViewport()->Span(), 1.2 / 1.25, 1e-9);
   EXPECT_NEAR(Chart->YViewport()->Min, 0.12 - 0.12 / 1.25, 1e-9);  // 19 of 190 pixels up is 0.12
+}
+
+// X zooms down to one line across the plot, also with the continuous
+// spectrum's finer curve drawn behind the lines.
+TEST_F(ChartZoom, ZoomInStopsAtOneLineWithTheContinuousSpectrum) {
+  for (bool Continuous : {false, true}) {
+    Form->Pane(0).ShowContinuous(Continuous);
+    ASSERT_EQ(Chart->SeriesCount(), Continuous ? 2 : 1);
+    for (int Notch = 0; Notch < 60; ++Notch) Wheel(Chart, QPointF(PixelOfX(*Chart, 50), 120), 120);
+    EXPECT_NEAR(Chart->VisibleX().Span(), 1, 1e-9) << (Continuous ? "with" : "without") << " the continuous spectrum";
+    SendMouse(Chart, QEvent::MouseButtonDblClick, QPointF(200, 120), Qt::LeftButton);
+    ASSERT_FALSE(Chart->Zoomed());
+  }
 }
 
 // The value under the press follows the mouse; Y stays while it is not zoomed.
