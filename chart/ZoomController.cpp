@@ -2,6 +2,7 @@
 
 #include "ChartGeometry.h"
 #include "QtCodes.h"
+#include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
 #include <QApplication>
@@ -232,8 +233,14 @@ bool TZoomController::Key(const QKeyEvent& Event) {
   if (!IsZoomKey(Event)) return false;
   const TAxisViewport X = FChart->XViewport(), Y = FChart->YViewport();
   const int Zoom = ZoomSteps(Event.key());
-  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier)) SetViewport(X, KeyZoom(Y, YRule(), Zoom));
-  else if (Zoom != 0) SetViewport(KeyZoom(X, XRule(), Zoom), Y);
+  // Where the keys hold the readout, + and - zoom about its point.
+  const auto* Readout = FChart->findChild<TReadoutOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+  const std::optional<TDataPoint> Point = Readout ? Readout->KeyPoint() : std::nullopt;
+  const double Factor = std::pow(KeyZoomFactor, Zoom);
+  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier))
+    SetViewport(X, Point ? ZoomAbout(Y, YRule(), Point->Y, Factor) : KeyZoom(Y, YRule(), Zoom));
+  else if (Zoom != 0)
+    SetViewport(Point ? ZoomAbout(X, XRule(), Point->X, Factor) : KeyZoom(X, XRule(), Zoom), Y);
   else if (Event.key() == Qt::Key_Left) SetViewport(KeyPan(X, XRule(), -1), Y);
   else if (Event.key() == Qt::Key_Right) SetViewport(KeyPan(X, XRule(), 1), Y);
   else if (Event.key() == Qt::Key_Up) SetViewport(X, KeyPan(Y, YRule(), 1));

@@ -165,13 +165,27 @@ long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   return Best;
 }
 
+long LargestPoint(const TReadoutInput& Input) {
+  long Best = -1;
+  for (std::size_t I = 0; I < Input.Count; ++I) {
+    const double Y = Input.Points[I].Y;
+    if (!std::isnan(Y) && (Best < 0 || Y > Input.Points[Best].Y)) Best = static_cast<long>(I);
+  }
+  return Best;
+}
+
 TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY) {
-  TReadout Result;
   const long Index = NearestPoint(Input, MouseX, MouseY);
-  if (Index < 0) return Result;
+  if (Index < 0) return TReadout();
+  return ReadoutOfPoint(Input, static_cast<std::size_t>(Index));
+}
+
+TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index) {
+  TReadout Result;
+  if (Index >= Input.Count) return Result;
   const TDataPoint& Point = Input.Points[Index];
   Result.Shown = true;
-  Result.Index = static_cast<std::size_t>(Index);
+  Result.Index = Index;
   PlacePoint(Input, Point, Result);
   const TReadoutDescription& D = Input.Description;
   Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;

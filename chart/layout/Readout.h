@@ -97,6 +97,12 @@ struct TReadout {
 
 // The readout for the mouse at (MouseX, MouseY); not shown when no point is picked.
 TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY);
+// The readout of the point at Index, as the keyboard picks it; not shown
+// past the last point.
+TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index);
+// Index of the point with the largest Y (the first of equals, NaN never);
+// -1 when there is none.
+long LargestPoint(const TReadoutInput& Input);
 
 // The label's rectangle: Width x Height, up and to the right of the point,
 // on the other side where it would leave the plot area, and kept inside the
