@@ -44,6 +44,15 @@ components = [ { frequency = 40, amplitude = 1000, phase = -90, dc = 5 },
                { frequency = 20000, amplitude = 1, phase = 0, dc = 1 } ]
 [window]
 name = "Flat top"
+[impairments]
+noise_rms = 0.25
+noise_seed = 7
+noise_every_tick = false
+bits = 12
+full_scale = 2.5
+clip = 1.5
+a2 = 0.01
+a3 = -0.002
 [panes]
 display = "lower"
 [panes.upper]
@@ -51,6 +60,7 @@ view = "rms"
 scale = "decibel"
 peak_hold = true
 continuous_spectrum = true
+average = 16
 zoom_x = [5.0, 60.0]
 zoom_y = [-90.0, -10.0]
 references = [ { window = "Rectangular" }, { window = "Hanning", zero_padding = 128, window_kept_samples = false } ]

@@ -43,10 +43,10 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
       {{"quenzel", "--window-figures", "--zero-padding", "-7"}, TCommandLine::Print, 0, "\nRectangular,"},
       {{"quenzel", "--zero-padding", "512"}, TCommandLine::Fail, 1, "--zero-padding goes with --window-figures\n"},
       {{"quenzel", "--window-figures", "--zero-padding", "512", "--zero-padding=256"}, TCommandLine::Fail, 1,
-       "quenzel: --zero-padding given twice\n"},
-      {{"quenzel", "--window-figures", "-window-figures"}, TCommandLine::Fail, 1, "--window-figures given twice\n"},
-      {{"quenzel", "-v", "--version"}, TCommandLine::Fail, 1, "--version given twice\n"},
-      {{"quenzel", "-h", "-?"}, TCommandLine::Fail, 1, "--help given twice\n"},
+       "quenzel: --zero-padding given twice (see 'quenzel --help')\n"},
+      {{"quenzel", "--window-figures", "-window-figures"}, TCommandLine::Fail, 1, "--window-figures given twice (see 'quenzel --help')\n"},
+      {{"quenzel", "-v", "--version"}, TCommandLine::Fail, 1, "--version given twice (see 'quenzel --help')\n"},
+      {{"quenzel", "-h", "-?"}, TCommandLine::Fail, 1, "--help given twice (see 'quenzel --help')\n"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
@@ -54,6 +54,9 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
     EXPECT_EQ(Line.Action, Case.Action);
     EXPECT_EQ(Line.ExitCode, Case.ExitCode);
     EXPECT_TRUE(Line.Text.contains(QString::fromUtf8(Case.Contains))) << Line.Text.toStdString();
+    if (Line.Action == TCommandLine::Fail) {
+      EXPECT_EQ(Line.Text.count('\n'), 1) << "one line";
+    }
   }
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen", "my lesson.quenzel"}).File, "my lesson.quenzel");
   EXPECT_EQ(ParseCommandLine({"quenzel", "-platform", "offscreen"}).File, "");
@@ -71,6 +74,8 @@ TEST(CommandLine, AnswersHelpVersionAndWrongOptionsAndPassesQtOptions) {
   }
   const QString Help = ParseCommandLine({"quenzel", "--help"}).Text;
   for (const char* Named : {"Quenzel 1.1", "[FILE]", "--version", "--window-figures", "--zero-padding <Z>",
+                            "--setup <FILE>", "--check", "--write <PATH>", "--export <PANE>", "--output <PATH>",
+                            "--size <WxH>", "--scale <R>",
                             "--platform <name[:options]>", "--stylesheet", "--qwindowgeometry"})
     EXPECT_TRUE(Help.contains(QLatin1String(Named))) << Named;
 }
@@ -148,7 +153,7 @@ TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {
   const TRun Twice = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", "2", "--zero-padding", "4"});
   EXPECT_EQ(Twice.ExitCode, 1);
   EXPECT_EQ(Twice.Out, "");
-  EXPECT_TRUE(Twice.Err.startsWith("quenzel: --zero-padding given twice\n")) << Twice.Err.toStdString();
+  EXPECT_TRUE(Twice.Err.startsWith("quenzel: --zero-padding given twice (see 'quenzel --help')\n")) << Twice.Err.toStdString();
   for (const char* Bad : {"abc", "5.5", "99999999999"}) {
     const TRun Wrong = RunWithoutDisplay(Binary, {"--window-figures", "--zero-padding", Bad});
     EXPECT_EQ(Wrong.ExitCode, 1) << Bad;

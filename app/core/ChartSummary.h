@@ -9,8 +9,8 @@
 // digits), both with a true minus sign. A zoomed axis gives its visible
 // range after "zoomed to", in the decimals of its round-step labels
 //   "Amplitude spectrum, linear; zoomed to 40 to 60 Hz; 0 to 1.2 mm/s; highest line 1.000 mm/s at 50 Hz",
-// and the highest line is the highest within the visible X range. Plain C++
-// but for the axes' texts.
+// and the highest line is the highest within the visible X range. Plain
+// C++ over the chart's layout library.
 
 #include <cstddef>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "Analysis.h"
 #include "Generator.h"
+#include "StartGlobals.h"
 #include "Spectrum.h"
 #include "TimeSignal.h"
 #include "WindowLabels.h"
@@ -40,34 +41,11 @@ constexpr int ReadingLine = 100;
 constexpr int LineFrequency = 100;
 constexpr int HalfWayFrequency = 201;  // with divider 2: 100.5 Hz
 constexpr int HalfWayDivider = 2;
-constexpr std::int32_t ReadingSampleRate = 1024;
-constexpr std::int32_t ReadingSeconds = 1;
 constexpr int CsvDigits = 9;
 // Room for a fixed-point double with its sign, 309 integer digits and up to
 // 17 decimals.
 constexpr std::size_t FixedRoom = 340;
 const std::string Minus = "\xE2\x88\x92";  // U+2212, as the charts write it
-
-// The generator's globals set for a reading and put back afterwards, so a
-// running animation goes on where it was.
-class TReadingGlobals {
-public:
-  TReadingGlobals() : FRate(SampleRate), FSeconds(SignalSeconds), FOffset(SampleOffset) {
-    SampleRate = ReadingSampleRate;
-    SignalSeconds = ReadingSeconds;
-    SampleOffset = 0;
-  }
-  ~TReadingGlobals() {
-    SampleRate = FRate;
-    SignalSeconds = FSeconds;
-    SampleOffset = FOffset;
-  }
-  TReadingGlobals(const TReadingGlobals&) = delete;
-  TReadingGlobals& operator=(const TReadingGlobals&) = delete;
-
-private:
-  std::int32_t FRate, FSeconds, FOffset;
-};
 
 double ParameterOf(const TWindowParameters& Parameters, int Window) {
   return static_cast<std::size_t>(Window) < Parameters.size() ? Parameters[static_cast<std::size_t>(Window)]
@@ -110,7 +88,7 @@ void AnalysisTaper(int Window, std::int32_t ZeroPadd, bool KeptOnly, float Taper
 }
 
 double SpectrumReading(int Window, std::int32_t ZeroPadd, bool KeptOnly, int Frequency, int Divider, double Parameter) {
-  const TReadingGlobals Globals;
+  const TStartGlobals Globals;
   TSignalSettings Settings;
   Settings.Signal1Frequency = std::to_string(Frequency);
   Settings.FreqDivide = std::to_string(Divider);

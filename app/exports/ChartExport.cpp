@@ -39,6 +39,7 @@ TChartSnapshot SnapshotOf(const TTechGraph& Chart) {
   TChartSnapshot Snapshot;
   Snapshot.Picture = Chart.ScreenImage();  // shared until the chart draws again
   Snapshot.Data = Chart.Model().Snapshot();
+  Snapshot.Logical = Chart.size();
   return Snapshot;
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSaveFile>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class TTechGraph;
 struct TChartSnapshot {
   QImage Picture;  // the chart's own picture at device resolution, no overlay
   TChartModel Data;  // its state, without its handlers
+  QSize Logical;     // its size in logical pixels
 };
 TChartSnapshot SnapshotOf(const TTechGraph& Chart);
 

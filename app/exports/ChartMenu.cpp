@@ -1,6 +1,7 @@
 #include "ChartMenu.h"
 
 #include "ChartLimits.h"
+#include "ImageOptionsDialog.h"
 #include "TechGraph.h"
 
 #include <QAction>
@@ -24,6 +25,10 @@ QString& LastFolder() {
 QString DialogPrompt(QWidget* Parent, const QString& Caption, const QString& Path, const QString& Filter) {
   return QFileDialog::getSaveFileName(Parent, Caption, Path, Filter);
 }
+
+std::optional<TPictureSize> StartOptions(QWidget*, const TPictureSize& Start) { return Start; }
+
+constexpr char ImageFilters[] = "PNG images (*.png);;SVG pictures (*.svg);;PDF documents (*.pdf)";
 }  // namespace
 
 TChartMenu::TChartMenu(TTechGraph* Chart, const QString& Pane) : QObject(Chart), FChart(Chart), FPane(Pane) {
@@ -34,7 +39,14 @@ TChartMenu::TChartMenu(TTechGraph* Chart, const QString& Pane) : QObject(Chart),
   Chart->installEventFilter(this);
 }
 
-void TChartMenu::SetPrompt(TPrompt Prompt) { FPrompt = Prompt ? std::move(Prompt) : DialogPrompt; }
+void TChartMenu::SetPrompt(TPrompt Prompt) {
+  FImageOptions = Prompt ? TImageOptionsPrompt(StartOptions) : TImageOptionsPrompt(AskImageOptions);
+  FPrompt = Prompt ? std::move(Prompt) : DialogPrompt;
+}
+
+void TChartMenu::SetImageOptionsPrompt(TImageOptionsPrompt Prompt) {
+  FImageOptions = Prompt ? std::move(Prompt) : TImageOptionsPrompt(AskImageOptions);
+}
 
 void TChartMenu::SetMessageHandler(TMessageHandler Handler) {
   if (Handler) {
@@ -108,10 +120,30 @@ void TChartMenu::CopyImage() {
   if (HasPicture()) QApplication::clipboard()->setImage(FSnapshot.Picture);
 }
 
+TPictureSize TChartMenu::ShownSize() const {
+  const double Ratio = FSnapshot.Picture.isNull() ? 1 : FSnapshot.Picture.devicePixelRatio();
+  return {FSnapshot.Logical, Ratio};
+}
+
+// The picture is drawn afresh from the snapshot's chart, as the command
+// line draws it, so both give the same file for the same setup.
 void TChartMenu::SaveImage() {
   if (!HasPicture()) return;
-  const QString Path = AskPath(QStringLiteral("Save Image"), QStringLiteral("png"), QStringLiteral("PNG images (*.png)"));
-  if (!Path.isEmpty()) Save(Path, PngBytes(FSnapshot.Picture, FSnapshotSetup));
+  const QString Path = AskPath(QStringLiteral("Save Image"), QStringLiteral("png"), QLatin1String(ImageFilters));
+  if (Path.isEmpty()) return;
+  const TPictureFormat Format = PictureFormatOf(Path).value_or(TPictureFormat::Png);
+  TPictureSize Size = ShownSize();
+  if (Format == TPictureFormat::Png) {
+    const std::optional<TPictureSize> Chosen = FImageOptions(FChart->window(), Size);
+    if (!Chosen) return;
+    Size = *Chosen;
+  }
+  const QString Problem = PictureSizeProblem(Size);
+  if (!Problem.isEmpty()) {
+    FMessage(QStringLiteral("Could not save \"%1\": %2").arg(BreakablePath(QDir::toNativeSeparators(Path)), Problem));
+    return;
+  }
+  Save(Path, PictureFileBytes(FSnapshot, Format, Size, FSnapshotSetup));
 }
 
 void TChartMenu::SaveData() {

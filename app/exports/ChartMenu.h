@@ -3,7 +3,9 @@
 // from a chart, its context menu and the writers behind it (image, data as
 // CSV, clipboard). It uses the core and the chart, never the window.
 //
-// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…",
+// TChartMenu: the context menu of one chart: "&Copy Image", "Save &Image…"
+// (a PNG at a chosen scale and size, an SVG or a PDF, by the name's
+// extension; a PNG without one),
 // "Save &Data…" and "&Reset Zoom" (enabled while the chart is zoomed; the
 // data saved is always the whole series). It opens on a right click, and on the Menu key or
 // Shift+F10 while the chart has focus; the chart takes focus by a click
@@ -17,11 +19,13 @@
 // for a picture says so instead of copying or saving an empty image.
 
 #include "ChartExport.h"
+#include "ChartPicture.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -39,7 +43,13 @@ public:
   // Pane names the chart in file names: "upper" or "lower". The chart owns the menu.
   TChartMenu(TTechGraph* Chart, const QString& Pane);
 
+  // A PNG's scale and size, asked once its name is chosen; none cancels.
+  using TImageOptionsPrompt = std::function<std::optional<TPictureSize>(QWidget* Parent, const TPictureSize& Start)>;
+
+  // A prompt given here answers the options too, with their start values,
+  // until SetImageOptionsPrompt gives another way.
   void SetPrompt(TPrompt Prompt);
+  void SetImageOptionsPrompt(TImageOptionsPrompt Prompt);
   void SetTarget(TTargetFactory Target) { FTarget = std::move(Target); }
   void SetMessageHandler(TMessageHandler Handler);
   // Items of the window's own, put ahead of the chart's on every popup.
@@ -73,12 +83,15 @@ protected:
 private:
   QPoint KeyboardPopupPoint() const;
   bool HasPicture();
+  // The picture's size as the chart shows it: its size at the screen's ratio.
+  TPictureSize ShownSize() const;
   QString AskPath(const QString& Caption, const QString& Extension, const QString& Filter);
   void Save(const QString& Path, const QByteArray& Bytes);
 
   TTechGraph* FChart;
   QString FPane;
   TPrompt FPrompt;
+  TImageOptionsPrompt FImageOptions;
   TTargetFactory FTarget;
   TMessageHandler FMessage;
   TChartSnapshot FSnapshot;

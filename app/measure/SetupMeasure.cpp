@@ -6,36 +6,10 @@
 #include "Analysis.h"
 #include "Generator.h"
 #include "SpectrumMeter.h"
-
-namespace {
-
-constexpr std::int32_t MeasureRate = 1024;
-constexpr std::int32_t MeasureSeconds = 1;
-
-// The generator's globals as the window sets them at start, and back.
-class TMeasureGlobals {
-public:
-  TMeasureGlobals() : FRate(SampleRate), FSeconds(SignalSeconds), FOffset(SampleOffset) {
-    SampleRate = MeasureRate;
-    SignalSeconds = MeasureSeconds;
-    SampleOffset = 0;
-  }
-  ~TMeasureGlobals() {
-    SampleRate = FRate;
-    SignalSeconds = FSeconds;
-    SampleOffset = FOffset;
-  }
-  TMeasureGlobals(const TMeasureGlobals&) = delete;
-  TMeasureGlobals& operator=(const TMeasureGlobals&) = delete;
-
-private:
-  std::int32_t FRate, FSeconds, FOffset;
-};
-
-}  // namespace
+#include "StartGlobals.h"
 
 TMeasurements MeasureSetup(const TSetup& Setup) {
-  const TMeasureGlobals Globals;
+  const TStartGlobals Globals;
   auto Signal = std::make_unique<TTImeSignal>();
   auto Spectrum = std::make_unique<TSpectrum>();
   std::fill(Signal->Samples, Signal->Samples + SignalCapacity, 0.0f);

@@ -1,7 +1,8 @@
 // Quenzel: reads the command line, connects to the display and runs the
-// main window.
+// main window, or runs a setup command without one.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "CommandLine.h"
 #include "Icons.h"
 #include "ScaleFactors.h"
+#include "SetupCommand.h"
 #include "SetupDocument.h"
 #include "StartupMessages.h"
 #include "Test.h"
@@ -29,6 +31,8 @@ int Answer(const TCommandLine& Line) {
 
 int main(int argc, char* argv[]) {
   const TCommandLine Line = ParseCommandLine(ArgumentList(argc, argv));
+  if (Line.Action == TCommandLine::Setup)
+    return RunSetupCommand(Line.SetupCommand, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), argv);
   if (Line.Action != TCommandLine::Start) return Answer(Line);
 
   const std::string Raised = RaiseScaleFactorsBelowOne();

@@ -46,6 +46,7 @@ public:
   TPaneTraces& Traces() { return FTraces; }
   // "Average Spectra": the mean the amplitude, RMS and power views draw.
   TPaneAverage& Average() { return FAverage; }
+  const TPaneAverage& Average() const { return FAverage; }
   void SetAverageDepth(int Depth);
   const TPaneTraces& Traces() const { return FTraces; }
   // The amplitude, RMS or power view is chosen: the continuous spectrum can show.

@@ -18,7 +18,7 @@ constexpr char RecentKey[] = "RecentFiles";
 constexpr char SetupExtension[] = "quenzel";
 constexpr char SetupFilter[] = "Quenzel setups (*.quenzel)";
 constexpr char OpenFilter[] =
-    "Quenzel setups and pictures (*.quenzel *.png);;Quenzel setups (*.quenzel);;PNG images (*.png);;All files (*)";
+    "Quenzel setups and pictures (*.quenzel *.png *.svg *.pdf);;Quenzel setups (*.quenzel);;PNG images (*.png);;SVG pictures (*.svg);;PDF documents (*.pdf);;All files (*)";
 constexpr char UntitledName[] = "setup.quenzel";
 
 std::unique_ptr<QSettings> Settings(const QString& File) {

@@ -8,9 +8,9 @@
 // TTestForm: the main window. It owns the time-signal and spectrum records
 // and the three graph views, and ties every control to the full cycle
 // (Recompute, UpdateGraph1, UpdateGraph2) or to one pane's redraw.
-// Its designed controls and handlers are public, so that tests drive it as
-// a user does; the rest is private, reached by tests through Pane,
-// AddedControls and Hooks.
+// Its designed controls (TTestFormControls, TestControls.h) and handlers
+// are public, so that tests drive it as a user does; the rest is private,
+// reached by tests through Pane, AddedControls and Hooks.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,28 +26,18 @@
 #include "Generator.h"
 #include "Graphs.h"
 #include "Setup.h"
+#include "TestControls.h"
 #include "WarningGuard.h"
 #include "WindowPlacement.h"
 
-class QCheckBox;
-class QComboBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScreen;
-class QSplitter;
-class QStatusBar;
-class QTimer;
-class QToolButton;
-class TAboutForm;
 class TChartPane;
 class TSetupDocument;
 class TTechGraph;
-class TUpDown;
 
-class TTestForm : public QMainWindow {
+class TTestForm : public QMainWindow, public TTestFormControls {
   Q_OBJECT
 
 public:
@@ -101,83 +91,6 @@ public:
   void SpeedButtonDisplayClick();
   void SpeedButton1Click();
   void Button1Click();
-
-  // The chart area.
-  QFrame* Panel4;
-  QSplitter* Splitter1;
-  QFrame* Panel1;
-  TTechGraph* TechGraph1;
-  QFrame* Panel6;
-  QFrame* Panel2;
-  TTechGraph* TechGraph2;
-  QFrame* Panel5;
-
-  // The pane buttons.
-  QToolButton* SBlinGraph1;
-  QToolButton* SBlogGraph1;
-  QToolButton* SBPeakScaleGraph1;
-  QToolButton* SBtimeGraph1;
-  QToolButton* SBampltGraph1;
-  QToolButton* SBphaseGraph1;
-  QToolButton* RmsButtonGraph1;
-  QToolButton* PowerButtonGraph1;
-  QToolButton* SBlinGraph2;
-  QToolButton* SBlogGraph2;
-  QToolButton* SBPeakScaleGraph2;
-  QToolButton* SBtimeGraph2;
-  QToolButton* SBampltGraph2;
-  QToolButton* SBphaseGraph2;
-  QToolButton* RmsButtonGraph2;
-  QToolButton* PowerButtonGraph2;
-
-  // The settings column.
-  QFrame* Panel3;
-  QToolButton* SpeedButtonDisplay;
-  QToolButton* SpeedButton1;
-  QGroupBox* Signal1Group;
-  QGroupBox* Signal2Group;
-  QGroupBox* Signal3Group;
-  QLineEdit* Signal1Frequency;
-  QLineEdit* Signal1Amplitude;
-  QLineEdit* Signal1PhaseShift;
-  QLineEdit* Signal1DC;
-  QLineEdit* Signal2Frequency;
-  QLineEdit* Signal2Amplitude;
-  QLineEdit* Signal2PhaseShift;
-  QLineEdit* Signal2DC;
-  QLineEdit* Signal3Frequency;
-  QLineEdit* Signal3Amplitude;
-  QLineEdit* Signal3PhaseShift;
-  QLineEdit* Signal3DC;
-  TUpDown* UpDownSF1;
-  TUpDown* UpDownSA1;
-  TUpDown* UpDownSP1;
-  TUpDown* UpDown2;
-  TUpDown* UpDownSF2;
-  TUpDown* UpDownSA2;
-  TUpDown* UpDownSP2;
-  TUpDown* UpDown3;
-  TUpDown* UpDownSF3;
-  TUpDown* UpDownSA3;
-  TUpDown* UpDownSP3;
-  TUpDown* UpDown4;
-  QGroupBox* SignalTypeGroup;
-  QCheckBox* TiedFrequency;
-  QCheckBox* PhaseBox;
-  QPushButton* Button1;
-  QLabel* Label1;
-  QComboBox* WindowBox;
-  QLineEdit* FreqDivide;
-  TUpDown* UpDown1;
-  QLabel* Label2;
-  QLineEdit* ZeroPadd;
-  TUpDown* UpDown5;
-  QLabel* Label15;
-
-  // The rest.
-  QStatusBar* StatusBar;
-  QTimer* Timer;
-  TAboutForm* AboutForm;
 
   // The program's state.
   std::unique_ptr<TAmpltGraph> AmpltGraph;

@@ -16,6 +16,7 @@
 #include "Analysis.h"
 #include "ChartPane.h"
 #include "SetupValues.h"
+#include "SignalTools.h"
 #include "SignalGroups.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -81,8 +82,10 @@ void TTestForm::ApplySetup(const TSetup& Setup) {
     TChartPane& Shown = *FPanes[Index];
     ApplyPaneButtons(Shown, PaneSetup);
     Shown.Traces().ContinuousShown = PaneSetup.ContinuousSpectrum;
+    Shown.Average().SetDepth(PaneSetup.Average == 0 ? 1 : PaneSetup.Average);
     Shown.ClearReferences();
   }
+  FAdded.Tools->SetImpairments(Setup.Impairments);  // references are made from the impaired signal too
   Panel1->setHidden(Setup.Display == TDisplay::Lower);
   MakeReferences(0, Setup);
   MakeReferences(1, Setup);
@@ -160,6 +163,7 @@ TSetup TTestForm::CaptureSetup() const {
   Setup.Signal.WindowKeptSamples = FAdded.KeptSamplesBox->isChecked();
   Setup.Window = {WindowType, FAdded.WindowChoice->Parameter(WindowType)};
   Setup.Display = Panel1->isHidden() ? TDisplay::Lower : TDisplay::Both;
+  Setup.Impairments = FAdded.Tools->Impairments();
   Setup.Upper = CapturePane(*FPanes[0], Setup.Signal);
   Setup.Lower = CapturePane(*FPanes[1], Setup.Signal);
   return Setup;
@@ -179,6 +183,7 @@ TPaneSetup TTestForm::CapturePane(const TChartPane& Pane, const TSignalSetup& Si
   Setup.Scale = Buttons.Lin->isChecked() && !Buttons.Log->isChecked() ? TPaneScale::Linear : TPaneScale::Decibel;
   Setup.PeakHold = Buttons.Peak->isChecked();
   Setup.ContinuousSpectrum = Pane.Traces().ContinuousShown;
+  Setup.Average = Pane.Average().On() ? Pane.Average().Depth() : 0;
   Setup.ZoomX = ZoomOf(Pane.Chart()->XViewport());
   Setup.ZoomY = ZoomOf(Pane.Chart()->YViewport());
   for (const TReferenceMaking& Making : Pane.ReferenceMakings()) Setup.References.push_back(ReferenceOf(Making, Signal));
