@@ -32,7 +32,7 @@ const char* const Texts[] = {
     "Frequency spectrum",
     "Window: Rectangular, zero padding 1024",
     "fijm WAVy 0.125",
-    "\xE2\x88\x92" "44.01 dB",
+    "\342\210\22244.01 dB",  // U+2212 and a number
 };
 
 QImage DeviceImage(double Ratio) {
