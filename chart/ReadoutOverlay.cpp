@@ -157,16 +157,20 @@ void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
   if (FSuspended) return;
   FMouse = Mouse;
   FTracking = true;
+  const bool Held = FKeyHeld;
   FKeyHeld = false;
   FTrackedDescription = FChart->ReadoutDescription();
   Refresh();
+  if (Held) emit KeyReadoutTold(QString());
 }
 
 // Until the mouse moves again nothing is shown.
 void TReadoutOverlay::Forget() {
   FTracking = false;
+  const bool Held = FKeyHeld;
   FKeyHeld = false;
   Refresh();
+  if (Held) emit KeyReadoutTold(QString());
 }
 
 // The plot rectangle the mouse maps through is the full paint's; a replot
@@ -176,11 +180,13 @@ void TReadoutOverlay::ChartRedrawn(bool Replotted) {
   if (!Replotted) FPaintPlot = FChart->PlotRect();
   FReplotted = Replotted;
   FInputStale = true;
+  const bool Held = FKeyHeld;
   if ((FTracking || FKeyHeld) && FChart->ReadoutDescription() != FTrackedDescription) {
     FTracking = false;
     FKeyHeld = false;
   }
   if (FTracking || FReadout.Shown) Refresh();
+  if (Held && !FKeyHeld) emit KeyReadoutTold(QString());
 }
 
 void TReadoutOverlay::EnsureInput() {

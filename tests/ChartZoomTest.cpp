@@ -335,6 +335,14 @@ TEST_F(ChartZoom, KeyboardReadoutMovesByOneLineAndAnchorsTheZoom) {
   QTest::keyClick(Chart, Qt::Key_Home);
   QTest::keyClick(Chart, Qt::Key_Plus, Qt::ShiftModifier);
   EXPECT_NEAR(Chart->VisibleX().Min, 51.2, 1e-9);
+  // Leaving the chart by Tab hides the readout and gives back the summary.
+  QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+  ExpectAt(50);
+  QFocusEvent Out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(Chart, &Out);
+  EXPECT_FALSE(Readout->Shown());
+  EXPECT_TRUE(Chart->accessibleDescription().startsWith(QStringLiteral("Amplitude spectrum")))
+      << Chart->accessibleDescription().toStdString();
 }
 
 // Draws keep the zoom: a recompute, Run ticks, and peak scale widening the
