@@ -55,6 +55,28 @@ void BM_PaintThenReplot(benchmark::State& State) {
   });
 }
 
+// Paint and Replot at a fractional ratio, in hundredths (the chart told
+// so on the screen of ratio 1), where texts whose rounded render font
+// reaches past their cells draw where they stand.
+void BM_PaintThenReplotAtRatio(benchmark::State& State) {
+  const auto Owned = std::make_unique<TPane>();
+  TTechGraph& G = Owned->Graph;
+  if (!PlaceOnScreen(G, 1)) {
+    State.SkipWithError("no screen of ratio 1");
+    return;
+  }
+  G.SetDeviceRatioOverride(static_cast<double>(State.range(0)) / 100);
+  for (int Warm = 0; Warm < 2; ++Warm) {
+    G.Paint();
+    G.Replot();
+  }
+  for (auto _ : State) {
+    G.Paint();
+    G.Replot();
+  }
+  State.counters["ratio"] = G.DeviceRatio();
+}
+
 // A chart of Width x Height logical pixels on the screen of ratio 2 (device
 // size twice that, bounded at 8192 a side) with a font of height FontHeight
 // and labels of both axes at precision Precision.
@@ -123,6 +145,7 @@ BENCHMARK(BM_HeavySeriesAtRatio2)
 BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Replot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintThenReplot)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintThenReplotAtRatio)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoundedPaintAndReplot)
     ->ArgNames({"w", "h", "font", "precision"})
     ->Args({2048, 2048, -13, 3})

@@ -387,13 +387,20 @@ void TQtSurface::TextOut(std::int32_t X, std::int32_t Y, std::string_view Utf8) 
   const std::int32_t Width = FTextCells.Width(Text);
   if (Width <= 0 || FCellHeight <= 0 || !FImage) return;
   const QRect Cell = TextCell(X, Y, Width);
-  if (!Cell.intersects(FImage->rect())) return;
+  const int Margin = TTextCellCache::OverflowMargin(Cell.size(), FRotated);
+  if (!Cell.adjusted(-Margin, -Margin, Margin, Margin).intersects(FImage->rect())) return;
+  // A text whose glyphs reach past its cell (at a fractional ratio) draws
+  // where it stands, all its ink: a kept cell would cut them.
+  const QRect Past = FTextCells.Overflow(Text, Cell.size(), FRotated);
+  const bool Spills = !Past.isNull();
+  const QRect Drawn = Spills ? Past.translated(Cell.topLeft()) : Cell;
+  if (!Drawn.intersects(FImage->rect())) return;
   const bool Opaque = FBrushStyle == Qt::SolidPattern;
-  const QImage* Kept = Opaque && FImage->rect().contains(Cell)
+  const QImage* Kept = Opaque && !Spills && FImage->rect().contains(Cell)
                            ? FTextCells.OpaqueCell(Text, Cell.size(), FRotated, FTextPen.color().rgb(), FBrushColor.rgb())
                            : nullptr;
   if (!Kept) {
-    DrawTextDirectly(Cell, Text, Opaque);
+    DrawTextDirectly(Cell, Drawn, Text, Opaque);
     return;
   }
   if (FRgb32 && Kept->format() == QImage::Format_RGB32 && Untransformed()) {
@@ -422,11 +429,12 @@ void TQtSurface::CopyCell(const QImage& Cell, QPoint Corner) {
 // whose cell is partly outside the image or too large to keep. Only what
 // lies on the image is drawn: Qt clips the glyphs to it, and glyphs of a
 // large font come from their kept masks, only those that reach it.
-void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque) {
+void TQtSurface::DrawTextDirectly(const QRect& Cell, const QRect& Drawn, const QString& Text, bool Opaque) {
   const QRect Visible = Cell & FImage->rect();
-  if (FBrushStyle != Qt::NoBrush) FillTextBackground(Visible, Opaque);
+  const QRect Inked = Drawn & FImage->rect();
+  if (FBrushStyle != Qt::NoBrush && !Visible.isEmpty()) FillTextBackground(Visible, Opaque);
   if (DrawsTextFromMasks(Text)) {
-    FTextCells.DrawFromMasks(FTarget, Text, Cell, FRotated, Visible, FTextPen.color().rgb());
+    FTextCells.DrawFromMasks(FTarget, Text, Cell, FRotated, Inked, FTextPen.color().rgb());
     return;
   }
   QPainter& P = Painter();
@@ -435,10 +443,10 @@ void TQtSurface::DrawTextDirectly(const QRect& Cell, const QString& Text, bool O
   P.setPen(FTextPen);
   P.setFont(FTextCells.RenderFont());
   FPenDirty = true;
-  P.setClipRect(Visible);  // as a kept cell's image bounds its text
+  P.setClipRect(Inked);  // the cell and whatever its glyphs reach past it
   P.setTransform(CellTransform(Cell.size(), Cell.left(), Cell.top(), FRotated));
   const QSize Upright = FRotated ? Cell.size().transposed() : Cell.size();
-  P.drawStaticText(FTextCells.Corner(Text, Upright), FTextCells.LaidOut(Text));
+  FTextCells.DrawLaidOut(P, Text, FTextCells.Corner(Text, Upright), FRotated);
   P.resetTransform();
   P.setClipRect(FImage->rect());
   P.setCompositionMode(Mode);

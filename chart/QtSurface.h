@@ -76,7 +76,7 @@ private:
   bool StrokesWide(const QPen& Pen, const TPixel* Points, std::int32_t Count) const;
 
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
-  void DrawTextDirectly(const QRect& Cell, const QString& Text, bool Opaque);
+  void DrawTextDirectly(const QRect& Cell, const QRect& Drawn, const QString& Text, bool Opaque);
   void FillTextBackground(const QRect& Visible, bool Opaque);
   bool DrawsTextFromMasks(const QString& Text);
   QRect DeviceRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom) const;

@@ -6,6 +6,8 @@
 #include "TimeLabel.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,14 +62,90 @@ bool TReadoutOverlay::eventFilter(QObject* Watched, QEvent* Event) {
         MoveTo(static_cast<QEnterEvent*>(Event)->position());
         break;
       case QEvent::Leave:
+        FTracking = false;
+        Refresh();
+        break;
       case QEvent::Hide:
         Forget();
+        break;
+      case QEvent::FocusOut:
+        if (FKeyHeld && static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason) Forget();
+        break;
+      case QEvent::ShortcutOverride:
+        // The readout's keys go to the chart, whatever the window binds.
+        if (IsReadoutKey(*static_cast<QKeyEvent*>(Event)) &&
+            (FKeyHeld || static_cast<QKeyEvent*>(Event)->key() != Qt::Key_Escape))
+          Event->accept();
+        break;
+      case QEvent::KeyPress:
+        if (KeyPress(*static_cast<QKeyEvent*>(Event))) return true;
         break;
       default:
         break;
     }
   }
   return QObject::eventFilter(Watched, Event);
+}
+
+bool TReadoutOverlay::IsReadoutKey(const QKeyEvent& Event) {
+  const Qt::KeyboardModifiers Modifiers = Event.modifiers() & ~Qt::KeypadModifier;
+  if (Event.key() == Qt::Key_Escape) return Modifiers == Qt::NoModifier;
+  if (Modifiers != Qt::ShiftModifier) return false;
+  return Event.key() == Qt::Key_Left || Event.key() == Qt::Key_Right || Event.key() == Qt::Key_Home ||
+         Event.key() == Qt::Key_End;
+}
+
+bool TReadoutOverlay::KeyPress(const QKeyEvent& Event) {
+  if (!IsReadoutKey(Event) || FSuspended) return false;
+  if (Event.key() == Qt::Key_Escape) {
+    if (!FKeyHeld) return false;  // the window's own Escape
+    FKeyHeld = false;
+    Refresh();
+    emit KeyReadoutTold(QString());
+    return true;
+  }
+  EnsureInput();
+  if (FInput.Count == 0) return true;
+  const std::size_t Last = FInput.Count - 1;
+  const bool Held = FKeyHeld && FReadout.Shown;
+  // The mouse's readout, if shown, is where the keys start from.
+  std::size_t Index = Held ? FKeyIndex : FReadout.Shown ? FReadout.Index : 0;
+  const bool FromNothing = !Held && !FReadout.Shown;
+  switch (Event.key()) {
+    case Qt::Key_Home:
+      Index = 0;
+      break;
+    case Qt::Key_End:
+      Index = Last;
+      break;
+    default:
+      if (FromNothing) {
+        const long Largest = LargestPoint(FInput);
+        Index = Largest < 0 ? 0 : static_cast<std::size_t>(Largest);
+      } else if (Event.key() == Qt::Key_Left) {
+        Index = Index > 0 ? Index - 1 : 0;
+      } else {
+        Index = std::min(Index + 1, Last);
+      }
+  }
+  FKeyHeld = true;
+  FKeyIndex = std::min(Index, Last);
+  FTracking = false;
+  Refresh();
+  emit KeyReadoutTold(KeyText());
+  return true;
+}
+
+QString TReadoutOverlay::KeyText() const {
+  if (!FReadout.Shown) return QString();
+  QString Text = QString::fromStdString(FReadout.XLine + ", " + FReadout.YLine);
+  for (const std::string& Line : FReadout.TraceLines) Text += QStringLiteral("; ") + QString::fromStdString(Line);
+  return Text;
+}
+
+std::optional<TDataPoint> TReadoutOverlay::KeyPoint() const {
+  if (!FKeyHeld || !FReadout.Shown || FReadout.Index >= FInput.Count) return std::nullopt;
+  return FInput.Points[FReadout.Index];
 }
 
 void TReadoutOverlay::SetSuspended(bool Suspended) {
@@ -79,14 +157,20 @@ void TReadoutOverlay::MoveTo(const QPointF& Mouse) {
   if (FSuspended) return;
   FMouse = Mouse;
   FTracking = true;
+  const bool Held = FKeyHeld;
+  FKeyHeld = false;
   FTrackedDescription = FChart->ReadoutDescription();
   Refresh();
+  if (Held) emit KeyReadoutTold(QString());
 }
 
 // Until the mouse moves again nothing is shown.
 void TReadoutOverlay::Forget() {
   FTracking = false;
+  const bool Held = FKeyHeld;
+  FKeyHeld = false;
   Refresh();
+  if (Held) emit KeyReadoutTold(QString());
 }
 
 // The plot rectangle the mouse maps through is the full paint's; a replot
@@ -96,22 +180,36 @@ void TReadoutOverlay::ChartRedrawn(bool Replotted) {
   if (!Replotted) FPaintPlot = FChart->PlotRect();
   FReplotted = Replotted;
   FInputStale = true;
-  if (FTracking && FChart->ReadoutDescription() != FTrackedDescription) FTracking = false;
+  const bool Held = FKeyHeld;
+  if ((FTracking || FKeyHeld) && FChart->ReadoutDescription() != FTrackedDescription) {
+    FTracking = false;
+    FKeyHeld = false;
+  }
   if (FTracking || FReadout.Shown) Refresh();
+  if (Held && !FKeyHeld) emit KeyReadoutTold(QString());
+}
+
+void TReadoutOverlay::EnsureInput() {
+  if (FInputStale) {
+    CollectChartPoints(FChart->Model(), FPoints);
+    CollectChartTraces(FChart->Model(), FTraces);
+    FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
+    FInput.Traces = FTraces.data();
+    FInput.TraceCount = FTraces.size();
+    FTrackedDescription = FChart->ReadoutDescription();
+  }
+  FInputStale = false;
 }
 
 void TReadoutOverlay::Refresh() {
   TReadout Next;
   if (FTracking) {
-    if (FInputStale) {
-      CollectChartPoints(FChart->Model(), FPoints);
-      CollectChartTraces(FChart->Model(), FTraces);
-      FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
-      FInput.Traces = FTraces.data();
-      FInput.TraceCount = FTraces.size();
-    }
-    FInputStale = false;
+    EnsureInput();
     Next = ReadoutAt(FInput, FMouse.x(), FMouse.y());
+  } else if (FKeyHeld) {
+    EnsureInput();
+    // New data may have fewer points: the readout keeps to the last.
+    if (FInput.Count > 0) Next = ReadoutOfPoint(FInput, std::min(FKeyIndex, FInput.Count - 1));
   }
   UpdateFont();
   UpdateTexts(Next);

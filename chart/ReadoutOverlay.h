@@ -7,6 +7,11 @@
 // the overlay leaves and takes, and the chart itself is not redrawn. After
 // every Paint or Replot it follows the new data; it goes away when the
 // mouse leaves the plot area or the chart starts showing something else.
+// On the focused chart the keys move it too: Shift+Left or Shift+Right
+// first show it at the largest value and then move it by one point,
+// Shift+Home and Shift+End go to the first and the last point, and Escape
+// hides it; each of these tells its text (KeyReadoutTold) for a screen
+// reader. The mouse takes the readout over when it moves on the chart.
 
 #include "Readout.h"
 
@@ -18,8 +23,10 @@
 #include <QPointF>
 #include <QRegion>
 #include <QStaticText>
+#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QPainter;
 class TTechGraph;
 
@@ -44,11 +51,22 @@ public:
   // The chart pixels the overlay covers: crosshair column and row, label.
   const QRegion& Region() const { return FRegion; }
   QRect LabelRect() const { return FLabel; }
+  // The point the keys put the readout on, while they hold it.
+  std::optional<TDataPoint> KeyPoint() const;
+  // The readout's lines as one text for a screen reader ("49 Hz, −6.02 dB").
+  QString KeyText() const;
+
+signals:
+  // The keys moved the readout ("49 Hz, −6.02 dB") or hid it (empty).
+  void KeyReadoutTold(const QString& Text);
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+  bool KeyPress(const QKeyEvent& Event);
+  static bool IsReadoutKey(const QKeyEvent& Event);
+  void EnsureInput();
   void MoveTo(const QPointF& Mouse);
   void Forget();
   void ChartRedrawn(bool Replotted);
@@ -67,6 +85,8 @@ private:
   bool FReplotted = false;
   bool FTracking = false;  // the mouse is over the chart and has moved since it changed views
   bool FSuspended = false;
+  bool FKeyHeld = false;  // the keys put the readout on point FKeyIndex
+  std::size_t FKeyIndex = 0;
   QPointF FMouse;
   TReadoutDescription FTrackedDescription;
   TReadout FReadout;

@@ -2,6 +2,7 @@
 
 #include "ChartGeometry.h"
 #include "QtCodes.h"
+#include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
 #include <QApplication>
@@ -17,17 +18,24 @@ namespace {
 // A band narrower than this in a direction leaves that direction alone.
 constexpr int BandMinimum = 3;
 
-// The smallest gap between neighbouring X values the series take; 0 when
-// there is none.
+// The smallest gap between neighbouring X values of the series drawn in
+// front, the lines or samples the chart is about; 0 when there is none. A
+// curve behind them (the continuous spectrum, a kept reference) may be
+// finer, but X zooms no closer than one line or sample.
 double PointSpacing(const TTechGraph& Chart) {
-  std::int64_t Wanted = 0;
-  for (const TSeriesInfo& Info : Chart.Series()) Wanted += Info.PointCount;
   const TValueList& X = Chart.XValues();
-  const std::size_t Count = static_cast<std::size_t>(std::min<std::int64_t>(Wanted, static_cast<std::int64_t>(X.size())));
+  const std::vector<TSeriesInfo>& Series = Chart.Series();
   double Spacing = 0;
-  for (std::size_t I = 1; I < Count; ++I) {
-    const double Gap = std::fabs(X[I] - X[I - 1]);
-    if (Gap > 0 && (Spacing == 0 || Gap < Spacing)) Spacing = Gap;
+  std::size_t Start = 0;
+  for (std::size_t S = 0; S < Series.size() && Start < X.size(); ++S) {
+    const std::size_t End = std::min(X.size(), Start + static_cast<std::size_t>(std::max(Series[S].PointCount, 0)));
+    if (!Chart.SeriesBehind(static_cast<int>(S))) {
+      for (std::size_t I = Start + 1; I < End; ++I) {
+        const double Gap = std::fabs(X[I] - X[I - 1]);
+        if (Gap > 0 && (Spacing == 0 || Gap < Spacing)) Spacing = Gap;
+      }
+    }
+    Start = End;
   }
   return Spacing;
 }
@@ -225,8 +233,14 @@ bool TZoomController::Key(const QKeyEvent& Event) {
   if (!IsZoomKey(Event)) return false;
   const TAxisViewport X = FChart->XViewport(), Y = FChart->YViewport();
   const int Zoom = ZoomSteps(Event.key());
-  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier)) SetViewport(X, KeyZoom(Y, YRule(), Zoom));
-  else if (Zoom != 0) SetViewport(KeyZoom(X, XRule(), Zoom), Y);
+  // Where the keys hold the readout, + and - zoom about its point.
+  const auto* Readout = FChart->findChild<TReadoutOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+  const std::optional<TDataPoint> Point = Readout ? Readout->KeyPoint() : std::nullopt;
+  const double Factor = std::pow(KeyZoomFactor, Zoom);
+  if (Zoom != 0 && (Event.modifiers() & Qt::ControlModifier))
+    SetViewport(X, Point ? ZoomAbout(Y, YRule(), Point->Y, Factor) : KeyZoom(Y, YRule(), Zoom));
+  else if (Zoom != 0)
+    SetViewport(Point ? ZoomAbout(X, XRule(), Point->X, Factor) : KeyZoom(X, XRule(), Zoom), Y);
   else if (Event.key() == Qt::Key_Left) SetViewport(KeyPan(X, XRule(), -1), Y);
   else if (Event.key() == Qt::Key_Right) SetViewport(KeyPan(X, XRule(), 1), Y);
   else if (Event.key() == Qt::Key_Up) SetViewport(X, KeyPan(Y, YRule(), 1));

@@ -3,8 +3,8 @@
 // plot area the wheel zooms X about the mouse (Ctrl: Y), a left drag pans,
 // Shift and a left drag draw a rubber band to zoom to, and a double-click
 // goes back to the own ranges. On the focused chart + and - zoom X about
-// the plot's middle (Ctrl: Y), Left and Right pan X, Up and Down pan Y and
-// Home goes back. The arithmetic and its limits are those of ViewportZoom.h;
+// the plot's middle (Ctrl: Y), or about the readout's point while the keys
+// hold it, Left and Right pan X, Up and Down pan Y and Home goes back. The arithmetic and its limits are those of ViewportZoom.h;
 // each step sets the chart's viewport, which repaints it once. The band is
 // drawn over the screen image, never into the picture.
 

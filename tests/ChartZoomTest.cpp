@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ChartExport.h"
+#include "ChartPane.h"
 #include "ChartMenu.h"
 #include "PaneSize.h"
 #include "ReadoutOverlay.h"
@@ -115,6 +116,19 @@ TEST_F(ChartZoom, WheelNotchesKeepTheLineUnderTheMouse) {
   ASSERT_TRUE(Chart->YViewport());
   EXPECT_NEAR(Chart->YViewport()->Span(), 1.2 / 1.25, 1e-9);
   EXPECT_NEAR(Chart->YViewport()->Min, 0.12 - 0.12 / 1.25, 1e-9);  // 19 of 190 pixels up is 0.12
+}
+
+// X zooms down to one line across the plot, also with the continuous
+// spectrum's finer curve drawn behind the lines.
+TEST_F(ChartZoom, ZoomInStopsAtOneLineWithTheContinuousSpectrum) {
+  for (bool Continuous : {false, true}) {
+    Form->Pane(0).ShowContinuous(Continuous);
+    ASSERT_EQ(Chart->SeriesCount(), Continuous ? 2 : 1);
+    for (int Notch = 0; Notch < 60; ++Notch) Wheel(Chart, QPointF(PixelOfX(*Chart, 50), 120), 120);
+    EXPECT_NEAR(Chart->VisibleX().Span(), 1, 1e-9) << (Continuous ? "with" : "without") << " the continuous spectrum";
+    SendMouse(Chart, QEvent::MouseButtonDblClick, QPointF(200, 120), Qt::LeftButton);
+    ASSERT_FALSE(Chart->Zoomed());
+  }
 }
 
 // The value under the press follows the mouse; Y stays while it is not zoomed.
@@ -268,6 +282,67 @@ TEST_F(ChartZoom, KeysZoomAndPanTheFocusedChart) {
   EXPECT_FALSE(Chart->YViewport());
   for (int Step = 0; Step < 3; ++Step) QTest::keyClick(Chart, Qt::Key_Minus, Qt::KeypadModifier);
   EXPECT_FALSE(Chart->Zoomed()) << "zooming out reaches the own range";
+}
+
+// The keys' readout on a focused chart: Shift+Right shows it on the largest
+// line, then Shift and the arrows move it a line at a time, Shift+Home and
+// Shift+End go to the ends, + zooms about its line, and Escape hides it.
+// A screen reader reads each place as the chart's description.
+TEST_F(ChartZoom, KeyboardReadoutMovesByOneLineAndAnchorsTheZoom) {
+  auto* Readout = Chart->findChild<TReadoutOverlay*>();
+  ASSERT_NE(Readout, nullptr);
+  Chart->setFocus();
+  const auto ExpectAt = [&](int Line, bool Told = true) {
+    ASSERT_TRUE(Readout->Shown());
+    EXPECT_EQ(Readout->Readout().Index, static_cast<std::size_t>(Line));
+    EXPECT_EQ(Readout->Readout().XLine, std::to_string(Line) + " Hz");
+    if (!Told) return;
+    EXPECT_TRUE(Chart->accessibleDescription().startsWith(QString::fromStdString(std::to_string(Line) + " Hz, ")))
+        << Chart->accessibleDescription().toStdString();
+  };
+  QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+  ExpectAt(50);
+  EXPECT_EQ(Chart->accessibleDescription(), QString::fromStdString("50 Hz, " + Readout->Readout().YLine));
+  QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+  ExpectAt(51);
+  QTest::keyClick(Chart, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(Chart, Qt::Key_Left, Qt::ShiftModifier);
+  ExpectAt(49);
+  EXPECT_FALSE(Chart->Zoomed()) << "Shift and an arrow move the readout, not the view";
+  // + keeps line 49 where it was on the axis, not the middle.
+  QTest::keyClick(Chart, Qt::Key_Plus, Qt::ShiftModifier);
+  EXPECT_NEAR(Chart->VisibleX().Span(), 512 / 1.25, 1e-9);
+  EXPECT_NEAR(Chart->VisibleX().Min, 49 - 49 / 1.25, 1e-9);
+  ExpectAt(49);
+  QTest::keyClick(Chart, Qt::Key_Home, Qt::ShiftModifier);
+  ExpectAt(0);
+  QTest::keyClick(Chart, Qt::Key_Left, Qt::ShiftModifier);
+  ExpectAt(0);
+  QTest::keyClick(Chart, Qt::Key_End, Qt::ShiftModifier);
+  ExpectAt(511);
+  QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+  ExpectAt(511);
+  // A new draw keeps the readout on its line with the new value.
+  QTest::keyClick(Form->Signal1Frequency, Qt::Key_Return);
+  Chart->setFocus();
+  ExpectAt(511, false);
+  QTest::keyClick(Chart, Qt::Key_Escape);
+  EXPECT_FALSE(Readout->Shown());
+  EXPECT_FALSE(Readout->KeyPoint());
+  EXPECT_FALSE(Chart->accessibleDescription().startsWith(QStringLiteral("511 Hz")));
+  EXPECT_TRUE(Chart->accessibleDescription().contains("zoomed to")) << Chart->accessibleDescription().toStdString();
+  // Without the keys' readout, + zooms about the middle again.
+  QTest::keyClick(Chart, Qt::Key_Home);
+  QTest::keyClick(Chart, Qt::Key_Plus, Qt::ShiftModifier);
+  EXPECT_NEAR(Chart->VisibleX().Min, 51.2, 1e-9);
+  // Leaving the chart by Tab hides the readout and gives back the summary.
+  QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+  ExpectAt(50);
+  QFocusEvent Out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(Chart, &Out);
+  EXPECT_FALSE(Readout->Shown());
+  EXPECT_TRUE(Chart->accessibleDescription().startsWith(QStringLiteral("Amplitude spectrum")))
+      << Chart->accessibleDescription().toStdString();
 }
 
 // Draws keep the zoom: a recompute, Run ticks, and peak scale widening the

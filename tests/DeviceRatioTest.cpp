@@ -109,7 +109,11 @@ public:
   }
   void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override {
     const std::int32_t W = FReal.TextWidth(Text);
-    Texts.push_back(FRotated ? QRect(X, Y - W, FCellHeight, W) : QRect(X, Y, W, FCellHeight));
+    // At a fractional ratio the glyphs may reach a little past the cell
+    // along the text, where the rounded render font is wider.
+    const std::int32_t Past = 2 + W / 32;
+    Texts.push_back(FRotated ? QRect(X, Y - W - Past, FCellHeight, W + 2 * Past)
+                             : QRect(X - Past, Y, W + 2 * Past, FCellHeight));
     FReal.TextOut(X, Y, Text);
   }
   std::int32_t TextWidth(std::string_view Text) override { return FReal.TextWidth(Text); }

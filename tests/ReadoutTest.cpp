@@ -47,6 +47,51 @@ TEST(ReadoutValue, FourSignificantDigitsWithTheLocaleSeparator) {
   for (const TCase& C : Cases) EXPECT_EQ(FormatReadoutValue(C.Value, C.Separator), C.Text) << C.Value;
 }
 
+// The readout's texts in a view of decibels and on an axis of negative
+// offsets: signs are U+2212 on both lines, a decibel value has two
+// decimals and never an exponent, and nothing reads "-0".
+TEST(ReadoutText, SignsAndDecibelsReadAlike) {
+  struct TCase {
+    double X, Y;
+    const char* Separator;
+    std::string XLine, YLine;
+  };
+  const TCase Cases[] = {
+      {-3.4375, -44.0149, ".", Minus + "3.4 bins", Minus + "44.01 dB"},
+      {3.4375, -6.099e-6, ".", "3.4 bins", "0.00 dB"},  // rounds to zero: no sign
+      {-0.0001, -0.004, ",", Minus + "1,0E" + Minus + "4 bins", "0,00 dB"},
+      {0, -0.005001, ".", "0 bins", Minus + "0.01 dB"},
+      {-1e-9, 1.5e-7, ".", Minus + "1E" + Minus + "9 bins", "0.00 dB"},
+      {-250, -123456.789, ",", Minus + "250 bins", Minus + "123456,79 dB"},
+      {1, -1e30, ".", "1 bins", Minus + "1000000000000000019884624838656.00 dB"},
+      {1, -Inf, ".", "1 bins", Minus + "\xE2\x88\x9E dB"},
+      {-1e7, std::nan(""), ".", Minus + "1E7 bins", "NaN dB"},
+  };
+  for (const TCase& C : Cases) {
+    std::vector<TDataPoint> Points{{C.X, C.Y}};
+    TReadoutTrace Trace{"Reference", Points};
+    TReadoutInput Input;
+    Input.Plot = Pane;
+    Input.X = {-10, 10, false};
+    Input.Y = {-100, 0, false};
+    Input.XPrecision = 2;
+    Input.Points = Points.data();
+    Input.Count = Points.size();
+    Input.Traces = &Trace;
+    Input.TraceCount = 1;
+    Input.DecimalSeparator = C.Separator;
+    Input.Description = {"response", true, "", " bins", " dB"};
+    const TReadout R = ReadoutAt(Input, 200, 100);
+    EXPECT_EQ(R.XLine, C.XLine) << C.X;
+    EXPECT_EQ(R.YLine, C.YLine) << C.Y;
+    ASSERT_EQ(R.TraceLines.size(), 1u);
+    EXPECT_EQ(R.TraceLines[0], "Reference: " + C.YLine);
+    // The same values in a view of linear units keep four significant digits.
+    Input.Description.Decibel = false;
+    EXPECT_EQ(ReadoutAt(Input, 200, 100).YLine, FormatReadoutValue(C.Y, C.Separator) + " dB");
+  }
+}
+
 // 512 spectral lines over 0..512 Hz, as the amplitude view hands them over.
 struct TSpectrumInput {
   std::vector<TDataPoint> Points;

@@ -103,12 +103,12 @@ TEST_F(TViewReadout, EachPaneKindReadsItsValueAndUnit) {
       {kRms, false, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "0.7071 mm/s"},
       {kRms, false, true, wtRectangular, "50", "0", LineX(50), "50 Hz", "0.7071 mm/s"},
       {kPower, false, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "1.000" + Squared},
-      {kAmplitude, true, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "0.000 dB"},
-      {kAmplitude, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.021 dB"},
-      {kAmplitude, true, true, wtHanning, "50", "0", LineX(51), "51 Hz", Minus + "6.021 dB"},
-      {kRms, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.021 dB"},
-      {kPower, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.021 dB"},
-      {kAmplitude, true, false, wtRectangular, "50", "0", LineX(100), "100 Hz", Minus + "160.0 dB"},  // floor
+      {kAmplitude, true, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "0.00 dB"},
+      {kAmplitude, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.02 dB"},
+      {kAmplitude, true, true, wtHanning, "50", "0", LineX(51), "51 Hz", Minus + "6.02 dB"},
+      {kRms, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.02 dB"},
+      {kPower, true, false, wtHanning, "50", "0", LineX(49), "49 Hz", Minus + "6.02 dB"},
+      {kAmplitude, true, false, wtRectangular, "50", "0", LineX(100), "100 Hz", Minus + "160.00 dB"},  // floor
       {kPhase, false, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "90.00\xC2\xB0"},
       {kPhase, true, false, wtRectangular, "50", "0", LineX(50), "50 Hz", "90.00\xC2\xB0"},
       {kTime, false, false, wtRectangular, "1", "0", SampleX(128), "sample 128", "0.7071 mm/s"},

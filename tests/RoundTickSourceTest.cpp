@@ -127,6 +127,27 @@ TEST(RoundTickSource, MinorMarksDivideEveryStepInTen) {
   EXPECT_LT(Ticks.Labels.size(), 6u);
 }
 
+// A zoomed Y axis of 150 pixels or more keeps at least three labels after
+// thinning, whatever the span and its place (a span of 1.01 once took
+// steps of 0.5 and showed two); a shorter one may show fewer.
+TEST(RoundTickSource, TallAxesKeepThreeLabels) {
+  TRecordingSurface Surface;
+  TAxisTicks Ticks;
+  for (std::int32_t Span : {150, 190, 400})
+    for (std::int32_t TickCount : {1, 2, 4, 10})
+      for (double Width = 1.0; Width < 10; Width *= 1.0137)
+        for (double Start : {-0.37, 0.0, 0.3, 123.45}) {
+          const TRoundTicks Source(Zoomed(Start, Start + Width, TickCount), Span, ".",
+                                   [&Surface](const std::string& Text) { return Surface.TextWidth(Text); });
+          LayOutMarksAndLabels(Source, 216, true, Surface, Ticks);
+          ASSERT_TRUE(Ticks.Complete);
+          ASSERT_GE(Ticks.Labels.size(), 3u) << Start << ".." << Start + Width << " over " << Span << " px, "
+                                             << TickCount << " ticks";
+        }
+  const TRoundTicks Short(Zoomed(0.3, 1.31, 4), 100);
+  EXPECT_EQ(Short.Intervals(), 1) << "0.5 and 1.0 on a short axis";
+}
+
 // Labels at the ends start and end there; the rest are centred.
 TEST(RoundTickSource, LabelsStayWithinTheAxis) {
   const TRoundTicks Source(Zoomed(40, 60, 4), 421);

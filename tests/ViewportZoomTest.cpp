@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,6 +108,38 @@ TEST(ViewportZoom, EmptyOrUnboundedRangesAreNotZoomed) {
   const TAxisViewport Shown = TValueRange{40, 60};
   EXPECT_EQ(ZoomAbout(Shown, SpectrumX, std::nan(""), 1.25), Shown);
   EXPECT_EQ(ZoomAbout(Shown, SpectrumX, 50, 0), Shown);
+}
+
+// Far from zero a double steps coarsely (by 2 near 1e16): a viewport still
+// keeps distinct ends within the own range, however far it is zoomed,
+// panned or banded, and a step narrower than the axis can tell stays put.
+TEST(ViewportZoom, CoarseDoublesNeverEmptyTheViewport) {
+  for (const TValueRange& Own : {TValueRange{1e16, 1e16 + 1024}, TValueRange{-1e16 - 1024, -1e16},
+                                 TValueRange{1e16 + 1024, 1e16}, TValueRange{0, 1e17}}) {
+    const TAxisZoomRule Rule = XZoomRule(Own, 1);
+    const struct {
+      double Lo, Hi;
+    } Limits{std::min(Own.Min, Own.Max), std::max(Own.Min, Own.Max)};
+    const auto ExpectSound = [&](const TAxisViewport& V, const char* Step) {
+      ASSERT_TRUE(V) << Step;
+      EXPECT_GT(std::fabs(V->Max - V->Min), 0) << Step << " " << Own.Min;
+      EXPECT_EQ(V->Max > V->Min, Own.Max > Own.Min) << Step;
+      for (double End : {V->Min, V->Max}) {
+        EXPECT_GE(End, Limits.Lo) << Step;
+        EXPECT_LE(End, Limits.Hi) << Step;
+      }
+    };
+    TAxisViewport V;
+    for (int Notch = 0; Notch < 200; ++Notch) V = ZoomAbout(V, Rule, Limits.Hi, 1.25);
+    ExpectSound(V, "zoomed in at the end");
+    ExpectSound(KeyPan(V, Rule, 1), "panned past the end");
+    ExpectSound(PanBy(V, Rule, -1e300), "panned past the start");
+    ExpectSound(ZoomTo(Rule, Limits.Hi, Limits.Hi), "an empty band at the end");
+    ExpectSound(ZoomTo(Rule, Limits.Lo + 1, Limits.Lo + 1), "an empty band at the start");
+    const TAxisViewport Y = ZoomAbout(std::nullopt, YZoomRule(Own), Limits.Lo, 1e30);
+    ASSERT_TRUE(Y);
+    EXPECT_NE(Y->Min, Y->Max) << "Y zoomed in at once";
+  }
 }
 
 struct TPanCase {

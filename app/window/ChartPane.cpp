@@ -88,7 +88,21 @@ void TChartPane::WireZoom() {
   auto* Readout = new TReadoutOverlay(FChart);
   auto* Zoom = new TZoomController(FChart);
   QObject::connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
-  QObject::connect(FChart, &TTechGraph::ViewportChanged, FChart, [Describe = FLinks.Describe] { Describe(); });
+  // A screen reader reads the keys' readout as the chart's description;
+  // once it hides, the chart's summary comes back.
+  QObject::connect(Readout, &TReadoutOverlay::KeyReadoutTold, FChart, [this](const QString& Text) {
+    if (!Text.isEmpty()) {
+      FChart->setAccessibleDescription(Text);
+      return;
+    }
+    FLastSummary = TChartSummaryInput();
+    FLinks.Describe();
+  });
+  // A zoom about the keys' readout tells the readout again after the summary.
+  QObject::connect(FChart, &TTechGraph::ViewportChanged, FChart, [this, Readout] {
+    FLinks.Describe();
+    if (Readout->KeyPoint()) FChart->setAccessibleDescription(Readout->KeyText());
+  });
   for (QAbstractButton* Button : {FButtons.Time, FButtons.Amplt, FButtons.Phase, FButtons.Rms, FButtons.Power,
                                   FButtons.Lin, FButtons.Log, FButtons.Peak})
     QObject::connect(Button, &QAbstractButton::toggled, FChart, &TTechGraph::ResetZoom);

@@ -14,6 +14,9 @@ constexpr int PlainLowestExponent = -4;
 constexpr int PlainHighestExponent = 3;
 // Room for "d.ddde-308" and a spare.
 constexpr std::size_t ConversionBuffer = 32;
+// Decibels are read to a hundredth, in fixed notation however large.
+constexpr int DecibelDecimals = 2;
+constexpr std::size_t DecibelBuffer = 320;
 // Between the point and its label, in pixels.
 constexpr std::int32_t LabelGap = 4;
 
@@ -41,9 +44,21 @@ void PlacePoint(const TReadoutInput& Input, const TDataPoint& Point, TReadout& R
   }
 }
 
+// The readout writes its signs as its values do: the tick label's ASCII
+// '-' (before the number and in an exponent) becomes U+2212.
+std::string WithTypographicMinus(const std::string& Label) {
+  std::string Result;
+  for (char C : Label) Result += C == '-' ? Minus : std::string(1, C);
+  return Result;
+}
+
 std::string XLabel(const TReadoutInput& Input, double X) {
   if (Input.TimeOfDay && !Input.X.Log) return Input.TimeOfDay(X);
-  return FormatTickLabel(Input.XPrecision, X, Input.DecimalSeparator);
+  return WithTypographicMinus(FormatTickLabel(Input.XPrecision, X, Input.DecimalSeparator));
+}
+
+std::string YText(const TReadoutDescription& D, double Y, const std::string& DecimalSeparator) {
+  return (D.Decibel ? FormatReadoutDecibel(Y, DecimalSeparator) : FormatReadoutValue(Y, DecimalSeparator)) + D.YUnit;
 }
 }  // namespace
 
@@ -113,6 +128,19 @@ std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator
   return Result;
 }
 
+std::string FormatReadoutDecibel(double Value, const std::string& DecimalSeparator) {
+  if (!std::isfinite(Value)) return FormatReadoutValue(Value, DecimalSeparator);
+  // Fixed notation with two decimals; the largest double takes 309 digits.
+  char Text[DecibelBuffer];
+  const auto End =
+      std::to_chars(Text, Text + sizeof Text - 1, std::fabs(Value), std::chars_format::fixed, DecibelDecimals).ptr;
+  const std::string Digits(Text, End);
+  const bool RoundedToZero = Digits.find_first_not_of("0.") == std::string::npos;
+  std::string Result = Value < 0 && !RoundedToZero ? Minus : std::string();
+  for (char C : Digits) Result += C == '.' ? DecimalSeparator : std::string(1, C);
+  return Result;
+}
+
 long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   if (!InsidePlot(Input.Plot, MouseX, MouseY)) return -1;
   // Unclamped offsets from the plot's left edge, linear in the value or in its decade.
@@ -137,22 +165,35 @@ long NearestPoint(const TReadoutInput& Input, double MouseX, double MouseY) {
   return Best;
 }
 
+long LargestPoint(const TReadoutInput& Input) {
+  long Best = -1;
+  for (std::size_t I = 0; I < Input.Count; ++I) {
+    const double Y = Input.Points[I].Y;
+    if (!std::isnan(Y) && (Best < 0 || Y > Input.Points[Best].Y)) Best = static_cast<long>(I);
+  }
+  return Best;
+}
+
 TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY) {
-  TReadout Result;
   const long Index = NearestPoint(Input, MouseX, MouseY);
-  if (Index < 0) return Result;
+  if (Index < 0) return TReadout();
+  return ReadoutOfPoint(Input, static_cast<std::size_t>(Index));
+}
+
+TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index) {
+  TReadout Result;
+  if (Index >= Input.Count) return Result;
   const TDataPoint& Point = Input.Points[Index];
   Result.Shown = true;
-  Result.Index = static_cast<std::size_t>(Index);
+  Result.Index = Index;
   PlacePoint(Input, Point, Result);
   const TReadoutDescription& D = Input.Description;
   Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;
-  Result.YLine = FormatReadoutValue(Point.Y, Input.DecimalSeparator) + D.YUnit;
+  Result.YLine = YText(D, Point.Y, Input.DecimalSeparator);
   for (std::size_t T = 0; T < Input.TraceCount; ++T) {
     const TReadoutTrace& Trace = Input.Traces[T];
     if (Result.Index < Trace.Points.size())
-      Result.TraceLines.push_back(Trace.Name + ": " +
-                                  FormatReadoutValue(Trace.Points[Result.Index].Y, Input.DecimalSeparator) + D.YUnit);
+      Result.TraceLines.push_back(Trace.Name + ": " + YText(D, Trace.Points[Result.Index].Y, Input.DecimalSeparator));
   }
   return Result;
 }

@@ -25,6 +25,11 @@ struct TDataPoint {
 // Zero is "0.000"; "NaN", "∞" and "−∞" for the non-finite.
 std::string FormatReadoutValue(double Value, const std::string& DecimalSeparator);
 
+// A decibel value in the readout: two decimals, never in scientific form,
+// with U+2212 for negatives and no sign on a value that rounds to zero
+// ("−6.02", "0.00" for −6.1E−6); "NaN", "∞" and "−∞" for the non-finite.
+std::string FormatReadoutDecibel(double Value, const std::string& DecimalSeparator);
+
 // One axis as the chart maps it over the plot rectangle.
 struct TReadoutAxis {
   double Min;
@@ -84,14 +89,20 @@ struct TReadout {
   std::size_t Index = 0;
   std::int32_t PixelX = 0;  // where the chart draws the point, clamped into the plot
   std::int32_t PixelY = 0;
-  std::string XLine;   // "50 Hz", "sample 50"
-  std::string YLine;   // "1.000 mm/s", "−6.021 dB"
+  std::string XLine;   // "50 Hz", "sample 50", "−3.438 bins" (U+2212 for negatives)
+  std::string YLine;   // "1.000 mm/s", "−6.02 dB" (decibels to a hundredth)
   // One per trace that has a point at Index: "Hanning, zero padding 1024: −6.021 dB".
   std::vector<std::string> TraceLines;
 };
 
 // The readout for the mouse at (MouseX, MouseY); not shown when no point is picked.
 TReadout ReadoutAt(const TReadoutInput& Input, double MouseX, double MouseY);
+// The readout of the point at Index, as the keyboard picks it; not shown
+// past the last point.
+TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index);
+// Index of the point with the largest Y (the first of equals, NaN never);
+// -1 when there is none.
+long LargestPoint(const TReadoutInput& Input);
 
 // The label's rectangle: Width x Height, up and to the right of the point,
 // on the other side where it would leave the plot area, and kept inside the

@@ -2,12 +2,24 @@
 
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "LabelThinning.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int MinorParts = 10;  // a step holds nine minor marks
+
+constexpr std::size_t ThreeLabels = 3;
+// Up to a tenth of the step first chosen (5, 2, 1, 0.5 of it).
+constexpr int FinerStepsTried = 4;
+
+// The next finer 1-2-5 step: 5 to 2, 2 to 1, 1 to 0.5.
+TRoundStep FinerRoundStep(const TRoundStep& Step) {
+  if (Step.Mantissa == 5) return {2, Step.Exponent};
+  if (Step.Mantissa == 2) return {1, Step.Exponent};
+  return {5, Step.Exponent - 1};
+}
 
 // Every tenth multiple of the minor step is a major tick.
 bool OnMajorTick(long double K) {
@@ -24,10 +36,11 @@ void ForEachMultiple(double Min, double Max, const TRoundStep& Step, TEach Each)
 }
 }  // namespace
 
-TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator)
+TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator,
+                         const TLabelWidth& Width)
     : FSpan(Span), FMin(Axis.Min), FMax(Axis.Max), FSeparator(Separator) {
   try {
-    Build(Axis);
+    Build(Axis, Width);
   } catch (const EChartFault&) {
     FFault = true;
     FMajor.clear();
@@ -35,14 +48,60 @@ TRoundTicks::TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::s
   }
 }
 
-void TRoundTicks::Build(const TAxisDescription& Axis) {
+// The major ticks of Step in offset order.
+std::vector<TRoundTicks::TTick> TRoundTicks::MajorsOf(const TAxisDescription& Axis, const TRoundStep& Step) const {
+  const TAxisMap Map(Axis.Min, Axis.Max, false, 0, FSpan, 1);
+  std::vector<TTick> Majors;
+  ForEachMultiple(Axis.Min, Axis.Max, Step, [&](long double, long double Value) {
+    Majors.push_back({Value, std::clamp(Map.Pixel(static_cast<double>(Value)), 0, FSpan)});
+  });
+  std::stable_sort(Majors.begin(), Majors.end(), [](const TTick& A, const TTick& B) { return A.Offset < B.Offset; });
+  return Majors;
+}
+
+// The labels the layout's thinning keeps, counted up to three: the first
+// and the last as they stand, the others while they keep their distance.
+bool TRoundTicks::KeepsThreeLabels(const std::vector<TTick>& Majors, const TRoundStep& Step,
+                                   const TLabelWidth& Width) const {
+  if (Majors.size() < ThreeLabels) return false;
+  if (!Width) return true;
+  const auto Extent = [&](const TTick& Tick) {
+    const std::int32_t W = Width(RoundTickLabel(Tick.Value, Step, FSeparator));
+    const long double Centred = std::trunc(Tick.Offset - W * 0.5L);
+    const long double Start = std::max<long double>(0, std::min<long double>(Centred, static_cast<long double>(FSpan) - W));
+    return TLabelExtent{static_cast<std::int64_t>(Start), W};
+  };
+  TLabelThinning Thinning;
+  Thinning.SetMaximum(Extent(Majors.back()));
+  Thinning.KeepMinimum(Extent(Majors.front()));
+  if (!Thinning.KeepsMaximum()) return false;
+  for (std::size_t I = 1; I + 1 < Majors.size(); ++I)
+    if (Thinning.MayKeep(Majors[I].Offset) && Thinning.Keep(Extent(Majors[I]))) return true;
+  return false;
+}
+
+void TRoundTicks::Build(const TAxisDescription& Axis, const TLabelWidth& Width) {
   const long double Shown = static_cast<long double>(Axis.Max) - Axis.Min;
   if (FSpan <= 0 || !std::isfinite(Shown) || Shown == 0) throw EChartFault();
   const TAxisMap Map(Axis.Min, Axis.Max, false, 0, FSpan, 1);
   const auto OffsetOf = [&](long double Value) { return std::clamp(Map.Pixel(static_cast<double>(Value)), 0, FSpan); };
   FStep = RoundTickStep(Shown, DrawnIntervals(Axis.Ticks, FSpan));
-  ForEachMultiple(Axis.Min, Axis.Max, FStep, [&](long double, long double Value) { FMajor.push_back({Value, OffsetOf(Value)}); });
-  std::stable_sort(FMajor.begin(), FMajor.end(), [](const TTick& A, const TTick& B) { return A.Offset < B.Offset; });
+  FMajor = MajorsOf(Axis, FStep);
+  // A finer step where a long axis would keep fewer than three labels;
+  // where none does within a few steps, the step stays.
+  if (FSpan >= ThreeLabelsSpan && !KeepsThreeLabels(FMajor, FStep, Width)) {
+    TRoundStep Finer = FStep;
+    for (int Tried = 0; Tried < FinerStepsTried; ++Tried) {
+      Finer = FinerRoundStep(Finer);
+      if (Finer.Decimals() < -Finer.Exponent) break;  // finer than the labels' decimals can write
+      std::vector<TTick> Majors = MajorsOf(Axis, Finer);
+      if (KeepsThreeLabels(Majors, Finer, Width)) {
+        FStep = Finer;
+        FMajor = std::move(Majors);
+        break;
+      }
+    }
+  }
   if (FMajor.empty()) return;
   FMinor.assign(std::max<std::size_t>(FMajor.size() - 1, 1), {});
   const TRoundStep MinorStep{FStep.Mantissa, FStep.Exponent - 1};

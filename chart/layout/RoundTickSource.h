@@ -11,16 +11,25 @@
 #include "TickLayout.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The width in pixels a label's text takes along the axis.
+using TLabelWidth = std::function<std::int32_t(const std::string& Text)>;
 
 class TRoundTicks : public TTickSource {
 public:
   // Axis.Min..Axis.Max is the shown range over Span pixels, labels in
   // Separator. A range without a sound mapping faults on the first
-  // question, as the layout expects.
-  TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator = ".");
+  // question, as the layout expects. An axis of ThreeLabelsSpan pixels or
+  // more whose step would keep fewer than three labels after thinning (a
+  // span of 1.01 in steps of 0.5) takes a finer 1-2-5 step that keeps three,
+  // measuring the labels with Width (without it, one with three ticks).
+  TRoundTicks(const TAxisDescription& Axis, std::int32_t Span, std::string_view Separator = ".",
+              const TLabelWidth& Width = nullptr);
+  static constexpr std::int32_t ThreeLabelsSpan = 150;
 
   // -1 when no round step falls inside the range: no ticks at all. After a
   // fault, tick 0 is asked for and faults again.
@@ -43,7 +52,9 @@ private:
     long double Value;
     std::int32_t Offset;
   };
-  void Build(const TAxisDescription& Axis);
+  void Build(const TAxisDescription& Axis, const TLabelWidth& Width);
+  std::vector<TTick> MajorsOf(const TAxisDescription& Axis, const TRoundStep& Step) const;
+  bool KeepsThreeLabels(const std::vector<TTick>& Majors, const TRoundStep& Step, const TLabelWidth& Width) const;
   const TTick& MajorTick(std::int32_t I) const;
 
   std::int32_t FSpan;

@@ -215,7 +215,8 @@ namespace {
 // Each axis's tick source: the chart's own equal intervals over the plot
 // rectangle (bounded), or round steps on a zoomed axis.
 struct TChartTickSources {
-  TChartTickSources(const TChartDescription& Chart, const TTickLabelText* LabelText)
+  // Round steps measure their labels on Surface, where there is one.
+  TChartTickSources(const TChartDescription& Chart, const TTickLabelText* LabelText, TDrawSurface* Surface)
       : Plot(BoundedPlotRect(Chart.Plot)),
         // The bounds keep both spans within 32 bits.
         XSpan(static_cast<std::int32_t>(std::int64_t{Plot.Right} - Plot.Left)),
@@ -223,8 +224,10 @@ struct TChartTickSources {
         EqualX(Chart.X, XSpan, false, LabelText, &LocaleOf(Chart)),
         EqualY(Chart.Y, YSpan, true, LabelText, &LocaleOf(Chart)) {
     const std::string& Separator = LocaleOf(Chart).DecimalSeparator;
-    if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan, Separator);
-    if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan, Separator);
+    TLabelWidth Width;
+    if (Surface) Width = [Surface](const std::string& Text) { return Surface->TextWidth(Text); };
+    if (Chart.X.Zoomed) RoundX.emplace(Chart.X, XSpan, Separator, Width);
+    if (Chart.Y.Zoomed) RoundY.emplace(Chart.Y, YSpan, Separator, Width);
   }
   const TTickSource& X() const { return RoundX ? static_cast<const TTickSource&>(*RoundX) : EqualX; }
   const TTickSource& Y() const { return RoundY ? static_cast<const TTickSource&>(*RoundY) : EqualY; }
@@ -263,7 +266,7 @@ std::string TTickSource::EndText(bool High) const { return LabelText(High ? Inte
 
 void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, const TTickLabelText* LabelText,
                       TChartTicks& Ticks) {
-  const TChartTickSources Sources(Chart, LabelText);
+  const TChartTickSources Sources(Chart, LabelText, &Surface);
   const TPlotRect& Plot = Sources.Plot;
   if (LabelText) {
     LayOutMarksAndLabels(Sources.X(), Plot.Left, false, Surface, Ticks.X);
@@ -274,7 +277,7 @@ void LayOutChartTicks(const TChartDescription& Chart, TDrawSurface& Surface, con
 }
 
 TChartEndTexts ChartEndTexts(const TChartDescription& Chart, const TTickLabelText& LabelText) {
-  const TChartTickSources Sources(Chart, &LabelText);
+  const TChartTickSources Sources(Chart, &LabelText, nullptr);
   return {AxisEndTexts(Sources.RoundX, Sources.EqualX, Chart.X, LabelText),
           AxisEndTexts(Sources.RoundY, Sources.EqualY, Chart.Y, LabelText)};
 }

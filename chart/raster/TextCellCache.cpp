@@ -30,6 +30,11 @@ constexpr int MaskedFontPixels = 512;
 constexpr char NumberChars[] = "0123456789+-.,:eE ";
 constexpr int NumberCharCount = sizeof(NumberChars) - 1;
 constexpr int Sixty4ths = 64;
+// A rounded render font is at most this part wider than the ratio's exact
+// size (19.5 to 20 pixels at 1.5 is 2.6 %, 6.5 to 7 at 0.5 more; glyphs
+// below 8 pixels are rare), on each side half of it: a text's overflow is
+// looked for this far past its cell, beyond the font's height.
+constexpr double OverflowShare = 0.05;
 
 int NumberCharIndex(QChar C) {
   if (C.unicode() >= 128) return -1;
@@ -73,6 +78,69 @@ QPointF TTextCellCache::Corner(const QString& Text, QSize Upright) {
   return CornerOf(Metrics, Advance, Upright);
 }
 
+int TTextCellCache::OverflowMargin(QSize Device, bool Turned) {
+  const QSize Upright = Turned ? Device.transposed() : Device;
+  return Upright.height() + static_cast<int>(std::ceil(Upright.width() * OverflowShare));
+}
+
+QRect TTextCellCache::Overflow(const QString& Text, QSize Device, bool Turned) {
+  TTextMap<TOverflow>& Kept = FOverflows[Turned ? 1 : 0];
+  if (const TOverflow* Found = Kept.Find(Text); Found && Found->Device == Device) return Found->Bounds;
+  return Kept.Keep(Text, {Device, FindOverflow(Text, Device, Turned)}).Bounds;
+}
+
+// Drawn once in white on black with room all round, as the cell draws it.
+QRect TTextCellCache::FindOverflow(const QString& Text, QSize Device, bool Turned) {
+  const int Margin = OverflowMargin(Device, Turned);
+  const QSize Size = Device + QSize(2 * Margin, 2 * Margin);
+  if (static_cast<qsizetype>(Size.width()) * Size.height() * 4 > CellCacheBytes / 4) return QRect();
+  if (FOverflowScratch.width() < Size.width() || FOverflowScratch.height() < Size.height())
+    FOverflowScratch = QImage(Size.expandedTo(FOverflowScratch.size()), QImage::Format_RGB32);
+  const QRect Area(QPoint(0, 0), Size);
+  const QRect Cell(QPoint(Margin, Margin), Device);
+  for (int Y = 0; Y < Size.height(); ++Y) std::fill_n(reinterpret_cast<QRgb*>(FOverflowScratch.scanLine(Y)), Size.width(), 0xFF000000);
+  if (DrawsFromMasks(Text)) {
+    DrawFromMasks(FillTargetOf(FOverflowScratch), Text, Cell, Turned, Area, 0xFFFFFFFF);
+  } else {
+    QPainter Painter(&FOverflowScratch);
+    Painter.setClipRect(Area);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setFont(FRender);
+    Painter.setPen(Qt::white);
+    Painter.setTransform(CellTransform(Device, Margin, Margin, Turned));
+    DrawLaidOut(Painter, Text, Corner(Text, Turned ? Device.transposed() : Device), Turned);
+  }
+  constexpr int HalfCovered = 128;
+  bool Past = false;
+  int Left = Size.width(), Top = Size.height(), Right = -1, Bottom = -1;
+  for (int Y = 0; Y < Size.height(); ++Y) {
+    const QRgb* Row = reinterpret_cast<const QRgb*>(FOverflowScratch.constScanLine(Y));
+    for (int X = 0; X < Size.width(); ++X) {
+      const int Gray = qGray(Row[X]);
+      if (Gray == 0) continue;
+      Left = std::min(Left, X);
+      Right = std::max(Right, X);
+      Top = std::min(Top, Y);
+      Bottom = std::max(Bottom, Y);
+      Past = Past || (Gray >= HalfCovered && !Cell.contains(X, Y));
+    }
+  }
+  if (!Past) return QRect();
+  return (QRect(QPoint(Left, Top), QPoint(Right, Bottom)) | Cell).translated(-Margin, -Margin);
+}
+
+// Upright texts as laid out once. Turned ones in a render font that is no
+// whole multiple of the measuring one (a fractional ratio) as Qt lays out
+// a text under a quarter turn: there the upright layout's glyph places may
+// stand a pixel from where Qt's own text puts a glyph.
+void TTextCellCache::DrawLaidOut(QPainter& Painter, const QString& Text, QPointF Corner, bool Turned) {
+  if (!Turned || !FTurnedAsQt) {
+    Painter.drawStaticText(Corner, LaidOut(Text));
+    return;
+  }
+  Painter.drawText(Corner + QPointF(0, QFontMetricsF(FRender).ascent()), Text);
+}
+
 QTransform CellTransform(QSize Device, int Left, int Top, bool Turned) {
   if (Turned) return QTransform(0, -1, 1, 0, Left, Top + Device.height());
   return QTransform::fromTranslate(Left, Top);
@@ -89,6 +157,8 @@ void TTextCellCache::SetMeasuredFont(const QFont& Measured) {
 
 void TTextCellCache::SetRenderFont(const QFont& Render) {
   FRender = Render;
+  const int Measured = QFontInfo(FMeasured).pixelSize();
+  FTurnedAsQt = Measured > 0 && QFontInfo(Render).pixelSize() % Measured != 0;
   const int Pixels = QFontInfo(Render).pixelSize();
   FFromMasks = Pixels > LargeFontPixels && Pixels <= MaskedFontPixels;
   FMasks.Forget();
@@ -100,6 +170,8 @@ void TTextCellCache::ForgetLaidOut() {
   FTexts.Clear();
   FGlyphs.Clear();
   FRenderAdvances.Clear();
+  FOverflows[0].Clear();
+  FOverflows[1].Clear();
 }
 
 void TTextCellCache::ForgetCells() {
@@ -198,7 +270,7 @@ QImage TTextCellCache::RenderCell(const QString& Text, QSize Device, bool Turned
     Painter.setFont(FRender);
     Painter.setPen(QColor::fromRgb(Fore));
     Painter.setTransform(CellTransform(Device, 0, 0, Turned));
-    Painter.drawStaticText(Corner(Text, Turned ? Device.transposed() : Device), LaidOut(Text));
+    DrawLaidOut(Painter, Text, Corner(Text, Turned ? Device.transposed() : Device), Turned);
   }
   return FCellScratch.copy(Cell);
 }

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QStaticText>
 #include <QString>
 #include <QTransform>
@@ -38,10 +39,23 @@ public:
   const QFont& RenderFont() const { return FRender; }
 
   const QStaticText& LaidOut(const QString& Text);
+  // Text in the render font with its top-left at Corner of Painter's cell.
+  void DrawLaidOut(QPainter& Painter, const QString& Text, QPointF Corner, bool Turned);
   // TextCorner in the render font, its advance kept: a large font shapes it
   // anew from the font file on every measure.
   QPointF Corner(const QString& Text, QSize Upright);
   std::int32_t Width(const QString& Text);
+  // Where the render font's glyphs reach past the cell: the render font is
+  // rounded to whole pixels, so at a fractional ratio a text may be wider
+  // than the device cell its ratio-1 width gives (20 pixels for 19.5 at
+  // 1.5). Of Text drawn in a device cell of size Device (turned or not): the
+  // bounds of every pixel its ink touches, in the cell's coordinates, where
+  // some pixel past the cell is half covered or more; null where none is
+  // (the faint edge of an antialiased glyph may pass a cell unseen), or
+  // where the text is too large to look at.
+  QRect Overflow(const QString& Text, QSize Device, bool Turned);
+  // How far past a cell of size Device glyphs can reach, in device pixels.
+  static int OverflowMargin(QSize Device, bool Turned);
   // The finished cell in these colours, or none when it is too large to keep.
   const QImage* OpaqueCell(const QString& Text, QSize Device, bool Turned, QRgb Fore, QRgb Back);
   // Bytes the kept cells hold now.
@@ -94,7 +108,15 @@ private:
   QFont FRender;
   TTextMap<QStaticText> FTexts;
   TTextMap<qreal> FRenderAdvances;  // of texts in the render font
+  struct TOverflow {
+    QSize Device;
+    QRect Bounds;
+  };
+  QRect FindOverflow(const QString& Text, QSize Device, bool Turned);
+  TTextMap<TOverflow> FOverflows[2];  // upright, turned; in the render font
+  QImage FOverflowScratch;
   bool FFromMasks = false;
+  bool FTurnedAsQt = false;  // turned texts are drawn as Qt lays them out
   TGlyphMasks FMasks;
   TTextMap<std::vector<TPlacedGlyph>> FGlyphs;  // laid out as the static texts are
   QHash<QString, TTextCell> FCells[2];  // upright, turned

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double NotchAngle = 120;   // eighths of a degree in one wheel notch
@@ -10,6 +11,8 @@ constexpr double ThousandthSpan = 1e-3;
 // A span this close to the own one is the own range: zooming out and in
 // again by the same factors comes back there to rounding.
 constexpr double ReachTolerance = 1e-9;
+// Steps of a double a viewport spans at the least.
+constexpr double ResolutionSteps = 4;
 
 // The arithmetic runs on ascending ranges; results go back to the own
 // range's direction.
@@ -19,6 +22,14 @@ struct TAscending {
 };
 
 bool Descending(const TValueRange& Own) { return Own.Min > Own.Max; }
+
+// The narrowest span that still has distinct ends everywhere within
+// Floor..Ceiling: a few steps of a double at the larger end. Near 1e16 a
+// double steps by 2, and a narrower span would round away to nothing.
+double Resolution(double Floor, double Ceiling) {
+  const double Largest = std::max(std::fabs(Floor), std::fabs(Ceiling));
+  return ResolutionSteps * (std::nextafter(Largest, std::numeric_limits<double>::infinity()) - Largest);
+}
 
 TAscending Ascending(const TValueRange& Range) { return {std::min(Range.Min, Range.Max), std::max(Range.Min, Range.Max)}; }
 
@@ -33,12 +44,15 @@ TAxisViewport WithinLimits(double Lo, double Hi, const TAxisZoomRule& Rule) {
   if (!Zoomable(Rule.Own) || !std::isfinite(Lo) || !std::isfinite(Hi)) return std::nullopt;
   const TAscending Own = Ascending(Rule.Own);
   const double OwnSpan = Own.Hi - Own.Lo;
-  const double Span = std::max(Hi - Lo, Rule.MinSpan);
-  if (!(Span < OwnSpan * (1 - ReachTolerance))) return std::nullopt;
   const double Floor = Own.Lo - Rule.PanMargin;
   const double Ceiling = Own.Hi + Rule.PanMargin;
+  const double Span = std::max({Hi - Lo, Rule.MinSpan, Resolution(Floor, Ceiling)});
+  if (!(Span < OwnSpan * (1 - ReachTolerance))) return std::nullopt;
   Lo = std::clamp(Lo, Floor, Ceiling - Span);
-  return Oriented(Lo, Lo + Span, Rule.Own);
+  // Far from zero the sum may round past the ceiling; the range then ends there.
+  Hi = std::min(Lo + Span, Ceiling);
+  Lo = std::max(Floor, std::min(Lo, Hi - Span));
+  return Oriented(Lo, Hi, Rule.Own);
 }
 
 double Middle(const TValueRange& Range) { return Range.Min + (Range.Max - Range.Min) / 2; }
