@@ -651,7 +651,7 @@ public:
 
 // A live spectrum of zeros has no largest line to divide by: the kept one
 // stands at its own 0 dB instead of at an infinite level, and the range
-// stays the specified one.
+// stays -160 to 0 dB.
 TEST(AmpltGraph, AKeptSpectrumOverALiveOneOfZerosStaysFinite) {
   TPane Pane;
   auto Spectrum = MakeSpectrum();
