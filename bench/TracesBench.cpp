@@ -39,8 +39,7 @@ void RunTicks(benchmark::State& State, TSetup Setup, int ReferencesPerPane) {
   }
   for (int Pane = 0; Pane < 2; ++Pane) {
     if (Setup == Continuous || Setup == ContinuousDecibel) Form.Pane(Pane).ShowContinuous(true);
-    TTechGraph* Chart = Pane == 0 ? Form.TechGraph1 : Form.TechGraph2;
-    for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.Pane(Pane).KeepReference(Chart->Model());
+    for (int Kept = 0; Kept < ReferencesPerPane; ++Kept) Form.Pane(Pane).KeepReference();
   }
   MeasureTimerTicks(State, Form);
 }

@@ -1,5 +1,7 @@
 #include "ChartRenderer.h"
 
+#include "MarkDrawing.h"
+
 #include "AxesDrawing.h"
 #include "ChartImage.h"
 #include "DeviceMap.h"
@@ -58,16 +60,18 @@ bool TChartRenderer::DrawGridWithTicks(TDrawSurface& Surface, const TChartDescri
 
 void TChartRenderer::DrawSeries(TDrawSurface& Surface) { DrawSeriesOf(Surface, Description()); }
 
-// A redraw draws its series from the description it began with, instead of
-// describing the chart once more.
+// A redraw draws its series, and the marks over them, from the description
+// it began with, instead of describing the chart once more.
 void TChartRenderer::DrawSeriesOf(TDrawSurface& Surface, const TChartDescription& Chart) {
   if (!DrawSeriesOn(Surface, Chart, FPoints.data())) FWarn("Wrong graph input");
+  if (FModel.MarkCount() == 0) return;
+  CollectLegend();
+  const TLegendLayout Legend = LegendPlace(Surface, Chart, FLegend.data(), static_cast<int>(FLegend.size()));
+  const TMarkKeepOut KeepOut{Legend.Left, Legend.Top, Legend.Right, Legend.Bottom};
+  DrawMarksOn(Surface, Chart, FModel.Marks(), FModel.MarkCount(), Legend.Fits ? &KeepOut : nullptr);
 }
 
-// Named series in the order they are drawn: behind ones first. A chart
-// without a named series (a running view's every frame) has no legend and
-// describes nothing for it.
-void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
+void TChartRenderer::CollectLegend() {
   FLegend.clear();
   const int Count = FModel.SeriesCount();
   for (const bool Behind : {true, false})
@@ -76,7 +80,20 @@ void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
       if (Name.empty() || FModel.SeriesBehind(Index) != Behind) continue;
       FLegend.push_back({Name, FModel.Series()[Index].LineColor});
     }
+}
+
+// Named series in the order they are drawn: behind ones first. A chart
+// without a named series (a running view's every frame) has no legend and
+// describes nothing for it.
+void TChartRenderer::DrawLegend(TDrawSurface& Surface) {
+  CollectLegend();
+  FLegendRect = QRect();
   if (FLegend.empty()) return;
+  const TChartDescription Chart = Description();
+  const TLegendLayout Place = LegendPlace(Surface, Chart, FLegend.data(), static_cast<int>(FLegend.size()));
+  if (Place.Fits)
+    FLegendRect = QRect(static_cast<int>(Place.Left), static_cast<int>(Place.Top), static_cast<int>(Place.Right - Place.Left),
+                        static_cast<int>(Place.Bottom - Place.Top));
   DrawLegendOn(Surface, Description(), FLegend.data(), static_cast<int>(FLegend.size()));
 }
 

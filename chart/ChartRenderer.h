@@ -61,10 +61,14 @@ public:
   void DrawSeries(TDrawSurface& Surface);
   // The named series' legend, after the series, in both redraws.
   void DrawLegend(TDrawSurface& Surface);
+  void CollectLegend();  // the named series into FLegend
   // The chart as the drawing steps read it, with the current plot rectangle.
   TChartDescription Description() const;
 
   TPlotRect PlotRect() const { return FPlot; }
+  // The legend's box of the last redraw in logical pixels (right and bottom
+  // exclusive); empty without a legend.
+  QRect LegendRect() const { return FLegendRect; }
   void SetPlotRect(const TPlotRect& Plot) { FPlot = Plot; }
   // Where a full paint at the control's size puts the axes.
   TPlotRect AxesPlotRect() const;
@@ -98,6 +102,7 @@ private:
   const TChartLocale& FLocale;  // the system's, as the labels write
   TPlotRect FPlot{};  // of the redraw in progress, or the last one
   std::vector<TLegendEntry> FLegend;  // the legend's lines, storage kept
+  QRect FLegendRect;
   QImage FScreen;    // what the control shows, in device pixels
   QImage FBitmap;    // the paint's bitmap: the screen image's pixels
   QImage FPlotArea;  // the replot's bitmap: its part of the screen image's pixels

@@ -25,6 +25,7 @@ TBackdropKey BackdropKey(const TChartDescription& Chart, std::string_view Face, 
   Key.Chart.Series = nullptr;
   Key.Chart.SeriesCount = 0;
   Key.Chart.SeriesBehind = nullptr;
+  Key.Chart.SeriesStems = nullptr;
   Key.Chart.Locale = nullptr;
   return Key;
 }

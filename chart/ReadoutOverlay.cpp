@@ -296,6 +296,15 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   const int Height = Lines * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
   Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
+  // A box over the legend goes to the other side of the plot instead.
+  const QRect Legend = FChart->LegendRect();
+  if (!Legend.isEmpty() && Label.intersects(Legend)) {
+    const int Middle = (P.Left + P.Right) / 2;
+    const TLabelBox Across = PlaceReadoutLabel(Legend.center().x() > Middle ? P.Left + 1 : P.Right - 1,
+                                               Readout.PixelY, Width, Height, P);
+    const QRect Moved(Across.Left, Across.Top, Across.Width, Across.Height);
+    if (!Moved.intersects(Legend)) Label = Moved;
+  }
   return Region + Label;
 }
 

@@ -48,6 +48,7 @@ const QImage& TTechGraph::ScreenImage() const { return FRenderer->ScreenImage();
 double TTechGraph::DeviceRatio() const { return FRenderer->Ratio(); }
 QSize TTechGraph::BitmapSize() const { return FRenderer->BitmapSize(); }
 TPlotRect TTechGraph::PlotRect() const { return FRenderer->PlotRect(); }
+QRect TTechGraph::LegendRect() const { return FRenderer->LegendRect(); }
 QRect TTechGraph::ReplotDestination() const { return FRenderer->ReplotDestination(); }
 QRect TTechGraph::ReplotDeviceDestination() const { return FRenderer->ReplotDeviceDestination(); }
 bool TTechGraph::XZoomed() const { return XRoundSteps(FModel); }

@@ -104,6 +104,8 @@ public:
   bool SetSeriesName(int Index, const std::string& Name) { return FModel.SetSeriesName(Index, Name); }
   const std::string& SeriesName(int Index) const { return FModel.SeriesName(Index); }
   bool SetSeriesBehind(int Index, bool Behind) { return FModel.SetSeriesBehind(Index, Behind); }
+  void SetMarks(const TChartMark* Marks, std::size_t Count) { FModel.SetMarks(Marks, Count); }
+  bool SetSeriesStems(int Index, bool Stems) { return FModel.SetSeriesStems(Index, Stems); }
   bool SeriesBehind(int Index) const { return FModel.SeriesBehind(Index); }
 
   // Update bracket: a flag, not a counter. EndUpdate always repaints.
@@ -169,6 +171,8 @@ public:
   // Read access for the views' tests and the chart's own.
   // The plot rectangle of the redraw in progress, or the last one.
   TPlotRect PlotRect() const;
+  // Where the legend of the last redraw stands; empty without one.
+  QRect LegendRect() const;
   // Where a full paint at the control's size puts the axes.
   TPlotRect AxesPlotRect() const { return PaintPlotRect(width(), height(), FontHeight()); }
   const QString& FontFace() const { return FFaceText.Of(FModel.Font().Face); }

@@ -6,6 +6,7 @@ const std::array<const char*, SignalTypeCount> SignalTypeNames = {"Sinus",  "Imp
                                                                   "Square", "Transient", "Multiplie 1&2"};
 const std::array<const char*, 5> PaneViewNames = {"time", "amplitude", "rms", "power", "phase"};
 const std::array<const char*, 2> PaneScaleNames = {"linear", "decibel"};
+const std::array<const char*, 2> PaneDbReferenceNames = {"largest", "1 mm/s"};
 const std::array<const char*, 2> DisplayNames = {"both", "lower"};
 
 namespace {
@@ -40,7 +41,8 @@ bool operator==(const TReferenceSetup& A, const TReferenceSetup& B) {
 
 bool operator==(const TPaneSetup& A, const TPaneSetup& B) {
   return A.View == B.View && A.Scale == B.Scale && A.PeakHold == B.PeakHold &&
-         A.ContinuousSpectrum == B.ContinuousSpectrum && A.Average == B.Average && A.ZoomX == B.ZoomX && A.ZoomY == B.ZoomY &&
+         A.ContinuousSpectrum == B.ContinuousSpectrum && A.Average == B.Average &&
+         A.DbReference == B.DbReference && A.Stems == B.Stems && A.Peaks == B.Peaks && A.ZoomX == B.ZoomX && A.ZoomY == B.ZoomY &&
          A.References == B.References;
 }
 

@@ -37,6 +37,8 @@ struct TZoomRange {
 
 enum class TPaneView { Time, Amplitude, Rms, Power, Phase };
 enum class TPaneScale { Linear, Decibel };
+// What a pane's decibels are relative to: its largest line, or 1 mm/s.
+enum class TPaneDbReference { Largest, OneMmPerSecond };
 // What the "Display" button shows: both panes, or the lower pane alone.
 enum class TDisplay { Both, Lower };
 
@@ -60,6 +62,9 @@ struct TPaneSetup {
   bool PeakHold = false;
   bool ContinuousSpectrum = false;
   int Average = 0;  // "Average Spectra": 0 (off), 4, 16 or 64 analyses
+  TPaneDbReference DbReference = TPaneDbReference::Largest;
+  bool Stems = false;  // "Lines as Stems"
+  bool Peaks = false;  // "Mark Peaks"
   std::optional<TZoomRange> ZoomX;  // unset: the axis' own range
   std::optional<TZoomRange> ZoomY;
   std::vector<TReferenceSetup> References;  // oldest first, at most MaxPaneReferences
@@ -103,6 +108,7 @@ constexpr int SignalTypeCount = 6;
 extern const std::array<const char*, SignalTypeCount> SignalTypeNames;
 extern const std::array<const char*, 5> PaneViewNames;   // "time", "amplitude", "rms", "power", "phase"
 extern const std::array<const char*, 2> PaneScaleNames;  // "linear", "decibel"
+extern const std::array<const char*, 2> PaneDbReferenceNames;  // "largest", "1 mm/s"
 extern const std::array<const char*, 2> DisplayNames;    // "both", "lower"
 // What "average" may hold: the pane's depths, 0 for off.
 constexpr std::array<int, 4> PaneAverageValues = {0, 4, 16, 64};

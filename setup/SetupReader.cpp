@@ -309,7 +309,9 @@ TReferenceSetup ReadReference(const toml::node& Node, const TPlace& Place, const
 }
 
 TPaneSetup ReadPane(const toml::table& Table, const TPlace& Place, TPaneView StartView) {
-  CheckKeys(Table, Place, {"view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "zoom_y", "references"});
+  CheckKeys(Table, Place,
+            {"view", "scale", "peak_hold", "continuous_spectrum", "average", "db_reference", "stems", "peaks", "zoom_x",
+             "zoom_y", "references"});
   TPaneSetup Pane = StartPane(StartView);
   if (const toml::node* View = Table.get("view")) Pane.View = static_cast<TPaneView>(Caption(*View, Place.Label("view"), PaneViewNames));
   if (const toml::node* Scale = Table.get("scale"))
@@ -317,6 +319,11 @@ TPaneSetup ReadPane(const toml::table& Table, const TPlace& Place, TPaneView Sta
   ReadFlag(Table, "peak_hold", Place, Pane.PeakHold);
   ReadFlag(Table, "continuous_spectrum", Place, Pane.ContinuousSpectrum);
   if (const toml::node* Average = Table.get("average")) Pane.Average = PaneAverage(*Average, Place.Label("average"));
+  if (const toml::node* Reference = Table.get("db_reference"))
+    Pane.DbReference =
+        static_cast<TPaneDbReference>(Caption(*Reference, Place.Label("db_reference"), PaneDbReferenceNames));
+  ReadFlag(Table, "stems", Place, Pane.Stems);
+  ReadFlag(Table, "peaks", Place, Pane.Peaks);
   if (const toml::node* X = Table.get("zoom_x")) Pane.ZoomX = Zoom(*X, Place.Label("zoom_x"));
   if (const toml::node* Y = Table.get("zoom_y")) Pane.ZoomY = Zoom(*Y, Place.Label("zoom_y"));
   if (const toml::array* References = OptionalArray(Table, "references", Place.Label("references"))) {

@@ -97,6 +97,9 @@ void WritePane(std::ostringstream& Out, const char* Header, const TPaneSetup& Pa
   Out << "peak_hold = " << Flag(Pane.PeakHold) << "\n";
   Out << "continuous_spectrum = " << Flag(Pane.ContinuousSpectrum) << "\n";
   Out << "average = " << Whole(Pane.Average) << "\n";
+  Out << "db_reference = " << Name(static_cast<int>(Pane.DbReference), PaneDbReferenceNames) << "\n";
+  Out << "stems = " << Flag(Pane.Stems) << "\n";
+  Out << "peaks = " << Flag(Pane.Peaks) << "\n";
   if (Pane.ZoomX) Out << "zoom_x = " << Pair(*Pane.ZoomX) << "\n";
   if (Pane.ZoomY) Out << "zoom_y = " << Pair(*Pane.ZoomY) << "\n";
   if (Pane.References.empty()) return;

@@ -629,3 +629,46 @@ TEST(Graphs, EveryViewSwitchesALogarithmicYAxisBackToLinear) {
 }
 
 }  // namespace
+
+namespace {
+
+// One kept spectrum of ones, as a pane's references hand it to the views.
+class TOneKept : public TBackTraces {
+public:
+  explicit TOneKept(int Lines) : Magnitude(static_cast<std::size_t>(Lines), 1.0f) {}
+  int BackSpectrumCount() const override { return 1; }
+  TBackSpectrum BackSpectrum(int) const override {
+    TBackSpectrum Back;
+    Back.Magnitude = Magnitude.data();
+    Back.Lines = static_cast<int>(Magnitude.size());
+    Back.TopFrequency = Back.Lines;
+    Back.Colour = 0xFFFFFF;
+    return Back;
+  }
+  void AddTo(TTechGraph&, int) override {}
+  std::vector<float> Magnitude;
+};
+
+// A live spectrum of zeros has no largest line to divide by: the kept one
+// stands at its own 0 dB instead of at an infinite level, and the range
+// stays -160 to 0 dB.
+TEST(AmpltGraph, AKeptSpectrumOverALiveOneOfZerosStaysFinite) {
+  TPane Pane;
+  auto Spectrum = MakeSpectrum();
+  TOneKept Kept(512);
+  TAmpltGraph View;
+  View.TechGraph = &Pane.Chart;
+  View.Spectrum = Spectrum.get();
+  View.Kind = "Amplitude";
+  View.LogScale = true;
+  View.BackTraces = &Kept;
+  View.Draw();
+  ASSERT_EQ(Pane.Chart.SeriesCount(), 2);
+  const TValueList& Y = Pane.Chart.YValues();
+  for (std::size_t i = 0; i < Y.size(); ++i) ASSERT_TRUE(std::isfinite(Y[i])) << i;
+  EXPECT_EQ(Y[512 + 100], 0) << "the kept spectrum on its own largest line";
+  EXPECT_EQ(Pane.Chart.YMax(), 0);
+  EXPECT_EQ(Pane.Chart.YMin(), -160);
+}
+
+}  // namespace

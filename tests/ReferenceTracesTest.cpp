@@ -2,99 +2,119 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-const TTraceKey AmplitudeLinear{"amplitude", false};
-const TTraceKey AmplitudeDecibel{"amplitude", true};
-const TTraceKey Time{"time", false};
-
-std::vector<TTracePoint> Series(double Y, int Count = 4) {
-  std::vector<TTracePoint> Points;
-  for (int i = 0; i < Count; ++i) Points.push_back({double(i), Y + i});
-  return Points;
+TReferenceTrace Spectrum(const std::string& Legend, float Level, int Lines = 4) {
+  TReferenceTrace Trace;
+  Trace.Legend = Legend;
+  Trace.Lines = Lines;
+  Trace.TopFrequency = Lines;
+  Trace.Magnitude.assign(static_cast<std::size_t>(Lines), Level);
+  Trace.Phase.assign(static_cast<std::size_t>(Lines), 90.0f);
+  return Trace;
 }
 
-void Keep(TReferenceStore& Store, const TTraceKey& Key, const std::string& Legend, double Y) {
-  const std::vector<TTracePoint> Points = Series(Y);
-  Store.Keep(Key, Legend, Points.data(), Points.size());
+std::vector<std::string> Legends(const TReferenceStore& Store) {
+  std::vector<std::string> Result;
+  for (int i = 0; i < Store.Count(); ++i) Result.push_back(Store.Trace(i).Legend);
+  return Result;
 }
 
-std::vector<std::string> ShownLegends(const TReferenceStore& Store, const TTraceKey& Key) {
-  std::vector<std::string> Legends;
-  const TReferenceStore::TShown Shown = Store.ShownFor(Key);
-  for (int i = 0; i < Shown.Count; ++i) Legends.push_back(Shown.Traces[i]->Legend);
-  return Legends;
-}
-
-TEST(ReferenceStore, AReferenceShowsOnlyWithTheViewAndScaleItWasKeptFrom) {
+TEST(ReferenceStore, KeepsTheSpectrumAndAFourthReplacesTheOldestTakingItsColour) {
   TReferenceStore Store;
-  Keep(Store, AmplitudeLinear, "Hanning, zero padding 1024", 1);
-  const TReferenceStore::TShown Shown = Store.ShownFor(AmplitudeLinear);
-  ASSERT_EQ(Shown.Count, 1);
-  EXPECT_EQ(Shown.Traces[0]->Key, AmplitudeLinear);
-  EXPECT_EQ(Shown.Traces[0]->Colour, 0);
-  ASSERT_EQ(Shown.Traces[0]->Y.size(), 4u);
-  EXPECT_EQ(Shown.Traces[0]->X[3], 3.0);
-  EXPECT_EQ(Shown.Traces[0]->Y[3], 4.0);
-  EXPECT_EQ(Store.ShownFor(AmplitudeDecibel).Count, 0) << "another scale";
-  EXPECT_EQ(Store.ShownFor(Time).Count, 0) << "another view";
-  EXPECT_EQ(Store.ShownFor({"rms", false}).Count, 0);
-  EXPECT_EQ(Store.ShownFor(AmplitudeLinear).Count, 1) << "back on its view, it shows again";
-}
-
-TEST(ReferenceStore, AFourthReplacesTheOldestAndTakesItsColour) {
-  TReferenceStore Store;
-  Keep(Store, AmplitudeLinear, "first", 1);
-  Keep(Store, Time, "second", 2);
-  Keep(Store, AmplitudeLinear, "third", 3);
-  EXPECT_EQ(ShownLegends(Store, AmplitudeLinear), (std::vector<std::string>{"first", "third"}));
-  EXPECT_EQ(Store.ShownFor(AmplitudeLinear).Traces[1]->Colour, 2);
-  Keep(Store, AmplitudeLinear, "fourth", 4);
+  Store.Keep(Spectrum("first", 1));
+  ASSERT_EQ(Store.Count(), 1);
+  EXPECT_EQ(Store.Trace(0).Colour, 0);
+  EXPECT_EQ(Store.Trace(0).Magnitude, (std::vector<float>{1, 1, 1, 1}));
+  EXPECT_EQ(Store.Trace(0).Phase, (std::vector<float>{90, 90, 90, 90}));
+  Store.Keep(Spectrum("second", 2));
+  Store.Keep(Spectrum("third", 3));
+  EXPECT_EQ(Store.Trace(2).Colour, 2);
+  Store.Keep(Spectrum("fourth", 4));
   EXPECT_EQ(Store.Count(), 3);
-  EXPECT_EQ(ShownLegends(Store, AmplitudeLinear), (std::vector<std::string>{"third", "fourth"}));
-  EXPECT_EQ(Store.ShownFor(AmplitudeLinear).Traces[1]->Colour, 0) << "the colour of the one it replaced";
-  Keep(Store, AmplitudeLinear, "fifth", 5);
-  EXPECT_EQ(ShownLegends(Store, AmplitudeLinear), (std::vector<std::string>{"third", "fourth", "fifth"}));
-  EXPECT_EQ(Store.ShownFor(Time).Count, 0);
-  EXPECT_EQ(Store.ShownFor(AmplitudeLinear).Traces[2]->Colour, 1);
+  EXPECT_EQ(Legends(Store), (std::vector<std::string>{"second", "third", "fourth"}));
+  EXPECT_EQ(Store.Trace(2).Colour, 0) << "the colour of the one it replaced";
+  Store.Keep(Spectrum("fifth", 5));
+  EXPECT_EQ(Store.Trace(2).Colour, 1);
 }
 
 TEST(ReferenceStore, ClearRemovesAllAndColoursStartAgain) {
   TReferenceStore Store;
-  Keep(Store, AmplitudeLinear, "a", 1);
-  Keep(Store, Time, "b", 2);
+  Store.Keep(Spectrum("a", 1));
+  Store.Keep(Spectrum("b", 2));
   Store.Clear();
   EXPECT_EQ(Store.Count(), 0);
-  EXPECT_EQ(Store.ShownFor(AmplitudeLinear).Count, 0);
-  EXPECT_EQ(Store.ShownFor(Time).Count, 0);
-  Keep(Store, Time, "c", 3);
-  EXPECT_EQ(Store.ShownFor(Time).Traces[0]->Colour, 0);
+  Store.Keep(Spectrum("c", 3));
+  EXPECT_EQ(Store.Trace(0).Colour, 0);
 }
 
-TEST(ReferenceStore, AnEmptySeriesIsNotKept) {
+TEST(ReferenceStore, ASpectrumWithoutItsLinesIsNotKept) {
   TReferenceStore Store;
-  Store.Keep(AmplitudeLinear, "empty", nullptr, 0);
+  Store.Keep(Spectrum("empty", 1, 0));
+  TReferenceTrace Short = Spectrum("short", 1);
+  Short.Magnitude.pop_back();
+  Store.Keep(Short);
   EXPECT_EQ(Store.Count(), 0);
 }
 
-TEST(TraceLegend, NamesWindowZeroPaddingAndKeptSamples) {
+TSignalSettings Sine(const char* F1, const char* Divide = "1") {
+  TSignalSettings Settings;
+  Settings.Signal1Frequency = F1;
+  Settings.FreqDivide = Divide;
+  return Settings;
+}
+
+TEST(SignalCaption, NamesTheTypeAndTheFrequenciesAfterTheDivider) {
+  TSignalSettings TwoTones = Sine("50");
+  TwoTones.Signal2Frequency = "120";
+  TwoTones.Signal2Amplitude = "1";
+  TSignalSettings Harmonic = Sine("10");
+  Harmonic.TiedFrequency = true;
+  Harmonic.Signal2Frequency = "37";
+  Harmonic.Signal2Amplitude = "2";
+  TSignalSettings Silent = Sine("50");
+  Silent.Signal2Frequency = "120";  // no amplitude: it does not sound
+  TSignalSettings Square = Sine("10", "3");
+  Square.SignalType = stSquare;  // the divider is not used
+  TSignalSettings Impuls = Sine("10");
+  Impuls.SignalType = stImpuls;
+  TSignalSettings Bad = Sine("x");
+  const struct {
+    TSignalSettings Settings;
+    const char* Caption;
+  } Cases[] = {
+      {Sine("1"), "1 Hz"},
+      {Sine("101", "2"), "50.5 Hz"},
+      {Sine("100", "3"), "33.333 Hz"},
+      {TwoTones, "50 + 120 Hz"},
+      {Harmonic, "10 + 20 Hz"},
+      {Silent, "50 Hz"},
+      {Square, "Square 10 Hz"},
+      {Impuls, "Impuls"},
+      {Bad, ""},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(SignalCaption(C.Settings), C.Caption) << C.Caption;
+  EXPECT_EQ(SignalCaption(Sine("101", "2"), ","), "50,5 Hz");
+}
+
+TEST(TraceLegend, NamesWindowSignalAndAZeroPaddingBelowAllSamples) {
   const struct {
     const char* Window;
     int Kept;
     bool KeptOnly;
     const char* Reference;
-    const char* Live;
   } Cases[] = {
-      {"Hanning", 1024, false, "Hanning, zero padding 1024", "now: Hanning, zero padding 1024"},
-      {"Rectangular", 128, true, "Rectangular, zero padding 128, kept samples",
-       "now: Rectangular, zero padding 128, kept samples"},
-      {"Exponent down", 2, false, "Exponent down, zero padding 2", "now: Exponent down, zero padding 2"},
+      {"Hanning", 1024, false, "Hanning, 50.5 Hz"},
+      {"Hanning", 1024, true, "Hanning, 50.5 Hz"},
+      {"Rectangular", 128, true, "Rectangular, 50.5 Hz, Z 128, kept samples windowed"},
+      {"Exponent down", 2, false, "Exponent down, 50.5 Hz, Z 2"},
   };
   for (const auto& C : Cases) {
-    EXPECT_EQ(TraceLegend(C.Window, C.Kept, C.KeptOnly), C.Reference);
-    EXPECT_EQ(LiveLegend(C.Window, C.Kept, C.KeptOnly), C.Live);
+    EXPECT_EQ(TraceLegend(C.Window, "50.5 Hz", C.Kept, 1024, C.KeptOnly), C.Reference);
+    EXPECT_EQ(LiveLegend(C.Window, "50.5 Hz", C.Kept, 1024, C.KeptOnly), std::string("now: ") + C.Reference);
   }
 }
 

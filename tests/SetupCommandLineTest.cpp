@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <cmath>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -313,6 +314,56 @@ TEST_F(SetupExport, APdfCarriesItsSetupAsAnAttachedFile) {
   EXPECT_EQ(ReadText(*Attached), ReadText(Product));
   EXPECT_EQ(LoadSetupFile(PathOf("upper.pdf")).Setup, ReadText(Product));
   EXPECT_FALSE(PdfAttachment(Pdf, "other.quenzel"));
+}
+
+}  // namespace
+
+namespace {
+
+// --peaks: the pane's marks as CSV, strongest first, whether the marks are
+// on or not; the start settings without --setup; a pane without a spectrum
+// says so on one line.
+TEST(SetupCommand, PeaksPrintsThePanesMarksAsCsv) {
+  QTemporaryDir Folder;
+  const QString Path = QDir(Folder.path()).filePath(QStringLiteral("two.quenzel"));
+  Write(Path, R"(format = 1
+[signal]
+divider = 2
+components = [ { frequency = 101, amplitude = 999 }, { frequency = 113, amplitude = 1 } ]
+[window]
+name = "Blackmann"
+[panes.upper]
+view = "rms"
+scale = "decibel"
+[panes.lower]
+view = "phase"
+)");
+  const TRun Two = RunProgram({"--setup", Path, "--peaks", "upper"});
+  ASSERT_EQ(Two.ExitCode, 0) << Two.Err.toStdString();
+  const QList<QByteArray> Rows = Two.Out.trimmed().split('\n');
+  ASSERT_EQ(Rows.size(), 3);
+  EXPECT_EQ(Rows[0], "frequency (Hz),amplitude,level (dB),phase (degrees)");
+  const struct {
+    double Frequency, Rms;
+  } Tones[] = {{50.5, 999 / std::sqrt(2.0)}, {56.5, 1 / std::sqrt(2.0)}};
+  for (int Row = 1; Row <= 2; ++Row) {
+    const QList<QByteArray> Cells = Rows[Row].split(',');
+    ASSERT_EQ(Cells.size(), 4);
+    EXPECT_GE(Cells[1].size(), 10) << "at least 9 significant digits: " << Cells[1].toStdString();
+    EXPECT_NEAR(Cells[0].toDouble(), Tones[Row - 1].Frequency, 0.01 * 1.0) << Row;
+    EXPECT_NEAR(Cells[1].toDouble(), Tones[Row - 1].Rms, 1e-3 * Tones[Row - 1].Rms) << Row;
+  }
+
+  const TRun Start = RunProgram({"--peaks", "upper"});
+  EXPECT_EQ(Start.ExitCode, 0);
+  EXPECT_TRUE(Start.Out.startsWith("frequency (Hz),amplitude,level (dB),phase (degrees)\n1,1,")) << Start.Out.toStdString();
+
+  const TRun Phase = RunProgram({"--setup", Path, "--peaks", "lower"});
+  EXPECT_EQ(Phase.ExitCode, 1);
+  EXPECT_EQ(Phase.Out, "");
+  EXPECT_EQ(Phase.Err.count('\n'), 1) << Phase.Err.toStdString();
+  EXPECT_TRUE(Phase.Err.contains("phase"));
+  EXPECT_EQ(RunProgram({"--peaks", "middle"}).ExitCode, 1);
 }
 
 }  // namespace

@@ -375,9 +375,10 @@ TEST_F(SetupDocumentTest, MenusAndTheirMnemonics) {
   QMenu Chart;
   Form->Pane(0).AddPaneItems(Chart);
   EXPECT_EQ(Texts(*Upper), Texts(Chart));
-  EXPECT_EQ(Texts(*Upper), QStringList({"&View", "-", "Con&tinuous Spectrum", "&Keep as Reference",
+  EXPECT_EQ(Texts(*Upper), QStringList({"&View", "-", "d&B Reference", "Lines as &Stems", "Mark &Peaks",
+                                        "Copy Peak Tab&le", "Con&tinuous Spectrum", "&Keep as Reference",
                                         "Clear Re&ferences", "&Average Spectra", "-", "&Reset Zoom"}));
-  Upper->actions()[3]->trigger();
+  Upper->actions()[7]->trigger();
   EXPECT_EQ(Form->Pane(0).Traces().References.Count(), 1);
 
   std::function<void(const QList<QAction*>&, const std::set<QChar>&)> Check = [&](const QList<QAction*>& Actions,

@@ -176,6 +176,7 @@ const TFaultyFile FaultyFiles[] = {
     {"unknown window", "[window]\nname = \"Hann\"\n", 3, 8, "[window] name", "\"Hann\" is not a window"},
     {"unknown view", "[panes.upper]\nview = \"spectrum\"\n", 3, 8, "[panes.upper] view", "is not one of"},
     {"unknown scale", "[panes.lower]\nscale = \"log\"\n", 3, 9, "[panes.lower] scale", "is not one of"},
+    {"unknown decibel reference", "[panes.upper]\ndb_reference = \"1 V\"\n", 3, 16, "[panes.upper] db_reference", "is not one of"},
     {"unknown display", "[panes]\ndisplay = \"upper\"\n", 3, 11, "[panes] display", "is not one of"},
     {"not a number", "[panes.upper]\nzoom_x = [nan, 60.0]\n", 3, 11, "[panes.upper] zoom_x", "nan is not a finite number"},
     {"infinite", "[panes.upper]\nzoom_y = [-100.0, inf]\n", 3, 19, "[panes.upper] zoom_y", "inf is not a finite number"},

@@ -61,6 +61,9 @@ scale = "decibel"
 peak_hold = true
 continuous_spectrum = true
 average = 16
+db_reference = "1 mm/s"
+stems = true
+peaks = true
 zoom_x = [5.0, 60.0]
 zoom_y = [-90.0, -10.0]
 references = [ { window = "Rectangular" }, { window = "Hanning", zero_padding = 128, window_kept_samples = false } ]
@@ -95,6 +98,10 @@ TEST_F(SetupWindowTest, AppliedSetupIsCapturedBackEqual) {
   const TSetup Setup = Read(Uncommon);
   Form->ApplySetup(Setup);
   EXPECT_EQ(Form->CaptureSetup(), Setup);
+  // The pane's decibel reference, stems and marks are on as the file says.
+  EXPECT_EQ(Form->TechGraph1->YName(), "Rms [dB re 1 mm/s]");
+  EXPECT_TRUE(Form->TechGraph1->Model().SeriesStems(0));
+  EXPECT_TRUE(Form->Pane(0).Traces().PeaksShown);
   // And back to the start: nothing of the setup before is left.
   Form->ApplySetup(TSetup{});
   EXPECT_EQ(Form->CaptureSetup(), TSetup{});
@@ -142,10 +149,16 @@ scale = "decibel"
 references = [ { window = "Rectangular" }, { window = "Hanning", zero_padding = 256 } ]
 )"));
   ASSERT_EQ(Upper->SeriesCount(), 3);
-  EXPECT_EQ(Upper->SeriesName(0), "now: Hamming, zero padding 1024");
-  EXPECT_EQ(Upper->SeriesName(1), "Rectangular, zero padding 1024");
-  EXPECT_EQ(Upper->SeriesName(2), "Hanning, zero padding 256");
-  EXPECT_EQ(SeriesY(*Upper, 1), ByHand[0]);
+  EXPECT_EQ(Upper->SeriesName(0), "now: Hamming, 1 Hz");
+  EXPECT_EQ(Upper->SeriesName(1), "Rectangular, 1 Hz");
+  EXPECT_EQ(Upper->SeriesName(2), "Hanning, 1 Hz, Z 256");
+  // In decibels on the live trace's largest line, both close to 1 here.
+  const std::vector<double> Kept = SeriesY(*Upper, 1);
+  ASSERT_EQ(Kept.size(), ByHand[0].size());
+  for (std::size_t k = 0; k < Kept.size(); ++k) {
+    if (ByHand[0][k] <= -150) continue;
+    ASSERT_NEAR(Kept[k], ByHand[0][k], 1e-3) << k;
+  }
   EXPECT_NE(SeriesY(*Upper, 2), ByHand[1]) << "made with its own zero padding";
   EXPECT_EQ(Form->TechGraph2->SeriesCount(), 1) << "references belong to their pane";
   EXPECT_EQ(Form->ZeroPadd->text(), "1024");
@@ -154,7 +167,7 @@ references = [ { window = "Rectangular" }, { window = "Hanning", zero_padding = 
   // A reference the user keeps afterwards is captured with what it was made from.
   Form->ZeroPadd->setText("64");
   Form->FullCycle();
-  Form->Pane(0).KeepReference(Upper->Model());
+  Form->Pane(0).KeepReference();
   const TSetup Captured = Form->CaptureSetup();
   ASSERT_EQ(Captured.Upper.References.size(), 3u);
   EXPECT_EQ(Captured.Upper.References[2].Window, 2);

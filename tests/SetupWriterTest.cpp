@@ -138,8 +138,10 @@ TEST(SetupWriter, WritesEveryKeyInOrderUnderACommentNamingTheProgram) {
       "[window]", "name",
       "[impairments]", "noise_rms", "noise_seed", "noise_every_tick", "bits", "full_scale", "clip", "a2", "a3",
       "[panes]", "display",
-      "[panes.upper]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "zoom_y", "references",
-      "[panes.lower]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "zoom_x", "references"};
+      "[panes.upper]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "db_reference", "stems", "peaks",
+      "zoom_x", "zoom_y", "references",
+      "[panes.lower]", "view", "scale", "peak_hold", "continuous_spectrum", "average", "db_reference", "stems", "peaks",
+      "zoom_x", "references"};
   EXPECT_EQ(Layout(Text), Expected) << Text;
   // All three components, each with its four keys.
   EXPECT_NE(Text.find("components = [\n"

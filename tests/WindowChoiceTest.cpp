@@ -152,7 +152,7 @@ TEST_F(WindowChoiceTest, StepsAndEnterRunTheCycleAtTheParameter) {
   TypeParameter("2");
   EXPECT_EQ(Samples(), Windowed(Kaiser, 2.0));
   EXPECT_EQ(Status().text(), " Ok!");
-  EXPECT_EQ(Form->Pane(0).Traces().LiveLegend, "now: Kaiser (\u03b2 2), zero padding 1024");
+  EXPECT_EQ(Form->Pane(0).Traces().LiveLegend, "now: Kaiser (\u03b2 2), 1 Hz");
 
   const int Tukey = FindWindow("Tukey");
   ChooseWindow(Tukey);
@@ -209,10 +209,8 @@ references = [ { window = "DPSS", parameter = 4 }, { window = "Kaiser" } ]
   EXPECT_EQ(Samples(), Windowed(Kaiser, 5.25));
   const TReferenceStore& Kept = Form->Pane(0).Traces().References;
   ASSERT_EQ(Kept.Count(), 2);
-  const TReferenceStore::TShown Shown = Kept.ShownFor({"amplitude", false});
-  ASSERT_EQ(Shown.Count, 2);
-  EXPECT_EQ(Shown.Traces[0]->Legend, "DPSS (NW 4), zero padding 1024");
-  EXPECT_EQ(Shown.Traces[1]->Legend, "Kaiser (\u03b2 8.6), zero padding 1024") << "a reference without one: the default";
+  EXPECT_EQ(Kept.Trace(0).Legend, "DPSS (NW 4), 1 Hz");
+  EXPECT_EQ(Kept.Trace(1).Legend, "Kaiser (\u03b2 8.6), 1 Hz") << "a reference without one: the default";
   EXPECT_EQ(Form->CaptureSetup(), Setup);
   Choice().Up->click();
   EXPECT_EQ(Form->CaptureSetup().Window.Parameter, 5.3);

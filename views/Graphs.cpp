@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "Dsp.h"
@@ -42,22 +44,43 @@ const QString FrequencyName = QStringLiteral("Frequency in Hz");
 const QString PhaseTitle = QStringLiteral("Phase spectrum");
 const QString PhaseYName = QStringLiteral("Phase in degrees");
 
-// Title and Y names of one kind of the amplitude view.
+// Title and Y names of one kind of the amplitude view; the decibels relative
+// to the largest line or to 1 mm/s.
 struct TKindNames {
   const char* Kind;
   QString Title;
   QString LinearName;
   QString DecibelName;
+  QString AbsoluteDecibelName;
 };
 
 const TKindNames KindNames[] = {
     {"Rms", QStringLiteral("RMS frequency spectrum"), QStringLiteral("Amplitude in mm/s Rms"),
-     QStringLiteral("Rms [dB]")},
+     QStringLiteral("Rms [dB]"), QStringLiteral("Rms [dB re 1 mm/s]")},
     {"Power", QStringLiteral("Power frequency spectrum"), QStringLiteral("Power"),
-     QStringLiteral("Power [dB]")},
+     QStringLiteral("Power [dB]"), QString::fromUtf8("Power [dB re 1 (mm/s)\xC2\xB2]")},
     {"Amplitude", QStringLiteral("Frequency spectrum"), QStringLiteral("Amplitude in mm/s"),
-     QStringLiteral("Amplitude [dB]")},
+     QStringLiteral("Amplitude [dB]"), QStringLiteral("Amplitude [dB re 1 mm/s]")},
 };
+
+// The decibel axis keeps its 0 dB top while nothing shown stands higher
+// than this (a tone of 1 reads 1 only to 32-bit precision); above, its top
+// goes up in steps of 20 dB.
+constexpr double DecibelTopTolerance = 0.01;
+constexpr double DecibelTopStep = 20;
+
+double DecibelTopOver(double Largest) {
+  if (!(Largest > DecibelTopTolerance)) return 0;
+  return std::ceil(Largest / DecibelTopStep) * DecibelTopStep;
+}
+
+// The largest of Count values, whatever their sign; the first for a start.
+float LargestOf(int Count, const float Values[]) {
+  float Largest = Count > 0 ? Values[0] : 0.0f;
+  for (int i = 1; i < Count; ++i)
+    if (Values[i] > Largest) Largest = Values[i];
+  return Largest;
+}
 
 const TKindNames* NamesOf(const std::string& Kind) {
   for (const TKindNames& Names : KindNames)
@@ -81,8 +104,8 @@ void EnterGroup(TGraph& Graph) {
 
 // One full repaint with the new settings, or the plot area over the old axes;
 // the window's traces are added last, after the view's own, and drawn behind them.
-void FinishDraw(TGraph& Graph) {
-  if (Graph.BackTraces) Graph.BackTraces->AddTo(*Graph.TechGraph);
+void FinishDraw(TGraph& Graph, int ShownSpectra) {
+  if (Graph.BackTraces) Graph.BackTraces->AddTo(*Graph.TechGraph, ShownSpectra);
   if (Graph.Changed)
     Graph.TechGraph->EndUpdate();
   else
@@ -150,7 +173,7 @@ void TTimeGraph::Draw() {
     EnterGroup(*this);
     TechGraph->SetYLog(false);
   }
-  FinishDraw(*this);
+  FinishDraw(*this, 0);
 }
 
 void TTimeGraph::SetAxis() {
@@ -186,7 +209,10 @@ void TAmpltGraph::Draw() {
   const int Count = Spectrum->Lines;
   StartDraw(*this, Count);
   TechGraph->SetReadoutDescription(SpectrumReadout(Kind, LogScale));
+  if (Stems) TechGraph->SetSeriesStems(0, true);
   DeriveValues(Count);
+  if (Continuous) DeriveContinuous();
+  DeriveBackSpectra();
   SetNames();
   SetFrequencyAxis();
   SetRange();
@@ -197,30 +223,135 @@ void TAmpltGraph::Draw() {
     TechGraph->AddY(Values[i]);
   }
   if (Continuous) AddContinuous();
-  FinishDraw(*this);
+  AddBackSpectra();
+  FinishDraw(*this, FBackCount);
 }
 
-// The private copy in the kind asked for, its extremes written to the record;
-// in decibels the largest line is 0 dB. Minimum keeps its linear value.
-void TAmpltGraph::DeriveValues(int Count) {
-  CopyValues(Count, Spectrum->Magnitude, Values);
-  const bool Power = Kind == "Power";
-  if (Kind == "Rms")
-    PeakToRms(Count, Values);
-  else if (Power)
-    SquareInRange(Count, Values);
+namespace {
 
+// Values of one kind from Count amplitudes: RMS, power (squares) or as they are.
+void DeriveKind(int Count, const float Source[], float Target[], const std::string& Kind) {
+  CopyValues(Count, Source, Target);
+  if (Kind == "Rms")
+    PeakToRms(Count, Target);
+  else if (Kind == "Power")
+    SquareInRange(Count, Target);
+}
+
+}  // namespace
+
+// The private copy in the kind asked for, its extremes written to the record.
+// In decibels relative to the largest line that line is 0 dB; relative to
+// 1 mm/s the record's Maximum is the largest line's decibels. Minimum keeps
+// its linear value.
+void TAmpltGraph::DeriveValues(int Count) {
+  DeriveKind(Count, Spectrum->Magnitude, Values, Kind);
+  const bool Power = Kind == "Power";
   MaxValue(Count, Values, Spectrum->Maximum);
   MinValue(Count, Values, Spectrum->Minimum);
-  DecibelReference = Spectrum->Maximum;
+  const bool Absolute = DbReference == TDecibelReference::OneMmPerSecond;
+  DecibelReference = Absolute ? 1.0f : Spectrum->Maximum;
+  FLargestLine = Spectrum->Maximum;
   if (!LogScale) return;
-  ToDecibel(Count, Values, Spectrum->Maximum, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
-  Spectrum->Maximum = 0;
+  ToDecibel(Count, Values, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  FLargestLine = Absolute ? LargestOf(Count, Values) : 0.0f;
+  Spectrum->Maximum = FLargestLine;
+}
+
+// The kept spectra in the live trace's kind, scale and reference. Without a
+// live line above 0 there is no largest line to divide by: the kept
+// spectra's own largest value takes its place, so they stay finite.
+void TAmpltGraph::DeriveBackSpectra() {
+  FBackCount = 0;
+  if (!BackTraces) return;
+  const int Count = std::min(BackTraces->BackSpectrumCount(), MaxBackSpectra);
+  const float Factor = Kind == "Power" ? PowerDecibelFactor : AmplitudeDecibelFactor;
+  int Lines[MaxBackSpectra] = {};
+  TBackSpectrum Backs[MaxBackSpectra];
+  float LargestLinear = 0;
+  for (int Index = 0; Index < Count; ++Index) {
+    const TBackSpectrum Back = BackTraces->BackSpectrum(Index);
+    const int Shown = std::min(Back.Lines, static_cast<int>(std::size(BackValues[0])));
+    if (Back.Magnitude == nullptr || Shown <= 0) continue;
+    Backs[FBackCount] = Back;
+    Lines[FBackCount] = Shown;
+    DeriveKind(Shown, Back.Magnitude, BackValues[FBackCount], Kind);
+    float Largest = 0;
+    MaxValue(Shown, BackValues[FBackCount], Largest);
+    LargestLinear = std::max(LargestLinear, Largest);
+    ++FBackCount;
+  }
+  FBackReference = DecibelReference > 0 ? DecibelReference : LargestLinear > 0 ? LargestLinear : 1.0f;
+  for (int Slot = 0; Slot < FBackCount; ++Slot) {
+    float* Target = BackValues[Slot];
+    if (LogScale) ToDecibel(Lines[Slot], Target, FBackReference, Factor);
+    FLargestBack[Slot] = LargestOf(Lines[Slot], Target);
+    TBackCurve& Curve = FBackCurves[Slot];
+    Curve.Shown = Backs[Slot].Continuous != nullptr;
+    if (Curve.Shown) {
+      DeriveBackCurve(Backs[Slot], Curve);
+      FLargestBack[Slot] = std::max(FLargestBack[Slot], Curve.Largest);
+    }
+  }
+}
+
+void TAmpltGraph::DeriveBackCurve(const TBackSpectrum& Back, TBackCurve& Curve) {
+  const bool SameReference =
+      !LogScale || std::memcmp(&Curve.Reference, &FBackReference, sizeof FBackReference) == 0;
+  if (Curve.Valid && Curve.Serial == Back.Serial && Curve.Kind == Kind && Curve.LogScale == LogScale && SameReference)
+    return;
+  DeriveKind(ContinuousPoints, Back.Continuous, Curve.Values, Kind);
+  if (LogScale)
+    CurveToDecibel(ContinuousPoints, Curve.Values, FBackReference,
+                   Kind == "Power" ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  Curve.Largest = LargestOf(ContinuousPoints, Curve.Values);
+  Curve.Serial = Back.Serial;
+  Curve.Kind = Kind;
+  Curve.LogScale = LogScale;
+  Curve.Reference = FBackReference;
+  Curve.Valid = true;
+}
+
+// Each kept spectrum as its own series after the view's, drawn behind.
+void TAmpltGraph::AddBackSpectra() {
+  int Derived = 0;
+  const int Count = std::min(BackTraces ? BackTraces->BackSpectrumCount() : 0, MaxBackSpectra);
+  for (int Index = 0; Index < Count && Derived < FBackCount; ++Index) {
+    const TBackSpectrum Back = BackTraces->BackSpectrum(Index);
+    const int Lines = std::min(Back.Lines, static_cast<int>(std::size(BackValues[0])));
+    if (Back.Magnitude == nullptr || Lines <= 0) continue;
+    TechGraph->AddSeries(Lines, Back.Colour, psSolid, SeriesLineWidth, pmCopy, clBlack, bsClear);
+    const int Series = TechGraph->SeriesCount() - 1;
+    if (Back.Legend) TechGraph->SetSeriesName(Series, *Back.Legend);
+    TechGraph->SetSeriesBehind(Series, true);
+    const float* Values = BackValues[Derived];
+    for (int i = 0; i < Lines; ++i) {
+      TechGraph->AddX(static_cast<double>(i) * Back.TopFrequency / Back.Lines);
+      TechGraph->AddY(Values[i]);
+    }
+    const TBackCurve& Curve = FBackCurves[Derived++];
+    if (!Curve.Shown) continue;
+    TechGraph->AddSeries(ContinuousPoints, Back.Colour, psSolid, ContinuousLineWidth, pmCopy, clBlack, bsClear);
+    TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
+    const double Step = Back.TopFrequency / Back.Lines / ContinuousPerLine;
+    for (int p = 0; p < ContinuousPoints; ++p) {
+      ContinuousX[p] = p * Step;
+      ContinuousY[p] = Curve.Values[p];
+    }
+    TechGraph->AddPoints(ContinuousX, ContinuousY, ContinuousPoints);
+  }
+}
+
+// The largest value of every trace shown, in the shown scale.
+double TAmpltGraph::LargestShown() const {
+  double Largest = FLargestLine;
+  if (Continuous) Largest = std::max(Largest, static_cast<double>(FLargestContinuous));
+  for (int Index = 0; Index < FBackCount; ++Index) Largest = std::max(Largest, static_cast<double>(FLargestBack[Index]));
+  return Largest;
 }
 
 // The continuous spectrum as the lines: the same kind, and decibels on the
-// lines' own reference, so that it meets every line; between them it may
-// rise above the top, where the chart clips it.
+// lines' own reference, so that it meets every line.
 // Both panes often show the same curve in the same kind and scale: the
 // second derives nothing anew, nor does a curve the samples left as it was.
 void TAmpltGraph::DeriveContinuous() {
@@ -229,25 +360,25 @@ void TAmpltGraph::DeriveContinuous() {
       !LogScale || std::memcmp(&FDerived.Reference, &DecibelReference, sizeof DecibelReference) == 0;
   const bool Same = FDerived.Valid && FDerived.Kind == Kind && FDerived.LogScale == LogScale && SameReference &&
                     std::memcmp(FDerived.Source, Continuous, sizeof FDerived.Source) == 0;
-  if (Same) return;
+  if (Same) {
+    FLargestContinuous = FDerived.Largest;
+    return;
+  }
   FDerived.Valid = false;
   std::memcpy(FDerived.Source, Continuous, sizeof FDerived.Source);
-  CopyValues(ContinuousPoints, Continuous, ContinuousValues);
+  DeriveKind(ContinuousPoints, Continuous, ContinuousValues, Kind);
   const bool Power = Kind == "Power";
-  if (Kind == "Rms")
-    PeakToRms(ContinuousPoints, ContinuousValues);
-  else if (Power)
-    SquareInRange(ContinuousPoints, ContinuousValues);
   if (LogScale) CurveToDecibel(ContinuousPoints, ContinuousValues, DecibelReference, Power ? PowerDecibelFactor : AmplitudeDecibelFactor);
+  FLargestContinuous = LargestOf(ContinuousPoints, ContinuousValues);
   FDerived.Kind = Kind;
   FDerived.LogScale = LogScale;
   FDerived.Reference = DecibelReference;
+  FDerived.Largest = FLargestContinuous;
   FDerived.Valid = true;
 }
 
 // A second series after the lines' own, drawn behind them.
 void TAmpltGraph::AddContinuous() {
-  DeriveContinuous();
   TechGraph->AddSeries(ContinuousPoints, ContinuousColor, psSolid, ContinuousLineWidth, pmCopy, clBlack, bsClear);
   TechGraph->SetSeriesBehind(TechGraph->SeriesCount() - 1, true);
   const double Step = static_cast<double>(Spectrum->TopFrequency) / Spectrum->Lines / ContinuousPerLine;
@@ -263,13 +394,15 @@ void TAmpltGraph::AddContinuous() {
 void TAmpltGraph::SetNames() {
   const TKindNames* Names = NamesOf(Kind);
   if (Names == nullptr) return;
-  const QString& WantedYName = LogScale ? Names->DecibelName : Names->LinearName;
+  const QString& DecibelName =
+      DbReference == TDecibelReference::OneMmPerSecond ? Names->AbsoluteDecibelName : Names->DecibelName;
+  const QString& WantedYName = LogScale ? DecibelName : Names->LinearName;
   if (TechGraph->Title() == Names->Title && TechGraph->YName() == WantedYName) return;
   EnterGroup(*this);
   TechGraph->SetTitle(Names->Title);
   TechGraph->SetXName(FrequencyName);
   TechGraph->SetYName(Names->LinearName);
-  if (LogScale) TechGraph->SetYName(Names->DecibelName);
+  if (LogScale) TechGraph->SetYName(DecibelName);
 }
 
 // Compared with Lines, set to TopFrequency: the two are equal in this program.
@@ -281,12 +414,14 @@ void TAmpltGraph::SetFrequencyAxis() {
 }
 
 // From the smallest value (or the decibel floor) to a fifth above the
-// largest; a non-zero top is rewritten on every Draw, with peak scale it
-// only grows.
+// largest value shown, over every trace; in decibels to 0 dB or the
+// multiple of 20 dB above. A non-zero top is rewritten on every Draw, with
+// peak scale it only grows.
 void TAmpltGraph::SetRange() {
-  const double Largest = Spectrum->Maximum;
+  FDecibelTop = LogScale ? DecibelTopOver(LargestShown()) : 0;
+  const double Largest = LogScale ? FDecibelTop : LargestShown();
   const double Smallest = Spectrum->Minimum;
-  const double Top = SpectrumHeadRoom * Largest;
+  const double Top = LogScale ? FDecibelTop : SpectrumHeadRoom * Largest;
   const double YMax = TechGraph->YMax();
   if (!(SpectrumGrowLimit * Largest > YMax || SpectrumShrinkLimit * Largest < YMax || YMax != 0))
     return;
@@ -303,13 +438,13 @@ void TAmpltGraph::SetRange() {
 // The smallest value, then on the decibel scale the floor in its place.
 void TAmpltGraph::SetLowerEnd(double Smallest) {
   TechGraph->SetYMin(Smallest);
-  if (LogScale) TechGraph->SetYMin(DecibelFloor);
+  if (LogScale) TechGraph->SetYMin(DecibelBottom());
 }
 
 void TAmpltGraph::SetDecibelFloor() {
   if (TechGraph->YLog() || !LogScale) return;
   EnterGroup(*this);
-  TechGraph->SetYMin(DecibelFloor);
+  TechGraph->SetYMin(DecibelBottom());
 }
 
 void TAmpltGraph::SetLinearAxis() {
@@ -350,5 +485,27 @@ void TPhaseGraph::Draw() {
     TechGraph->AddY(Spectrum->Phase[i]);
     Changed = true;
   }
-  FinishDraw(*this);
+  FinishDraw(*this, AddBackPhases());
+}
+
+// The kept spectra's phases that are known (an average keeps none), each
+// as its own series behind the view's; returns how many.
+int TPhaseGraph::AddBackPhases() {
+  if (!BackTraces) return 0;
+  int Shown = 0;
+  const int Count = std::min(BackTraces->BackSpectrumCount(), MaxBackSpectra);
+  for (int Index = 0; Index < Count; ++Index) {
+    const TBackSpectrum Back = BackTraces->BackSpectrum(Index);
+    if (Back.Phase == nullptr || Back.Lines <= 0) continue;
+    TechGraph->AddSeries(Back.Lines, Back.Colour, psSolid, SeriesLineWidth, pmCopy, clBlack, bsClear);
+    const int Series = TechGraph->SeriesCount() - 1;
+    if (Back.Legend) TechGraph->SetSeriesName(Series, *Back.Legend);
+    TechGraph->SetSeriesBehind(Series, true);
+    for (int i = 0; i < Back.Lines; ++i) {
+      TechGraph->AddX(static_cast<double>(i) * Back.TopFrequency / Back.Lines);
+      TechGraph->AddY(Back.Phase[i]);
+    }
+    ++Shown;
+  }
+  return Shown;
 }

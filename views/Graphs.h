@@ -14,14 +14,40 @@
 #include "TechGraph.h"
 #include "TimeSignal.h"
 
+// A kept spectrum that the spectrum views draw behind their own series,
+// derived as their own lines: the same kind, scale and decibel reference.
+struct TBackSpectrum {
+  const float* Magnitude = nullptr;  // Lines values, the analysis' amplitudes
+  const float* Phase = nullptr;      // Lines values in degrees; none: not in the phase view
+  int Lines = 0;
+  double TopFrequency = 0;
+  TColor Colour = 0;
+  const std::string* Legend = nullptr;  // the series' name
+  // Its continuous spectrum, TAmpltGraph::ContinuousPoints magnitudes, or
+  // none; drawn behind its lines in its colour. Serial tells one kept
+  // spectrum from another, for the curve's derived values.
+  const float* Continuous = nullptr;
+  unsigned long long Serial = 0;
+};
+
 // Traces drawn behind a view's own series: the window's kept references.
 class TBackTraces {
 public:
   virtual ~TBackTraces() = default;
-  // Called by Draw after the view's own series and points, before the
-  // repaint: appends further series with their points, drawn behind.
-  virtual void AddTo(TTechGraph& Chart) = 0;
+  // The kept spectra, oldest first; the time view shows none of them.
+  virtual int BackSpectrumCount() const { return 0; }
+  virtual TBackSpectrum BackSpectrum(int Index) const { (void)Index; return {}; }
+  // Called by Draw last, before the repaint, with the number of kept
+  // spectra it drew: names the view's own series and notes the title.
+  virtual void AddTo(TTechGraph& Chart, int ShownSpectra) = 0;
 };
+
+// What the decibel display is relative to: the live trace's largest line,
+// or 1 mm/s (1 (mm/s)^2 for power).
+enum class TDecibelReference { LargestLine, OneMmPerSecond };
+
+// The most kept spectra a view draws behind its own.
+constexpr int MaxBackSpectra = 3;
 
 class TGraph {
 public:
@@ -62,9 +88,20 @@ public:
   const float* Continuous = nullptr;
   static constexpr int ContinuousPoints = 8193;
   static constexpr int ContinuousPerLine = 16;
+  TDecibelReference DbReference = TDecibelReference::LargestLine;
+  bool Stems = false;  // the lines as stems from the axis' bottom, not joined
+
+  // The decibels' reference of the last Draw: the live trace's largest
+  // derived line, or 1; and the Y axis' bottom it chose in decibels.
+  float DecibelReferenceValue() const { return DecibelReference; }
+  double DecibelBottom() const { return FDecibelTop + DecibelSpan; }
+  static constexpr double DecibelSpan = -160;
 
 private:
   void DeriveValues(int Count);
+  void DeriveBackSpectra();
+  void AddBackSpectra();
+  double LargestShown() const;
   void SetNames();
   void SetFrequencyAxis();
   void SetRange();
@@ -78,13 +115,34 @@ private:
   float ContinuousValues[ContinuousPoints] = {};
   double ContinuousX[ContinuousPoints] = {};
   double ContinuousY[ContinuousPoints] = {};
-  float DecibelReference = 0;     // the largest line, before the decibels
+  float DecibelReference = 0;     // what the decibels are relative to
+  float FLargestLine = 0;         // the live trace's largest derived value, in the shown scale
+  float FLargestContinuous = 0;
+  double FDecibelTop = 0;         // the Y axis' top in decibels: 0 or a multiple of 20
+  float BackValues[MaxBackSpectra][10001] = {};
+  float FLargestBack[MaxBackSpectra] = {};
+  int FBackCount = 0;
+  float FBackReference = 1;  // what the kept spectra's decibels are relative to
+  // The kept spectra's continuous curves as shown, each with what it was
+  // derived from: a redraw of the same derives nothing anew.
+  struct TBackCurve {
+    float Values[ContinuousPoints] = {};
+    unsigned long long Serial = 0;
+    std::string Kind;
+    bool LogScale = false;
+    float Reference = 0;
+    float Largest = 0;
+    bool Valid = false;
+    bool Shown = false;  // this Draw's spectrum in the slot has a curve
+  } FBackCurves[MaxBackSpectra];
+  void DeriveBackCurve(const TBackSpectrum& Back, TBackCurve& Curve);
   // What ContinuousValues were derived from.
   struct TDerivedFrom {
     float Source[ContinuousPoints] = {};
     std::string Kind;
     bool LogScale = false;
     float Reference = 0;
+    float Largest = 0;
     bool Valid = false;
   } FDerived;
 };
@@ -95,4 +153,7 @@ public:
   // always ends with a full repaint.
   void Draw() override;
   TSpectrum* Spectrum = nullptr;  // not owned; needs Lines >= 1
+
+private:
+  int AddBackPhases();
 };

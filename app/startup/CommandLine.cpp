@@ -64,7 +64,7 @@ constexpr int UsageError = 1;
 // value's name (nullptr for a flag) and the help text after.
 enum TOwnOptionId {
   HelpOption, VersionOption, FiguresOption, ZeroPaddingOption, WindowOption, ParameterOption, MeasureOption,
-  SetupOption, CheckOption, WriteOption, ExportOption, OutputOption, SizeOption, ScaleOption,
+  SetupOption, CheckOption, WriteOption, ExportOption, OutputOption, SizeOption, ScaleOption, PeaksOption,
   OwnOptionCount
 };
 
@@ -100,10 +100,12 @@ const TOwnOption OwnOptions[] = {
      "The picture's size in logical pixels, 16 to 8192 a side (the pane's at the start window size if not "
      "given)."},
     {ScaleOption, {"scale"}, "R", "A PNG's device pixels per logical pixel, 1 to 8 (1 if not given)."},
+    {PeaksOption, {"peaks"}, "PANE",
+     "Prints the peaks the pane 'upper' or 'lower' marks, of the --setup FILE or of the start settings, as CSV."},
 };
 
 // The actions --setup takes, exactly one of them, and those that need it.
-const TOwnOptionId SetupActions[] = {CheckOption, WriteOption, ExportOption, MeasureOption};
+const TOwnOptionId SetupActions[] = {CheckOption, WriteOption, ExportOption, MeasureOption, PeaksOption};
 const TOwnOptionId SetupOnlyActions[] = {CheckOption, WriteOption, ExportOption};
 // The options that go with --export only.
 const TOwnOptionId ExportOptions[] = {OutputOption, SizeOption, ScaleOption};
@@ -321,6 +323,17 @@ TCommandLine ExportCommand(const QString& Program, const TOptions& Options, TSet
   return Line;
 }
 
+// --peaks PANE: the pane's peak table, of the setup file or of the start settings.
+TCommandLine PeaksCommand(const QString& Program, const QString& Pane, const QString& File) {
+  if (Pane != QLatin1String("upper") && Pane != QLatin1String("lower"))
+    return Failure(Program, QStringLiteral("the pane '%1' is neither 'upper' nor 'lower'").arg(Pane));
+  TCommandLine Line{TCommandLine::Setup, {}, {}, 0};
+  Line.SetupCommand.Action = TSetupCommand::Peaks;
+  Line.SetupCommand.File = File;
+  Line.SetupCommand.Pane = Pane == QLatin1String("upper") ? 0 : 1;
+  return Line;
+}
+
 // --setup FILE with exactly one action, and only that action's options.
 TCommandLine SetupCommand(const QString& Program, const TOptions& Options) {
   if (!Options.IsSet(SetupOption)) {
@@ -345,6 +358,7 @@ TCommandLine SetupCommand(const QString& Program, const TOptions& Options) {
   TSetupCommand Command;
   Command.File = Options.Value(SetupOption);
   if (Options.IsSet(MeasureOption)) return MeasureFileAnswer(Program, Command.File);
+  if (Options.IsSet(PeaksOption)) return PeaksCommand(Program, Options.Value(PeaksOption), Command.File);
   if (Options.IsSet(CheckOption)) Command.Action = TSetupCommand::Check;
   if (Options.IsSet(WriteOption)) {
     Command.Action = TSetupCommand::Write;
@@ -395,6 +409,11 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     return UsageFailure(Program, QStringLiteral("unexpected argument '%1'").arg(Files.at(Answers ? 0 : 1)));
   const TCommandLine Setup = SetupCommand(Program, Options);
   if (Setup.Action != TCommandLine::Start) return Setup;
+  if (Options.IsSet(PeaksOption)) {
+    if (Answers || Options.IsSet(MeasureOption))
+      return UsageFailure(Program, QStringLiteral("--peaks goes with --setup alone"));
+    return PeaksCommand(Program, Options.Value(PeaksOption), {});
+  }
   if (Options.IsSet(MeasureOption) && Answers)
     return Failure(Program, QStringLiteral("--measure goes without --window-figures, --zero-padding, --window and --parameter"));
   if (Options.IsSet(MeasureOption))

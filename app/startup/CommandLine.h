@@ -24,12 +24,12 @@
 // What --setup FILE asks for; the values are checked, the pictures' device
 // size only once the pane's size is known (SetupCommand.h).
 struct TSetupCommand {
-  enum TAction { Check, Write, Export };
+  enum TAction { Check, Write, Export, Peaks };
   enum TFormat { Png, Svg, Pdf, Csv };
   TAction Action = Check;
-  QString File;    // the setup file, a .quenzel or a picture Quenzel saved
+  QString File;    // the setup file, a .quenzel or a picture Quenzel saved; for Peaks "" is the start settings
   QString Output;  // for Write and Export: the file to write
-  int Pane = 0;    // for Export: 0 the upper pane, 1 the lower
+  int Pane = 0;    // for Export and Peaks: 0 the upper pane, 1 the lower
   TFormat Format = Png;
   int Width = 0, Height = 0;  // logical pixels; 0: the pane's own size
   double Scale = 1;           // device pixels per logical pixel, PNG only

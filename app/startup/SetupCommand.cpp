@@ -1,5 +1,6 @@
 #include "SetupCommand.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -115,9 +116,41 @@ int Export(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
   return Write(Program, Command.Output, Bytes);
 }
 
+// The peaks the pane marks, whether its marks are on or not, as CSV on
+// standard output; a pane that shows no spectrum has none to give.
+int Peaks(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
+  const QTemporaryDir Folder;
+  if (!Folder.isValid() || !ChooseOffscreenPlatform(Folder))
+    return Fail(Program + QStringLiteral(": cannot prepare the offscreen platform: ") + Folder.errorString());
+  QtsHandler = qInstallMessageHandler(QuietQtNotes);
+  int QtArgc = 1;
+  QApplication Application(QtArgc, Argv);
+  QApplication::setApplicationName(QStringLiteral("Quenzel"));
+  TTestForm Form;
+  QStringList Warnings;
+  Form.Hooks().ShowWarning = [&Warnings](const QString& Text) { Warnings << Text; };
+  Form.Hooks().SettingsFile = QDir(Folder.path()).filePath(QStringLiteral("settings.ini"));
+  Form.show();
+  QApplication::processEvents();
+  const bool Opened = Command.File.isEmpty() || Form.Document().Load(Command.File);
+  for (const QString& Warning : Warnings) std::fprintf(stderr, "%s: %s\n", qPrintable(Program), qPrintable(Warning));
+  if (!Opened) return Failure;
+  TChartPane& Pane = Form.Pane(Command.Pane);
+  const QString Name = Command.Pane == 0 ? QStringLiteral("upper") : QStringLiteral("lower");
+  if (!Pane.ShowsSpectrum())
+    return Fail(Program + QStringLiteral(": the %1 pane shows %2, not a spectrum: it marks no peaks")
+                              .arg(Name, Pane.Buttons().Time->isChecked() ? QStringLiteral("the time signal")
+                                                                          : QStringLiteral("the phase")));
+  Pane.ShowPeaks(true);
+  const std::string Table = Pane.Traces().PeakTableCsv();
+  std::fwrite(Table.data(), 1, Table.size(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int RunSetupCommand(const TSetupCommand& Command, const QString& Program, char* Argv[]) {
+  if (Command.Action == TSetupCommand::Peaks && Command.File.isEmpty()) return Peaks(Program, Command, Argv);
   // The file is checked whole before any window is made.
   const TSetupLoad Loaded = LoadSetupFile(Command.File);
   if (!Loaded.Setup) return Fail(Loaded.Error);
@@ -125,6 +158,7 @@ int RunSetupCommand(const TSetupCommand& Command, const QString& Program, char* 
     case TSetupCommand::Check: return 0;
     case TSetupCommand::Write: return WriteBack(Program, Command, *Loaded.Setup);
     case TSetupCommand::Export: return Export(Program, Command, Argv);
+    case TSetupCommand::Peaks: return Peaks(Program, Command, Argv);
   }
   return Failure;
 }

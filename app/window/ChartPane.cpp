@@ -3,15 +3,69 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
+#include <cstdlib>
 #include <vector>
 
 #include "ChartMenu.h"
 #include "FocusMark.h"
+#include "MarkDrawing.h"
 #include "Readout.h"
 #include "ReadoutOverlay.h"
 #include "TechGraph.h"
 #include "ZoomController.h"
+
+namespace {
+
+// A mark's tooltip: its label and the tone's phase, over its triangle.
+class TMarkTips : public QObject {
+public:
+  TMarkTips(TTechGraph* Chart, const TPaneTraces& Traces) : QObject(Chart), FChart(Chart), FTraces(Traces) {
+    Chart->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched != FChart || Event->type() != QEvent::ToolTip) return false;
+    const int Mark = MarkAt(static_cast<QHelpEvent*>(Event)->pos());
+    if (Mark < 0) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
+                       QString::fromStdString(FTraces.MarkTip(Mark)), FChart);
+    return true;
+  }
+
+private:
+  // The mark whose triangle (with a pixel around it) holds Point, or -1.
+  int MarkAt(const QPoint& Point) const {
+    const TChartModel& Model = FChart->Model();
+    if (Model.MarkCount() == 0) return -1;
+    const TPlotRect Plot = FChart->PlotRect();
+    const TAxisViewport X = FChart->XViewport(), Y = FChart->YViewport();
+    const double XMin = X ? X->Min : FChart->XMin(), XMax = X ? X->Max : FChart->XMax();
+    const double YMin = Y ? Y->Min : FChart->YMin(), YMax = Y ? Y->Max : FChart->YMax();
+    for (std::size_t Index = 0; Index < Model.MarkCount(); ++Index) {
+      try {
+        const TChartMark& Mark = Model.Marks()[Index];
+        const int x = MapX(Mark.X, XMin, XMax, FChart->XLog(), Plot);
+        const int y = MapY(Mark.Y, YMin, YMax, FChart->YLog(), Plot);
+        if (std::abs(Point.x() - x) <= MarkHalfWidth + 1 && Point.y() >= y - MarkGap - MarkHeight - 1 && Point.y() <= y + 1)
+          return static_cast<int>(Index);
+      } catch (const EChartFault&) {
+        // no pixel for this mark
+      }
+    }
+    return -1;
+  }
+
+  TTechGraph* FChart;
+  const TPaneTraces& FTraces;
+};
+
+}  // namespace
 
 // The chart's event filters see an event in the reverse order of their
 // installing: focus mark, keys, menu, zoom, readout.
@@ -21,6 +75,7 @@ TChartPane::TChartPane(TTechGraph* Chart, const char* Name, const TPaneButtons& 
   WireMenu(Name);
   new TPaneKeys(FChart, FButtons);
   new TFocusMark(FChart);
+  new TMarkTips(FChart, FTraces);
 }
 
 bool TChartPane::ShowsSpectrum() const {
@@ -59,7 +114,7 @@ void TChartPane::WireMenu(const char* Name) {
   FMenu->SetMessageHandler(FLinks.ShowWarning);
   FMenu->SetLeadingItems([this](QMenu& Items) {
     AddViewMenu(Items, FButtons);
-    AddTraceItems(Items, [this] { KeepReference(FMenu->Snapshot().Data); });
+    AddTraceItems(Items, [this] { KeepReference(); });
     AddAverageMenu(Items);
   });
 }
@@ -86,7 +141,7 @@ void TChartPane::SetAverageDepth(int Depth) {
 
 void TChartPane::AddPaneItems(QMenu& Items) {
   AddViewMenu(Items, FButtons);
-  AddTraceItems(Items, [this] { KeepReference(FChart->Model()); });
+  AddTraceItems(Items, [this] { KeepReference(); });
   AddAverageMenu(Items);
   Items.addSeparator();
   QAction* Reset = Items.addAction(QStringLiteral("&Reset Zoom"));
@@ -97,7 +152,29 @@ void TChartPane::AddPaneItems(QMenu& Items) {
 void TChartPane::AddTraceItems(QMenu& Items, std::function<void()> Keep) {
   Items.addSeparator();
   ::AddTraceItems(Items, FTraces, ShowsSpectrum(),
-                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); }});
+                  {[this](bool Shown) { ShowContinuous(Shown); }, std::move(Keep), [this] { ClearReferences(); },
+                   [this](TDecibelReference Reference) { SetDbReference(Reference); },
+                   [this](bool Shown) { ShowPeaks(Shown); }, [this] { CopyPeakTable(); },
+                   [this](bool Shown) { ShowStems(Shown); }});
+}
+
+void TChartPane::SetDbReference(TDecibelReference Reference) {
+  FTraces.DbReference = Reference;
+  FLinks.Redraw();
+}
+
+void TChartPane::ShowPeaks(bool Shown) {
+  FTraces.PeaksShown = Shown;
+  FLinks.Redraw();
+}
+
+void TChartPane::ShowStems(bool Shown) {
+  FTraces.Stems = Shown;
+  FLinks.Redraw();
+}
+
+void TChartPane::CopyPeakTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FTraces.PeakTableText()));
 }
 
 void TChartPane::ShowContinuous(bool Shown) {
@@ -105,20 +182,25 @@ void TChartPane::ShowContinuous(bool Shown) {
   FLinks.Redraw();
 }
 
-// The makings follow the store: an empty series keeps nothing, and a full
-// store drops its oldest.
-void TChartPane::KeepReference(const TChartModel& Shown, bool Redraw) {
-  std::vector<TDataPoint> Points;
-  CollectChartPoints(Shown, Points);
-  std::vector<TTracePoint> Kept;
-  Kept.reserve(Points.size());
-  for (const TDataPoint& Point : Points) Kept.push_back({Point.X, Point.Y});
-  if (!Kept.empty()) {
+// The makings follow the store: a spectrum without lines keeps nothing, and
+// a full store drops its oldest.
+void TChartPane::KeepReference(bool Redraw) {
+  const TSpectrum& Spectrum = FLinks.Shown();
+  if (Spectrum.Lines > 0) {
     if (FTraces.References.Count() >= TReferenceStore::Capacity) FMakings.erase(FMakings.begin());
     FMakings.push_back(FLinks.Making());
-    // The legend of the trace the snapshot shows: Run changes no setting.
-    const TReadoutDescription& Shows = Shown.ReadoutDescription();
-    FTraces.References.Keep({Shows.View, Shows.Decibel}, FLinks.TraceLegend(), Kept.data(), Kept.size());
+    TReferenceTrace Trace;
+    Trace.Legend = FLinks.TraceLegend();
+    Trace.Lines = Spectrum.Lines;
+    Trace.TopFrequency = Spectrum.TopFrequency;
+    Trace.Magnitude.assign(Spectrum.Magnitude, Spectrum.Magnitude + Spectrum.Lines);
+    if (!FAverage.On()) Trace.Phase.assign(Spectrum.Phase, Spectrum.Phase + Spectrum.Lines);
+    // The curve of the samples goes with their lines, not with a mean.
+    if (!FAverage.On() && FTraces.ContinuousShown && ShowsSpectrum() && FLinks.Continuous) {
+      const float* Curve = FLinks.Continuous();
+      Trace.Continuous.assign(Curve, Curve + TAmpltGraph::ContinuousPoints);
+    }
+    FTraces.References.Keep(std::move(Trace));
   }
   if (Redraw) FLinks.Redraw();
 }

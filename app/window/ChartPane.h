@@ -21,7 +21,6 @@
 
 class QMenu;
 class TChartMenu;
-class TChartModel;
 class TTechGraph;
 
 // What a pane asks of its window.
@@ -31,6 +30,8 @@ struct TPaneLinks {
   std::function<const std::string&()> TraceLegend;         // what a reference kept now is called
   std::function<void(const QString& Text)> ShowWarning;    // the window's one message path
   std::function<TReferenceMaking()> Making;                // what the live series was analysed from
+  std::function<TSpectrum&()> Shown;                       // the spectrum the pane draws now (its mean while averaging)
+  std::function<const float*()> Continuous;                // the continuous spectrum of the live samples
 };
 
 class TChartPane {
@@ -53,10 +54,16 @@ public:
   bool ShowsSpectrum() const;
 
   // The chart menu's trace items; each redraws only this pane. KeepReference
-  // keeps the live series of a chart as the menu found it, with what it was
-  // made from; a setup that keeps several at once redraws once at the end.
+  // keeps the spectrum the pane draws now, with what it was made from; an
+  // average keeps its magnitudes and no phases. A setup that keeps several
+  // at once redraws once at the end.
   void ShowContinuous(bool Shown);
-  void KeepReference(const TChartModel& Shown, bool Redraw = true);
+  void SetDbReference(TDecibelReference Reference);
+  void ShowPeaks(bool Shown);
+  void ShowStems(bool Shown);
+  // The marked peaks' table to the clipboard, tab-separated.
+  void CopyPeakTable();
+  void KeepReference(bool Redraw = true);
   void ClearReferences();
   // The pane's own items, as its chart menu leads with them (the View
   // submenu, the trace items) and its "&Reset Zoom", for the window's View
@@ -72,6 +79,7 @@ public:
   // last said, so that an unchanged chart writes no text.
   TAnnouncePace& DescriptionPace() { return FDescriptionPace; }
   TChartSummaryInput& LastSummary() { return FLastSummary; }
+  std::string& LastMarks() { return FLastMarks; }
 
 private:
   void WireZoom();
@@ -88,4 +96,5 @@ private:
   std::vector<TReferenceMaking> FMakings;
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
+  std::string FLastMarks;  // the marks the description last named
 };

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QUrl>
+#include <string_view>
 
 #include "About.h"
 #include "MainMenu.h"
@@ -207,15 +208,18 @@ void TTestForm::DescribeAnalysis(int Length) {
   const double Parameter = FAdded.WindowChoice->Parameter(WindowType);
   const bool Same = !FLiveLegend.empty() && FAnalysedWindow == WindowType && FAnalysedLength == Length &&
                     FAnalysed.Window.Parameter == Parameter && FLiveKept == FKeptSamples &&
-                    FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked();
+                    FLiveKeptOnly == FAdded.KeptSamplesBox->isChecked() &&
+                    SameCaption(FAnalysed.Signal.Settings, FGenerated);
   FAnalysedWindow = WindowType;
   FAnalysedLength = Length;
   if (Same) return;
   FLiveKept = FKeptSamples;
   FLiveKeptOnly = FAdded.KeptSamplesBox->isChecked();
-  const std::string Caption = WindowTitle(WindowType, Parameter, LocaleDecimalSeparator());
-  FTraceLegend = TraceLegend(Caption, FLiveKept, FLiveKeptOnly);
-  FLiveLegend = LiveLegend(Caption, FLiveKept, FLiveKeptOnly);
+  const std::string Separator = LocaleDecimalSeparator();
+  const std::string Caption = WindowTitle(WindowType, Parameter, Separator);
+  const std::string Signal = SignalCaption(FGenerated, Separator);
+  FTraceLegend = TraceLegend(Caption, Signal, FLiveKept, SignalData->Count, FLiveKeptOnly);
+  FLiveLegend = LiveLegend(Caption, Signal, FLiveKept, SignalData->Count, FLiveKeptOnly);
 }
 
 const float* TTestForm::ContinuousSpectrum() {
@@ -282,6 +286,7 @@ void TTestForm::UpdatePane(TChartPane& Pane, bool& PeakScale) {
   TPaneTraces& Traces = Pane.Traces();
   Traces.LiveLegend = FLiveLegend;
   Traces.TitleNote.clear();
+  Traces.MarkView = false;
   for (TGraph* View : {static_cast<TGraph*>(AmpltGraph.get()), static_cast<TGraph*>(PhaseGraph.get()),
                        static_cast<TGraph*>(TimeGraph.get())})
     View->BackTraces = &Traces;
@@ -314,8 +319,26 @@ void TTestForm::DrawAmplitude(TChartPane& Pane, bool LogScale, const char* Kind,
   AmpltGraph->Spectrum = &Average.Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
   if (Average.On()) Pane.Traces().TitleNote = Average.Note();
   AmpltGraph->LogScale = LogScale;
+  AmpltGraph->DbReference = Pane.Traces().DbReference;
+  AmpltGraph->Stems = Pane.Traces().Stems;
   AmpltGraph->Kind = Kind;
   AmpltGraph->PeakScale = PeakScale;
+  // The marks come from the current analysis, whose phases the estimate
+  // needs, also while the pane draws a mean.
+  TPaneTraces& Traces = Pane.Traces();
+  if (Traces.PeaksShown) {
+    const std::string_view Name = Kind;
+    const double Parameter = FAnalysed.Window.Parameter;
+    TPaneTraces::TMarkInput& Input = Traces.MarkInput;
+    Input.Spectrum = SpectrumData;
+    Input.Analysis = {FAnalysedWindow, FLiveKept, FLiveKeptOnly, Parameter,
+                      AmplitudeCorrection(FAnalysedWindow, SignalData->Count, FAnalysedLength, Parameter)};
+    Input.Graph = AmpltGraph.get();
+    Input.Scale.Kind = Name == "Rms" ? TMarkKind::Rms : Name == "Power" ? TMarkKind::Power : TMarkKind::Amplitude;
+    Input.Scale.Decibel = LogScale;
+    Input.Scale.Absolute = Traces.DbReference == TDecibelReference::OneMmPerSecond;
+    Traces.MarkView = true;
+  }
   AmpltGraph->Draw();
 }
 

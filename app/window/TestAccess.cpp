@@ -238,10 +238,13 @@ void TTestForm::UpdateChartAccessibility(TChartPane& Pane) {
   const TChartSummaryInput Input = ChartSummaryInputOf(Chart->Model(), Chart->AxesPlotRect(),
                                                        QLocale::system().decimalPoint().toStdString(), LabelText);
   // During "Run" most Draws change nothing the text says: skip writing it.
+  const std::string Marks = Pane.Traces().PeaksShown ? Pane.Traces().MarksDescription() : std::string();
   TChartSummaryInput& Last = Pane.LastSummary();
-  if (Input == Last && !Chart->accessibleDescription().isEmpty()) return;
+  if (Input == Last && Marks == Pane.LastMarks() && !Chart->accessibleDescription().isEmpty()) return;
   Last = Input;
-  const QString Text = QString::fromStdString(SummarizeChart(Input));
+  Pane.LastMarks() = Marks;
+  QString Text = QString::fromStdString(SummarizeChart(Input));
+  if (!Marks.empty()) Text += QLatin1Char(' ') + QString::fromStdString(Marks);
   if (Chart->accessibleDescription() == Text) return;
   Chart->setAccessibleDescription(Text);
   Pane.DescriptionPace().Told(Now);

@@ -81,7 +81,12 @@ void TTestForm::ApplySetup(const TSetup& Setup) {
     const TPaneSetup& PaneSetup = Index == 0 ? Setup.Upper : Setup.Lower;
     TChartPane& Shown = *FPanes[Index];
     ApplyPaneButtons(Shown, PaneSetup);
-    Shown.Traces().ContinuousShown = PaneSetup.ContinuousSpectrum;
+    TPaneTraces& Traces = Shown.Traces();
+    Traces.ContinuousShown = PaneSetup.ContinuousSpectrum;
+    Traces.DbReference = PaneSetup.DbReference == TPaneDbReference::OneMmPerSecond ? TDecibelReference::OneMmPerSecond
+                                                                                 : TDecibelReference::LargestLine;
+    Traces.Stems = PaneSetup.Stems;
+    Traces.PeaksShown = PaneSetup.Peaks;
     Shown.Average().SetDepth(PaneSetup.Average == 0 ? 1 : PaneSetup.Average);
     Shown.ClearReferences();
   }
@@ -148,7 +153,7 @@ void TTestForm::MakeReferences(int Pane, const TSetup& Setup) {
     if (!CreateSignal()) continue;
     AnalyzeSignal();
     UpdatePane(Pane);
-    Shown.KeepReference(Shown.Chart()->Model(), false);
+    Shown.KeepReference(false);
   }
 }
 
@@ -183,6 +188,10 @@ TPaneSetup TTestForm::CapturePane(const TChartPane& Pane, const TSignalSetup& Si
   Setup.Scale = Buttons.Lin->isChecked() && !Buttons.Log->isChecked() ? TPaneScale::Linear : TPaneScale::Decibel;
   Setup.PeakHold = Buttons.Peak->isChecked();
   Setup.ContinuousSpectrum = Pane.Traces().ContinuousShown;
+  Setup.DbReference = Pane.Traces().DbReference == TDecibelReference::OneMmPerSecond ? TPaneDbReference::OneMmPerSecond
+                                                                                    : TPaneDbReference::Largest;
+  Setup.Stems = Pane.Traces().Stems;
+  Setup.Peaks = Pane.Traces().PeaksShown;
   Setup.Average = Pane.Average().On() ? Pane.Average().Depth() : 0;
   Setup.ZoomX = ZoomOf(Pane.Chart()->XViewport());
   Setup.ZoomY = ZoomOf(Pane.Chart()->YViewport());

@@ -13,6 +13,7 @@
 #include "ChartMenu.h"
 #include "ChartPane.h"
 #include "SetupDocument.h"
+#include "SignalTools.h"
 #include "CheckableHandler.h"
 #include "TechGraph.h"
 #include "Test.h"
@@ -61,6 +62,10 @@ void TTestForm::BuildPanes() {
     Links.TraceLegend = [this]() -> const std::string& { return FTraceLegend; };
     Links.ShowWarning = [this](const QString& Text) { ShowGuardedWarning(Text); };
     Links.Making = [this] { return FAnalysed; };
+    Links.Continuous = [this] { return ContinuousSpectrum(); };
+    Links.Shown = [this, Index]() -> TSpectrum& {
+      return FPanes[Index]->Average().Shown(*SpectrumData, FAdded.Tools->AnalysisSerial(), FAdded.Tools->AverageEpoch());
+    };
     FPanes[Index] = std::make_unique<TChartPane>(Chart, Name, Buttons, std::move(Links));
     FPanes[Index]->ChartMenu().SetSetupSource([this] { return QString::fromStdString(FDocument->SetupText()); });
     connect(Chart, &TTechGraph::ViewportChanged, this, [this] { FDocument->Refresh(); });

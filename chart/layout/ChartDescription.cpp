@@ -22,6 +22,7 @@ TChartDescription DescribeChart(const TChartModel& M, const TPlotRect& Plot, con
   D.Series = M.Series().data();
   D.SeriesCount = M.SeriesCount();
   D.SeriesBehind = M.SeriesBehindFlags().data();
+  D.SeriesStems = M.SeriesStemFlags().data();
   D.Locale = &Locale;
   return D;
 }

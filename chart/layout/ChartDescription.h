@@ -45,6 +45,8 @@ struct TChartDescription {
   std::int32_t SeriesCount = 0;
   // Beside each descriptor, 1 for a series drawn behind the rest; none: all in front.
   const std::uint8_t* SeriesBehind = nullptr;
+  // Beside each descriptor, 1 for a series drawn as stems; none: all joined.
+  const std::uint8_t* SeriesStems = nullptr;
   // The labels' separator and time format; none: the C locale's.
   const TChartLocale* Locale = nullptr;
 };

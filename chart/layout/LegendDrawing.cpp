@@ -7,6 +7,7 @@
 namespace {
 constexpr std::int64_t Frame = 1;        // the box's outline, one pixel
 constexpr std::int64_t StrokeTexts = 2;  // a stroke is two text heights long
+constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in pixels
 }  // namespace
 
 static void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries,
@@ -40,12 +41,26 @@ void DrawLegendOn(TDrawSurface& Surface, const TChartDescription& Chart, const T
   }
 }
 
+TLegendLayout LegendPlace(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count) {
+  TLegendLayout None{};
+  None.Fits = false;
+  if (Count <= 0) return None;
+  try {
+    const std::int32_t FontHeight = Surface.FontHeight();
+    const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
+    std::int64_t Widest = 0;
+    for (int Index = 0; Index < Count; ++Index)
+      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
+    return LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
+  } catch (const EChartFault&) {
+    return None;
+  }
+}
+
 void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count) {
   const std::int32_t FontHeight = Surface.FontHeight();
-  const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
-  std::int64_t Widest = 0;
-  for (int Index = 0; Index < Count; ++Index) Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
-  const TLegendLayout L = LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
+  const std::int64_t t = TextHeightOf(FontHeight);
+  const TLegendLayout L = LegendPlace(Surface, Chart, Entries, Count);
   if (!L.Fits) return;
   const auto Px = [](std::int64_t Value) { return CheckedPixel(Value); };
 
@@ -62,13 +77,17 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
                         {Px(L.Left), Px(L.Bottom - 1)},
                         {Px(L.Left), Px(L.Top)}};
   Surface.Polyline(Box, 5);
-  Surface.SetFontColor(Chart.ColorAxis);
+  // Each line's swatch and text in its trace's colour, the swatch thick
+  // enough to tell the colour at a glance.
+  Surface.SetPenWidth(LegendSwatchWidth);
   for (int Index = 0; Index < Count; ++Index) {
     const std::int64_t Top = L.FirstTextTop + Index * L.LineStep;
     const std::int64_t Middle = Top + t / 2;
     Surface.SetPenColor(Entries[Index].Color);
     const TPixel Stroke[] = {{Px(L.StrokeLeft), Px(Middle)}, {Px(L.StrokeRight), Px(Middle)}};
     Surface.Polyline(Stroke, 2);
+    Surface.SetFontColor(Entries[Index].Color);
     Surface.TextOut(Px(L.TextLeft), Px(Top), Entries[Index].Text);
   }
+  Surface.SetPenWidth(1);
 }

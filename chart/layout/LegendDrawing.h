@@ -31,5 +31,9 @@ struct TLegendLayout {
 };
 TLegendLayout LayoutLegend(const TPlotRect& Plot, std::int64_t t, std::int64_t g, std::int64_t TextWidth, int Lines);
 
+// Where the legend of Entries[0..Count-1] goes on Surface, as DrawLegendOn
+// draws it; Fits is false where none is drawn (Count 0 included).
+TLegendLayout LegendPlace(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count);
+
 // Draws the legend of Entries[0..Count-1] on Surface; nothing for Count 0.
 void DrawLegendOn(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries, int Count);

@@ -144,6 +144,27 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
   Surface.SetPenMode(Info.LineMode);
   if (n > 0) Surface.Polyline(Buffer, n);
 }
+
+// Stems: a vertical line from the plot's bottom up to each point, in the
+// line's pen, handed to the surface a batch of two-point lines at a time.
+void DrawStems(TDrawSurface& Surface, const TSeriesInfo& Info, const TPlotRect& Plot, const TPixel* Buffer,
+               std::int32_t n) {
+  Surface.SetPenColor(Info.LineColor);
+  Surface.SetPenStyle(Info.LineStyle);
+  Surface.SetPenWidth(SeriesLineWidth(Info.LineWidth));
+  Surface.SetPenMode(Info.LineMode);
+  constexpr std::int32_t Batch = 256;
+  TPixel Ends[2 * Batch];
+  for (std::int32_t First = 0; First < n; First += Batch) {
+    const std::int32_t Count = std::min(Batch, n - First);
+    for (std::int32_t K = 0; K < Count; ++K) {
+      const TPixel& Point = Buffer[First + K];
+      Ends[2 * K] = {Point.X, Plot.Bottom - 1};
+      Ends[2 * K + 1] = Point;
+    }
+    Surface.Segments(Ends, Count);
+  }
+}
 }  // namespace
 
 namespace {
@@ -220,6 +241,10 @@ void DrawLayer(TDrawSurface& Surface, const TChartDescription& Chart, const TPlo
     }
     std::int32_t n = 0;
     if (!Pairs.AtLastPair()) n = CollectPoints(Map, Info, Pairs, Buffer, ClipOf(Chart.X));
+    if (Chart.SeriesStems && Chart.SeriesStems[S]) {
+      DrawStems(Surface, Info, Map.Plot, Buffer, n);
+      continue;
+    }
     if (Own && ReducesColumns(Info) && !Surface.JoinsEveryPoint()) n = ReduceColumns(Buffer, n);
     DrawFill(Surface, Info, Map.Plot, Buffer, n);
     DrawLine(Surface, Info, Buffer, n);

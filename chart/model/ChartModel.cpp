@@ -118,6 +118,7 @@ void TChartModel::AddSeries(std::int32_t PointCount, TColor LineColor, std::uint
   FSeries.push_back({PointCount > 0 ? PointCount : 0, LineColor, LineStyle, LineWidth, LineMode, FillColor, FillStyle});
   FSeriesNames.emplace_back();
   FSeriesBehind.push_back(0);
+  FSeriesStems.push_back(0);
   ListChanged();
 }
 
@@ -125,6 +126,15 @@ void TChartModel::ClearSeries() {
   FSeries.clear();
   FSeriesNames.clear();
   FSeriesBehind.clear();
+  FSeriesStems.clear();
+  FMarkCount = 0;
+  ListChanged();
+}
+
+void TChartModel::SetMarks(const TChartMark* Marks, std::size_t Count) {
+  if (FMarks.size() < Count) FMarks.resize(Count);
+  for (std::size_t Index = 0; Index < Count; ++Index) FMarks[Index] = Marks[Index];
+  FMarkCount = Count;
   ListChanged();
 }
 
@@ -144,6 +154,17 @@ bool TChartModel::SetSeriesBehind(std::size_t Index, bool Behind) {
   FSeriesBehind[Index] = Behind ? 1 : 0;
   ListChanged();
   return true;
+}
+
+bool TChartModel::SetSeriesStems(std::size_t Index, bool Stems) {
+  if (Index >= FSeriesStems.size()) return false;
+  FSeriesStems[Index] = Stems ? 1 : 0;
+  ListChanged();
+  return true;
+}
+
+bool TChartModel::SeriesStems(std::size_t Index) const {
+  return Index < FSeriesStems.size() && FSeriesStems[Index] != 0;
 }
 
 bool TChartModel::SeriesBehind(std::size_t Index) const {

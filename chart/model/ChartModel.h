@@ -145,6 +145,18 @@ public:
   // order, so the first series keeps the first points.
   bool SetSeriesBehind(std::size_t Index, bool Behind);
   bool SeriesBehind(std::size_t Index) const;
+  // A series drawn as stems: each point a vertical line from the plot's
+  // bottom up to it, the points not joined. Each starts joined; setting it
+  // reports Stored; false for an index that has no series.
+  bool SetSeriesStems(std::size_t Index, bool Stems);
+  bool SeriesStems(std::size_t Index) const;
+  const std::vector<std::uint8_t>& SeriesStemFlags() const { return FSeriesStems; }
+  // The marks drawn over the series, in front of them; ClearSeries clears
+  // them too. Setting them reports Stored; their storage is kept, so a
+  // redraw with as many marks allocates nothing.
+  void SetMarks(const TChartMark* Marks, std::size_t Count);
+  const TChartMark* Marks() const { return FMarks.data(); }
+  std::size_t MarkCount() const { return FMarkCount; }
   const std::vector<std::uint8_t>& SeriesBehindFlags() const { return FSeriesBehind; }
   // Where series Index's points lie in the lists: the first and how many,
   // both within the pairs both lists hold.
@@ -206,6 +218,9 @@ private:
   std::vector<TSeriesInfo> FSeries;
   std::vector<std::string> FSeriesNames;  // beside FSeries, one each
   std::vector<std::uint8_t> FSeriesBehind;  // beside FSeries: 1 for a series drawn behind
+  std::vector<std::uint8_t> FSeriesStems;  // beside FSeries: 1 for a series drawn as stems
+  std::vector<TChartMark> FMarks;  // the first FMarkCount are shown
+  std::size_t FMarkCount = 0;
   std::optional<TAxisRange> FXView;
   std::optional<TAxisRange> FYView;
   TReadoutDescription FReadoutDescription;

@@ -37,6 +37,15 @@ struct TSeriesInfo {
   std::uint8_t FillStyle;
 };
 
+// A mark over a value: a small triangle just above (X, Y), in the chart's
+// values, pointing down at it, in Color, with Label (UTF-8) beside it.
+struct TChartMark {
+  double X = 0;
+  double Y = 0;
+  TColor Color = 0;
+  std::string Label;
+};
+
 // The font of all texts: a face (UTF-8) and a height in the convention
 // where a negative height is a character height in pixels.
 struct TChartFont {
