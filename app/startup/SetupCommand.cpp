@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "ChartMenu.h"
@@ -87,9 +88,11 @@ QByteArray ExportBytes(const TSetupCommand& Command, TTestForm& Form, QString& P
   return PictureFileBytes(Snapshot, Format, Size, QString::fromStdString(Form.Document().SetupText()));
 }
 
-// The window of the start size with the file opened; the Recent list kept
-// in the temporary folder, not the user's.
-int Export(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
+// Runs Act on a window of the start size with Command's file opened (or
+// the start settings where it names none), on the offscreen platform; the
+// Recent list is kept in a temporary folder, not the user's.
+int WithHeadlessWindow(const QString& Program, const TSetupCommand& Command, char* Argv[],
+                       const std::function<int(TTestForm& Form)>& Act) {
   const QTemporaryDir Folder;
   if (!Folder.isValid() || !ChooseOffscreenPlatform(Folder))
     return Fail(Program + QStringLiteral(": cannot prepare the offscreen platform: ") + Folder.errorString());
@@ -105,9 +108,13 @@ int Export(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
   Form.Hooks().SettingsFile = QDir(Folder.path()).filePath(QStringLiteral("settings.ini"));
   Form.show();
   QApplication::processEvents();
-  const bool Opened = Form.Document().Load(Command.File);
+  const bool Opened = Command.File.isEmpty() || Form.Document().Load(Command.File);
   for (const QString& Warning : Warnings) std::fprintf(stderr, "%s: %s\n", qPrintable(Program), qPrintable(Warning));
   if (!Opened) return Failure;
+  return Act(Form);
+}
+
+int Export(const QString& Program, const TSetupCommand& Command, TTestForm& Form) {
   QString Problem;
   const QByteArray Bytes = ExportBytes(Command, Form, Problem);
   if (Bytes.isEmpty())
@@ -118,23 +125,7 @@ int Export(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
 
 // The peaks the pane marks, whether its marks are on or not, as CSV on
 // standard output; a pane that shows no spectrum has none to give.
-int Peaks(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
-  const QTemporaryDir Folder;
-  if (!Folder.isValid() || !ChooseOffscreenPlatform(Folder))
-    return Fail(Program + QStringLiteral(": cannot prepare the offscreen platform: ") + Folder.errorString());
-  QtsHandler = qInstallMessageHandler(QuietQtNotes);
-  int QtArgc = 1;
-  QApplication Application(QtArgc, Argv);
-  QApplication::setApplicationName(QStringLiteral("Quenzel"));
-  TTestForm Form;
-  QStringList Warnings;
-  Form.Hooks().ShowWarning = [&Warnings](const QString& Text) { Warnings << Text; };
-  Form.Hooks().SettingsFile = QDir(Folder.path()).filePath(QStringLiteral("settings.ini"));
-  Form.show();
-  QApplication::processEvents();
-  const bool Opened = Command.File.isEmpty() || Form.Document().Load(Command.File);
-  for (const QString& Warning : Warnings) std::fprintf(stderr, "%s: %s\n", qPrintable(Program), qPrintable(Warning));
-  if (!Opened) return Failure;
+int Peaks(const QString& Program, const TSetupCommand& Command, TTestForm& Form) {
   TChartPane& Pane = Form.Pane(Command.Pane);
   const QString Name = Command.Pane == 0 ? QStringLiteral("upper") : QStringLiteral("lower");
   if (!Pane.ShowsSpectrum())
@@ -150,15 +141,18 @@ int Peaks(const QString& Program, const TSetupCommand& Command, char* Argv[]) {
 }  // namespace
 
 int RunSetupCommand(const TSetupCommand& Command, const QString& Program, char* Argv[]) {
-  if (Command.Action == TSetupCommand::Peaks && Command.File.isEmpty()) return Peaks(Program, Command, Argv);
+  const auto PeaksOf = [&](TTestForm& Form) { return Peaks(Program, Command, Form); };
+  if (Command.Action == TSetupCommand::Peaks && Command.File.isEmpty())
+    return WithHeadlessWindow(Program, Command, Argv, PeaksOf);
   // The file is checked whole before any window is made.
   const TSetupLoad Loaded = LoadSetupFile(Command.File);
   if (!Loaded.Setup) return Fail(Loaded.Error);
   switch (Command.Action) {
     case TSetupCommand::Check: return 0;
     case TSetupCommand::Write: return WriteBack(Program, Command, *Loaded.Setup);
-    case TSetupCommand::Export: return Export(Program, Command, Argv);
-    case TSetupCommand::Peaks: return Peaks(Program, Command, Argv);
+    case TSetupCommand::Export:
+      return WithHeadlessWindow(Program, Command, Argv, [&](TTestForm& Form) { return Export(Program, Command, Form); });
+    case TSetupCommand::Peaks: return WithHeadlessWindow(Program, Command, Argv, PeaksOf);
   }
   return Failure;
 }
