@@ -29,14 +29,20 @@ constexpr double SideLobeCandidates = 0.5;   // dB below the grid's highest lobe
 constexpr int MaxSideLobeCandidates = 64;
 constexpr double LocateTolerance = 1e-9;     // bins, where golden-section search stops
 constexpr int BisectionSteps = 40;           // a grid step halved 40 times: below 1e-13 bins
-constexpr double FallOffFrom = 16.0;         // bins: the half-octave bands run from 16 to 128
-constexpr int FallOffBands = 6;
+// The fall-off is fitted over half-octave bands from 16 to 128 bins of a
+// whole taper; a taper of Z' non-zero samples has lobes N / Z' times as
+// wide, so its bands run from 16 N / Z' to 128 N / Z' bins, within N / 2.
+constexpr double FallOffFrom = 16.0;
+constexpr double FallOffTo = 128.0;
+constexpr int MaxFallOffBands = 6;
+constexpr int MinFallOffBands = 2;  // a line needs two points
 
 // The taper in double, padded with zeros to a multiple of four, as far as
 // its last non-zero sample: the direct sums run four interleaved chains.
 struct TTaper {
   std::array<double, N + 4> Values{};
   int Blocks = 0;  // groups of four samples that hold every non-zero one
+  int Length = 0;  // Z': the samples up to the last non-zero one
 };
 
 TTaper MakeTaper(const float Taper[]) {
@@ -47,6 +53,7 @@ TTaper MakeTaper(const float Taper[]) {
     if (Taper[i] != 0.0f) Length = i + 1;
   }
   T.Blocks = (Length + 3) / 4;
+  T.Length = Length;
   return T;
 }
 
@@ -309,21 +316,42 @@ TExtreme BandMaximum(const TTaper& T, const TGrid& Grid, double From, double To)
   return Best;
 }
 
+// Where the fall-off is fitted for a taper: its first band's start and
+// the number of half-octave bands that fit below N / 2 (none: too few).
+struct TFallOffRange {
+  double From = FallOffFrom;
+  int Bands = 0;
+};
+
+TFallOffRange FallOffRangeOf(const TTaper& T) {
+  TFallOffRange Range;
+  if (T.Length <= 0) return Range;
+  const double Scale = static_cast<double>(N) / T.Length;
+  Range.From = FallOffFrom * Scale;
+  const double To = std::min(FallOffTo * Scale, HalfRate);
+  if (To <= Range.From) return Range;
+  // The whole taper's 6 bands exactly; a small margin keeps a band that
+  // ends at N / 2 from being lost to rounding.
+  Range.Bands = std::min(MaxFallOffBands, static_cast<int>(std::floor(2.0 * std::log2(To / Range.From) + 1e-9)));
+  return Range;
+}
+
 // Slope of the least-squares line through (log2 f, L(f)) of the highest
-// point of each half-octave band from 16 to 128 bins.
-TFigure FallOff(const TTaper& T, const TGrid& Grid, double Reference) {
-  double x[FallOffBands], y[FallOffBands], MeanX = 0, MeanY = 0;
-  for (int Band = 0; Band < FallOffBands; ++Band) {
-    const double From = FallOffFrom * std::pow(2.0, Band / 2.0), To = FallOffFrom * std::pow(2.0, (Band + 1) / 2.0);
+// point of each half-octave band of the taper's fall-off range.
+TFigure FallOff(const TTaper& T, const TGrid& Grid, double Reference, const TFallOffRange& Range) {
+  if (Range.Bands < MinFallOffBands) return std::nullopt;
+  double x[MaxFallOffBands], y[MaxFallOffBands], MeanX = 0, MeanY = 0;
+  for (int Band = 0; Band < Range.Bands; ++Band) {
+    const double From = Range.From * std::pow(2.0, Band / 2.0), To = Range.From * std::pow(2.0, (Band + 1) / 2.0);
     const TExtreme Top = BandMaximum(T, Grid, From, To);
     x[Band] = std::log2(Top.F);
     y[Band] = Decibel(Top.Magnitude / Reference);
     if (!std::isfinite(y[Band])) return std::nullopt;
-    MeanX += x[Band] / FallOffBands;
-    MeanY += y[Band] / FallOffBands;
+    MeanX += x[Band] / Range.Bands;
+    MeanY += y[Band] / Range.Bands;
   }
   double Sxy = 0, Sxx = 0;
-  for (int Band = 0; Band < FallOffBands; ++Band) {
+  for (int Band = 0; Band < Range.Bands; ++Band) {
     Sxy += (x[Band] - MeanX) * (y[Band] - MeanY);
     Sxx += (x[Band] - MeanX) * (x[Band] - MeanX);
   }
@@ -348,7 +376,8 @@ void LevelFigures(const TTaper& T, double Reference, TWindowFigures& Figures) {
     Figures.FirstNull = Null.F;
     Figures.HighestSideLobe = Decibel(HighestSideLobe(Grid, Null) / Reference);
   }
-  if (Figures.Width3dB && *Figures.Width3dB / 2 <= FallOffFrom) Figures.FallOff = FallOff(T, Grid, Reference);
+  const TFallOffRange Range = FallOffRangeOf(T);
+  if (Figures.Width3dB && *Figures.Width3dB / 2 <= Range.From) Figures.FallOff = FallOff(T, Grid, Reference, Range);
 }
 
 }  // namespace

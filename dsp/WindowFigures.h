@@ -29,7 +29,8 @@ struct TWindowFigures {
   TFigure WorstCaseLoss;      // scalloping loss + 10 log10(ENBW), in dB
   TFigure FirstNull;          // first minimum of |T| at least 0.01 dB below both neighbouring maxima
   TFigure HighestSideLobe;    // largest maximum of L beyond the first null, up to N/2, in dB
-  TFigure FallOff;            // side-lobe fall-off in dB per octave, over 16 to 128 bins
+  TFigure FallOff;            // side-lobe fall-off in dB per octave, over 16 to 128 bins of a whole
+                              // taper, 16 N/Z' to 128 N/Z' (within N/2) of one of Z' non-zero samples
 };
 
 // The figures of Taper[0..TaperLength-1]. The level figures are none for a

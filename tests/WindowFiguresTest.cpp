@@ -128,10 +128,27 @@ public:
     return Highest;
   }
 
-  double FallOff() const {
+  // The taper's Z': the samples up to its last non-zero one.
+  int Length() const {
+    int Z = 0;
+    for (int i = 0; i < N; ++i)
+      if (Values[i] != 0) Z = i + 1;
+    return Z;
+  }
+  // Half-octave bands from 16 N/Z' bins while they end by 128 N/Z' and N/2.
+  std::vector<double> FallOffBands() const {
+    const double Scale = double(N) / Length(), Start = 16 * Scale, End = std::min(128 * Scale, N / 2.0);
+    std::vector<double> Starts;
+    for (int Band = 0; Band < 6 && Start * std::pow(2.0, (Band + 1) / 2.0) <= End * (1 + 1e-12); ++Band)
+      Starts.push_back(Start * std::pow(2.0, Band / 2.0));
+    return Starts;
+  }
+  std::optional<double> FallOff() const {
+    const std::vector<double> Starts = FallOffBands();
+    if (Starts.size() < 2) return std::nullopt;
     std::vector<double> x, y;
-    for (int Band = 0; Band < 6; ++Band) {
-      const double From = 16 * std::pow(2.0, Band / 2.0), To = 16 * std::pow(2.0, (Band + 1) / 2.0);
+    for (const double From : Starts) {
+      const double To = From * std::sqrt(2.0);
       double Top = L(From) > L(To) ? From : To;
       for (int k = static_cast<int>(std::ceil(From * PerBin)); k <= To * PerBin; ++k)
         if (G(k) > L(Top)) Top = k / double(PerBin);
@@ -191,8 +208,8 @@ TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
   ExpectFigure(F.FirstNull, Null, 0.001, "first null");
   ExpectFigure(F.HighestSideLobe, Null ? std::optional<double>(R.HighestSideLobe(NullIndex, *Null)) : std::nullopt,
                0.01, "highest side lobe");
-  ExpectFigure(F.FallOff, Width3 && *Width3 / 2 <= 16 ? std::optional<double>(R.FallOff()) : std::nullopt, 0.5,
-               "fall-off");
+  const double FallOffStart = 16.0 * N / R.Length();
+  ExpectFigure(F.FallOff, Width3 && *Width3 / 2 <= FallOffStart ? R.FallOff() : std::nullopt, 0.5, "fall-off");
 
   // The response as the dialog draws it.
   double Levels[3];

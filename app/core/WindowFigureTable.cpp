@@ -28,8 +28,9 @@ const std::array<TFigureColumn, FigureColumnCount> FigureColumns = {{
                           "maxima; none if there is none up to N/2."},
     {"highest side lobe (dB)", "The largest maximum of L beyond the first null, up to N/2; none without a null."},
     {"side-lobe fall-off (dB/octave)", "The slope of the least-squares line through (log2 f, L(f)) at the highest "
-                                       "point of each half-octave band from 16 to 128 bins; none when half the 3 dB "
-                                       "width exceeds 16 bins."},
+                                       "point of each half-octave band from 16\u00b7N/Z\u2032 to 128\u00b7N/Z\u2032 bins "
+                                       "(Z\u2032 the taper's non-zero samples), within N/2; none when half the 3 dB "
+                                       "width exceeds the first band's start or fewer than two bands fit."},
     {"reading on a line", "What the amplitude spectrum shows on line 100 for Signal 1 at 100 Hz, amplitude 1, "
                           "phase 0, with this window and zero padding."},
     {"reading half-way", "The same on line 100 for 100.5 Hz (frequency 201, divider 2)."},
