@@ -36,7 +36,7 @@ void BM_MakeTaper(benchmark::State& State) {
 }
 
 void EveryCatalogueWindow(benchmark::internal::Benchmark* B) {
-  for (int Type = SpecifiedWindowCount; Type < WindowTableSize(); ++Type) B->Args({Type, -1});
+  for (int Type = ClassicWindowCount; Type < WindowTableSize(); ++Type) B->Args({Type, -1});
   B->Args({FindWindow("Kaiser"), 40});
   B->Args({FindWindow("Dolph-Chebyshev"), 200});
   B->Args({FindWindow("DPSS"), 16});

@@ -27,7 +27,7 @@ void ApplyWindow(int Type, int Count, float Values[], double Parameter);
 // outside the table do nothing.
 void WindowCorrection(int Count, int Type, float Values[]);
 void WindowCorrection(int Count, int Type, float Values[], double Parameter);
-// The gain factor WindowCorrection applies: the specified windows' constants,
+// The gain factor WindowCorrection applies: the classic windows' constants,
 // the catalogue's N / sum of its taper over 1024 samples, and 1 for
 // "Rectangular" and types outside the table.
 float WindowGain(int Type);

@@ -10,7 +10,7 @@ constexpr int LongestCatalogueTaper = 8201;
 
 // Entry Type's taper for Count samples at Parameter (WindowParameter
 // applies) into Taper[0..Count-1]. False, Taper untouched, for an entry
-// without a form (the specified windows), an index outside the table, a
+// without a form (the classic windows), an index outside the table, a
 // Count outside 1..LongestCatalogueTaper, or a form that failed.
 bool MakeCatalogueTaper(int Type, int Count, double Parameter, float Taper[]);
 

@@ -74,20 +74,20 @@ bool Always(int N, double Parameter, double Taper[]) {
   return true;
 }
 
-constexpr TWindowCorrection Specified = TWindowCorrection::SpecifiedGain;
+constexpr TWindowCorrection ClassicCorrection = TWindowCorrection::ClassicGain;
 constexpr TWindowCorrection Mean = TWindowCorrection::TaperMean;
 constexpr TWindowGroup LowSideLobes = TWindowGroup::LowSideLobes;
 constexpr TWindowGroup FlatTops = TWindowGroup::FlatTops;
 constexpr TWindowGroup Adjustable = TWindowGroup::Adjustable;
 
 constexpr TWindowEntry Entries[] = {
-    {"Rectangular", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Hanning", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Hamming", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Flat top", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Triangle", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Blackmann", TWindowGroup::Specified, {}, nullptr, Specified},
-    {"Exponent down", TWindowGroup::Specified, {}, nullptr, Specified},
+    {"Rectangular", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Hanning", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Hamming", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Flat top", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Triangle", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Blackmann", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
+    {"Exponent down", TWindowGroup::Classic, {}, nullptr, ClassicCorrection},
 
     {"Welch", LowSideLobes, {}, Always<WelchTaper>, Mean},
     {"Nuttall3", LowSideLobes, {}, CosineSum<Nuttall3>, Mean},
@@ -125,9 +125,9 @@ constexpr TWindowEntry Entries[] = {
     {"DPSS", Adjustable, {"NW", 0.5, 16, 0.1, 3}, SlepianTaper, Mean},
 };
 
-static_assert(Entries[SpecifiedWindowCount - 1].Group == TWindowGroup::Specified &&
-                  Entries[SpecifiedWindowCount].Group != TWindowGroup::Specified,
-              "the specified windows are the table's first entries");
+static_assert(Entries[ClassicWindowCount - 1].Group == TWindowGroup::Classic &&
+                  Entries[ClassicWindowCount].Group != TWindowGroup::Classic,
+              "the classic windows are the table's first entries");
 
 char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
 

@@ -3,17 +3,17 @@
 // (the analysis, the Window box, the figures, the setups, the fuzz target,
 // the tests) reads it; no other place holds a window count or a caption.
 // An entry's index is its window type for ApplyWindow and WindowCorrection;
-// the seven specified windows are the first seven entries, in the order of
+// the seven classic windows are the first seven entries, in the order of
 // TWindowType.
 
 #include <string_view>
 
 #include "Dsp.h"
 
-// The windows the program specifies, first in every list.
-constexpr int SpecifiedWindowCount = 7;
+// The seven classic windows, first in every list.
+constexpr int ClassicWindowCount = 7;
 
-enum class TWindowGroup { Specified, LowSideLobes, FlatTops, Adjustable };
+enum class TWindowGroup { Classic, LowSideLobes, FlatTops, Adjustable };
 
 // An adjustable window's one parameter: its symbol as the window's edit
 // labels it, its range, step and start value, in Unit.
@@ -27,9 +27,9 @@ struct TWindowParameter {
 // unscaled (WindowForms.h); false if it could not be made.
 using TTaperForm = bool (*)(int N, double Parameter, double Taper[]);
 
-// How an entry's amplitude correction is found: the specified windows'
+// How an entry's amplitude correction is found: the classic windows'
 // 32-bit constants, or N / sum of its 32-bit taper over GainLength samples.
-enum class TWindowCorrection { SpecifiedGain, TaperMean };
+enum class TWindowCorrection { ClassicGain, TaperMean };
 
 // The gains are the reciprocal of each window's mean over the analysis's samples.
 constexpr int GainLength = 1024;
@@ -38,7 +38,7 @@ struct TWindowEntry {
   const char* Caption;
   TWindowGroup Group;
   TWindowParameter Parameter;
-  TTaperForm Form;  // nullptr for the specified windows: ApplyWindow's own formulas
+  TTaperForm Form;  // nullptr for the classic windows: ApplyWindow's own formulas
   TWindowCorrection Correction;
   bool Adjustable() const { return Parameter.Symbol != nullptr; }
 };

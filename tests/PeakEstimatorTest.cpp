@@ -112,7 +112,7 @@ TEST_F(PeakEstimator, LoneSineIsExact) {
     bool WindowKept;
   };
   const TPadding Paddings[] = {{N, false}, {512, false}, {512, true}};
-  for (int Window = 0; Window < SpecifiedWindowCount; ++Window)
+  for (int Window = 0; Window < ClassicWindowCount; ++Window)
     for (const TPadding& Padding : Paddings)
       for (const TFrequency& f : Frequencies)
         for (double Phase : PhaseShifts)
@@ -163,7 +163,7 @@ TEST_F(PeakEstimator, WeakToneBesideStrongOne) {
 // many lines with side lobes a few lines wide, all of them local maxima;
 // only the tone is marked.
 TEST_F(PeakEstimator, SideLobesAreNotMarked) {
-  for (int Window = 0; Window < SpecifiedWindowCount; ++Window) {
+  for (int Window = 0; Window < ClassicWindowCount; ++Window) {
     SCOPED_TRACE(WindowCaption(Window));
     MakeSignal({{250.75, 5, 60}}, 4, 128);
     ASSERT_EQ(Analyse(Window, 128, true), 1);
@@ -212,7 +212,7 @@ TEST(PeakFloor, ScalesOfThePanes) {
 // Spectra without tones: nothing marked for silence, and for a constant, a
 // huge signal or lines that overflowed nothing that is not finite.
 TEST_F(PeakEstimator, NoFaultsFromEdgeSignals) {
-  for (int Window = 0; Window < SpecifiedWindowCount; ++Window) {
+  for (int Window = 0; Window < ClassicWindowCount; ++Window) {
     SCOPED_TRACE(WindowCaption(Window));
     MakeSignal({}, 1, N);
     EXPECT_EQ(Analyse(Window, N, false), 0);

@@ -118,7 +118,7 @@ TEST(Start, VersionAndHelpAnswerWithoutADisplay) {
 
 // The figures table as CSV, without a display: the header, then one row of
 // thirteen fields per window of the window table (39 rows, where the seven
-// specified windows were 7), each a number with '.' or "none", the
+// classic windows were 7), each a number with '.' or "none", the
 // adjustable windows named with their default. A zero padding that is not a
 // whole number: one line on stderr, status 1.
 TEST(Start, WindowFiguresPrintCsvWithoutADisplay) {

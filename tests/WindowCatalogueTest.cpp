@@ -67,12 +67,12 @@ std::vector<double> SideLobePeaks(const std::vector<double>& t, int FirstNull) {
   return Peaks;
 }
 
-TEST(WindowTable, TheSpecifiedWindowsFirstThenTheCatalogueByGroup) {
+TEST(WindowTable, TheClassicWindowsFirstThenTheCatalogueByGroup) {
   const struct {
     TWindowGroup Group;
     std::vector<std::string> Captions;
   } Groups[] = {
-      {TWindowGroup::Specified,
+      {TWindowGroup::Classic,
        {"Rectangular", "Hanning", "Hamming", "Flat top", "Triangle", "Blackmann", "Exponent down"}},
       {TWindowGroup::LowSideLobes,
        {"Welch", "Nuttall3", "Nuttall3a", "Nuttall3b", "Nuttall4", "Nuttall4a", "Nuttall4b", "Nuttall4c",
@@ -89,7 +89,7 @@ TEST(WindowTable, TheSpecifiedWindowsFirstThenTheCatalogueByGroup) {
       EXPECT_EQ(WindowCaption(Next), Caption);
       EXPECT_EQ(WindowEntry(Next).Group, Group.Group) << Caption;
       EXPECT_EQ(WindowEntry(Next).Adjustable(), Group.Group == TWindowGroup::Adjustable) << Caption;
-      EXPECT_EQ(WindowEntry(Next).Form == nullptr, Group.Group == TWindowGroup::Specified) << Caption;
+      EXPECT_EQ(WindowEntry(Next).Form == nullptr, Group.Group == TWindowGroup::Classic) << Caption;
       ++Next;
     }
   EXPECT_EQ(Next, WindowTableSize());
@@ -121,7 +121,7 @@ TEST(WindowTable, ParametersWithinTheirRanges) {
 // at an even and an odd length: largest sample exactly 1, even about N/2
 // as a periodic window is, and no sample beyond the count touched.
 TEST(WindowCatalogue, EveryTaperIsPeriodicAndScaledToOne) {
-  for (int Type = SpecifiedWindowCount; Type < WindowTableSize(); ++Type) {
+  for (int Type = ClassicWindowCount; Type < WindowTableSize(); ++Type) {
     const TWindowParameter& P = WindowEntry(Type).Parameter;
     for (double Parameter : {Default, P.Min, P.Max})
       for (int Count : {N, 999}) {
@@ -194,7 +194,7 @@ TEST(WindowCatalogue, ChebyshevSideLobesAllAtTheDesignLevel) {
 // -20 dB, as designed: that end of its range is left out.
 TEST(WindowCatalogue, CorrectedLineSineReadsItsAmplitude) {
   const int Chebyshev = Index("Dolph-Chebyshev");
-  for (int Type = SpecifiedWindowCount; Type < WindowTableSize(); ++Type) {
+  for (int Type = ClassicWindowCount; Type < WindowTableSize(); ++Type) {
     const TWindowParameter& P = WindowEntry(Type).Parameter;
     for (double Parameter : {Default, P.Min, P.Max}) {
       if (Type == Chebyshev && Parameter == P.Min) continue;
@@ -231,13 +231,13 @@ TEST(WindowCatalogue, KeptTapersAreTheTapersMadeAfresh) {
       EXPECT_EQ(std::vector<float>(Kept, Kept + A.Count), Fresh(A.Type, A.Count, A.Parameter))
           << WindowCaption(A.Type) << " " << A.Parameter << " over " << A.Count;
     }
-    for (int Type = SpecifiedWindowCount; Type < SpecifiedWindowCount + TaperCacheSlots; ++Type)
+    for (int Type = ClassicWindowCount; Type < ClassicWindowCount + TaperCacheSlots; ++Type)
       ASSERT_NE(CatalogueTaper(Type, N, Default), nullptr);
   }
 }
 
 // Where there is no catalogue taper the samples stay as they are: the
-// specified windows and indices past the table have none, and a count past
+// classic windows and indices past the table have none, and a count past
 // the records' capacity makes none. One sample is its own largest.
 TEST(WindowCatalogue, NoTaperWhereThereIsNone) {
   float t[1];
@@ -248,7 +248,7 @@ TEST(WindowCatalogue, NoTaperWhereThereIsNone) {
   std::vector<float> v = Long;
   ApplyWindow(Index("Welch"), static_cast<int>(v.size()), v.data());
   EXPECT_EQ(v, Long);
-  for (int Type = SpecifiedWindowCount; Type < WindowTableSize(); ++Type) {
+  for (int Type = ClassicWindowCount; Type < WindowTableSize(); ++Type) {
     float One = 0.5f;
     ApplyWindow(Type, 1, &One);
     EXPECT_EQ(One, 0.5f) << WindowCaption(Type);

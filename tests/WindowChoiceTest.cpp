@@ -120,7 +120,7 @@ TEST_F(WindowChoiceTest, ParameterEditShowsForAnAdjustableWindowOnly) {
   EXPECT_EQ(Choice().Edit->geometry(), QRect(196, 530, 66, 24));
   EXPECT_EQ(Choice().Label->geometry().right() + 1, 192);
   EXPECT_TRUE(Choice().Label->alignment() & Qt::AlignRight);
-  EXPECT_EQ(Form->Label2->pos(), QPoint(88, 538)) << "nothing specified moves";
+  EXPECT_EQ(Form->Label2->pos(), QPoint(88, 538)) << "nothing of the designed layout moves";
   EXPECT_EQ(Form->FreqDivide->geometry(), QRect(20, 530, 41, 24));
 
   ActivateWindow();

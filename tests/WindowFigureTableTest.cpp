@@ -37,7 +37,7 @@ double DirectReading(int Window, int Kept, double Frequency, bool KeptOnly = fal
 TEST(WindowFigureTable, ReadingsAreTheSpectrumOnLine100) {
   for (const auto& [Kept, KeptOnly] : {std::pair{1024, false}, std::pair{100, false}, std::pair{100, true}}) {
     const TWindowRows Rows = ComputeWindowRows(Kept, KeptOnly);
-    for (int Window = 0; Window < SpecifiedWindowCount; ++Window) {
+    for (int Window = 0; Window < ClassicWindowCount; ++Window) {
       SCOPED_TRACE(std::string(WindowCaption(Window)) + " at Z " + std::to_string(Kept) + (KeptOnly ? ", kept only" : ""));
       EXPECT_NEAR(Rows[Window].ReadingOnLine, DirectReading(Window, Kept, 100.0, KeptOnly), 1e-5);
       EXPECT_NEAR(Rows[Window].ReadingHalfWay, DirectReading(Window, Kept, 100.5, KeptOnly), 1e-5);
@@ -103,11 +103,11 @@ TEST(WindowFigureTable, TableNumbersHaveTheMinusSignAndNoNegativeZero) {
 }
 
 // Every entry of the window table is a row, in the table's order (39 rows
-// where the seven specified windows were 7); an adjustable window's row is
+// where the seven classic windows were 7); an adjustable window's row is
 // at the parameter asked for, and the CSV names it so.
 TEST(WindowFigureTable, EveryWindowIsARowAtItsParameter) {
   const int Kaiser = FindWindow("Kaiser");
-  ASSERT_GE(Kaiser, SpecifiedWindowCount);
+  ASSERT_GE(Kaiser, ClassicWindowCount);
   TWindowParameters Parameters(static_cast<std::size_t>(Kaiser + 1), DefaultParameter);
   Parameters[static_cast<std::size_t>(Kaiser)] = 2.0;
   const TWindowRows Rows = ComputeWindowRows(1024, false, Parameters);

@@ -222,11 +222,11 @@ TEST_P(WindowFiguresReference, AgreesWithTheSlowEvaluation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenWindowsThreePaddings, WindowFiguresReference,
-                         ::testing::Combine(::testing::Range(0, SpecifiedWindowCount), ::testing::Values(1024, 512, 100)));
+                         ::testing::Combine(::testing::Range(0, ClassicWindowCount), ::testing::Values(1024, 512, 100)));
 
 // Every catalogue window at its default parameter, padded and not.
 INSTANTIATE_TEST_SUITE_P(CatalogueWindows, WindowFiguresReference,
-                         ::testing::Combine(::testing::Range(SpecifiedWindowCount, WindowTableSize()),
+                         ::testing::Combine(::testing::Range(ClassicWindowCount, WindowTableSize()),
                                             ::testing::Values(1024, 300)));
 
 // The catalogue's published figures (Heinzel, Rüdiger and Schilling 2002;
@@ -287,7 +287,7 @@ TEST(WindowFigures, CatalogueMatchesPublishedValues) {
   };
   for (const TPublished& Row : Table) {
     const int Window = FindWindow(Row.Caption);
-    ASSERT_GE(Window, SpecifiedWindowCount) << Row.Caption;
+    ASSERT_GE(Window, ClassicWindowCount) << Row.Caption;
     SCOPED_TRACE(std::string(Row.Caption) + " " + (std::isnan(Row.Parameter) ? "" : std::to_string(Row.Parameter)));
     std::vector<float> t(N, 1.0f);
     ApplyWindow(Window, N, t.data(), Row.Parameter);

@@ -234,13 +234,13 @@ void TWindowFiguresDialog::FillTable() {
 }
 
 // The rows in the order shown: the table's, with a header above each group
-// after the specified windows, or sorted by a column without headers.
+// after the classic windows, or sorted by a column without headers.
 void TWindowFiguresDialog::ShowRows() {
   FRowWindows.clear();
   const std::vector<int> Order = SortedWindows(FRows, FSortColumn, FSortAscending);
   for (const int Window : Order) {
     const TWindowGroup Group = WindowEntry(Window).Group;
-    if (FSortColumn == 0 && Group != TWindowGroup::Specified && WindowEntry(Window - 1).Group != Group)
+    if (FSortColumn == 0 && Group != TWindowGroup::Classic && WindowEntry(Window - 1).Group != Group)
       FRowWindows.push_back(-1);
     FRowWindows.push_back(Window);
   }

@@ -76,10 +76,11 @@ std::optional<QByteArray> PdfStream(const QByteArray& Pdf, const QByteArray& Num
 }  // namespace
 
 std::optional<QByteArray> PdfAttachment(const QByteArray& Pdf, const QByteArray& Name) {
-  // The file specification names the file and its embedded stream.
-  const QRegularExpression Specification(
+  // The attachment's entry in the PDF names the file and the object number
+  // of the stream that holds it.
+  const QRegularExpression AttachmentEntry(
       QStringLiteral("/F\\s*\\(%1\\)\\s*/EF\\s*<<\\s*/F\\s+(\\d+)\\s+0\\s+R").arg(QRegularExpression::escape(QString::fromLatin1(Name))));
-  const QRegularExpressionMatch Match = Specification.match(QString::fromLatin1(Pdf));
+  const QRegularExpressionMatch Match = AttachmentEntry.match(QString::fromLatin1(Pdf));
   if (!Match.hasMatch()) return std::nullopt;
   return PdfStream(Pdf, Match.captured(1).toLatin1());
 }

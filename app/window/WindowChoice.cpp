@@ -41,8 +41,8 @@ const std::vector<int>& ItemWindows() {
     std::vector<int> List;
     for (int Window = 0; Window < WindowTableSize(); ++Window) {
       const TWindowGroup Group = WindowEntry(Window).Group;
-      if (Group != TWindowGroup::Specified && WindowEntry(Window - 1).Group != Group) {
-        if (WindowEntry(Window - 1).Group == TWindowGroup::Specified) List.push_back(-1);  // the separator
+      if (Group != TWindowGroup::Classic && WindowEntry(Window - 1).Group != Group) {
+        if (WindowEntry(Window - 1).Group == TWindowGroup::Classic) List.push_back(-1);  // the separator
         List.push_back(-1);                                                                 // the header
       }
       List.push_back(Window);

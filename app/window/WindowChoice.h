@@ -1,6 +1,6 @@
 #pragma once
 // TWindowChoice: the Window box's items and the adjustable window's
-// parameter edit. The box lists the window table: the specified windows
+// parameter edit. The box lists the window table: the classic windows
 // first, then a separator and each further group under a header that cannot
 // be chosen; this is the one place that maps the box's items to the table's
 // indices. Each adjustable window keeps its own parameter, so that coming
