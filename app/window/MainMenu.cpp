@@ -93,12 +93,20 @@ void BuildViewMenu(QMenuBar& Bar, TTestForm& Form) {
   }
 }
 
-// The dialogs' keys are the window's own shortcuts; the items name them.
+// The dialogs' keys are the window's own shortcuts (SignalTools.cpp, which
+// also catches them in the edits); the items show them as their shortcuts,
+// active only in the menu itself, so a screen reader hears the key apart
+// from the item's name and the window's shortcut stays the only one there.
 void BuildSignalMenu(QMenuBar& Bar, TTestForm& Form) {
   QMenu* Signal = Bar.addMenu(QStringLiteral("&Signal"));
   TSignalTools* Tools = Form.AddedControls().Tools;
-  Signal->addAction(QStringLiteral("&Impairments…\tCtrl+E"), Tools, &TSignalTools::OpenImpairments);
-  Signal->addAction(QStringLiteral("&Measurements…\tCtrl+M"), Tools, &TSignalTools::OpenMeasurements);
+  const auto AddItem = [Signal](const QString& Text, QKeyCombination Key, auto Open) {
+    QAction* Item = Signal->addAction(Text, Open);
+    Item->setShortcut(QKeySequence(Key));
+    Item->setShortcutContext(Qt::WidgetShortcut);
+  };
+  AddItem(QStringLiteral("&Impairments\u2026"), Qt::CTRL | Qt::Key_E, [Tools] { Tools->OpenImpairments(); });
+  AddItem(QStringLiteral("&Measurements\u2026"), Qt::CTRL | Qt::Key_M, [Tools] { Tools->OpenMeasurements(); });
 }
 
 void BuildHelpMenu(QMenuBar& Bar, TTestForm& Form) {
