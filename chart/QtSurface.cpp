@@ -5,6 +5,7 @@
 #include "ChartImage.h"
 #include "DirectStroke.h"
 #include "PixelFill.h"
+#include "StemFill.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -301,6 +302,17 @@ void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
     if (Straight && WithinDirectStrokeLimit(Pair[0]) && WithinDirectStrokeLimit(Pair[1])) StrokeDirect(Target, FMap, Pair, 2, Dotted);
     else Polyline(Pair, 2);
   }
+}
+
+// Thin solid stems are runs down their columns, filled directly; others
+// are lines, as Segments draws them.
+void TQtSurface::Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) {
+  if (Count <= 0 || IsNopMode(FPenMode)) return;
+  if (!WritesImageDirectly() || FPen.width() > 1 || FPen.style() != Qt::SolidLine) {
+    TDrawSurface::Stems(Tops, Count, Base);
+    return;
+  }
+  FillStems(PixelTargetOf(FTarget, FPenColor.rgb()), FMap, Tops, Count, Base);
 }
 
 // Wide, dashed or mixed lines on a device of another ratio run through the

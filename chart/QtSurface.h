@@ -56,6 +56,7 @@ public:
   void Polygon(const TPixel* Points, std::int32_t Count) override;
   void Polyline(const TPixel* Points, std::int32_t Count) override;
   void Segments(const TPixel* Ends, std::int32_t Count) override;
+  void Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) override;
   // At ratio 1, where thin lines are Qt's own pixels.
   bool JoinsEveryPoint() const override { return FMap.Identity(); }
   void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override;

@@ -48,6 +48,24 @@ public:
   virtual void Segments(const TPixel* Ends, std::int32_t Count) {
     for (std::int32_t K = 0; K < Count; ++K) Polyline(Ends + 2 * K, 2);
   }
+  // Count stems standing on row Base: a line from (Tops[k].X, Base) up to
+  // each top, as Segments draws it, so each covers its column from its top
+  // down to the row above Base (nothing for a top at or below Base).
+  virtual void Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) {
+    constexpr std::int32_t Batch = 128;
+    TPixel Ends[2 * Batch];
+    std::int32_t Lines = 0;
+    for (std::int32_t K = 0; K < Count; ++K) {
+      if (Tops[K].Y >= Base) continue;
+      Ends[2 * Lines] = {Tops[K].X, Base};
+      Ends[2 * Lines + 1] = Tops[K];
+      if (++Lines == Batch) {
+        Segments(Ends, Lines);
+        Lines = 0;
+      }
+    }
+    if (Lines > 0) Segments(Ends, Lines);
+  }
   // True where a thin polyline's pixels depend on every point of it, as
   // Qt's stroker joins segments: no point may then be left out unseen.
   virtual bool JoinsEveryPoint() const { return false; }
