@@ -139,6 +139,7 @@ bool TReadoutOverlay::KeyPress(const QKeyEvent& Event) {
 QString TReadoutOverlay::KeyText() const {
   if (!FReadout.Shown) return QString();
   QString Text = QString::fromStdString(FReadout.XLine + ", " + FReadout.YLine);
+  for (const std::string& Line : FReadout.MarkLines) Text += QStringLiteral("; ") + QString::fromStdString(Line);
   for (const std::string& Line : FReadout.TraceLines) Text += QStringLiteral("; ") + QString::fromStdString(Line);
   return Text;
 }
@@ -193,9 +194,12 @@ void TReadoutOverlay::EnsureInput() {
   if (FInputStale) {
     CollectChartPoints(FChart->Model(), FPoints);
     CollectChartTraces(FChart->Model(), FTraces);
+    CollectChartMarks(FChart->Model(), FMarks);
     FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
     FInput.Traces = FTraces.data();
     FInput.TraceCount = FTraces.size();
+    FInput.Marks = FMarks.data();
+    FInput.MarkCount = FMarks.size();
     FTrackedDescription = FChart->ReadoutDescription();
   }
   FInputStale = false;
@@ -216,8 +220,8 @@ void TReadoutOverlay::Refresh() {
   QRect Label;
   const QRegion NextRegion = RegionOf(Next, Label);
   const QRegion Changed = FRegion | NextRegion;
-  const bool SameText =
-      Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine && Next.TraceLines == FReadout.TraceLines;
+  const bool SameText = Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine &&
+                        Next.MarkLines == FReadout.MarkLines && Next.TraceLines == FReadout.TraceLines;
   const bool Same = NextRegion == FRegion && SameText && Next.Shown == FReadout.Shown;
   FReadout = std::move(Next);
   FRegion = NextRegion;
@@ -235,6 +239,7 @@ void TReadoutOverlay::UpdateFont() {
   FRawFont = QRawFont::fromFont(FFont);
   FXLine = TLabelLine();
   FYLine = TLabelLine();
+  FMarkLines.clear();
   FTraceLines.clear();
 }
 
@@ -242,6 +247,8 @@ void TReadoutOverlay::UpdateTexts(const TReadout& Next) {
   if (!Next.Shown) return;
   SetLine(FXLine, Next.XLine);
   SetLine(FYLine, Next.YLine);
+  FMarkLines.resize(Next.MarkLines.size());
+  for (std::size_t Index = 0; Index < Next.MarkLines.size(); ++Index) SetLine(FMarkLines[Index], Next.MarkLines[Index]);
   FTraceLines.resize(Next.TraceLines.size());
   for (std::size_t Index = 0; Index < Next.TraceLines.size(); ++Index) SetLine(FTraceLines[Index], Next.TraceLines[Index]);
 }
@@ -289,10 +296,11 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   Region += CrosshairColumn(Readout, P);
   Region += CrosshairRow(Readout, P);
   qreal Widest = std::max(FXLine.Width, FYLine.Width);
+  for (const TLabelLine& Line : FMarkLines) Widest = std::max(Widest, Line.Width);
   for (const TLabelLine& Line : FTraceLines) Widest = std::max(Widest, Line.Width);
   const int TextWidth = static_cast<int>(std::ceil(Widest));
   const int Width = TextWidth + 2 * (LabelPaddingX + LabelFrame);
-  const int Lines = 2 + static_cast<int>(Readout.TraceLines.size());
+  const int Lines = 2 + static_cast<int>(Readout.MarkLines.size() + Readout.TraceLines.size());
   const int Height = Lines * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
   Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
@@ -331,7 +339,10 @@ void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
   const int Top = FLabel.top() + LabelFrame + LabelPaddingY;
   DrawLine(Painter, FXLine, QPoint(Left, Top));
   DrawLine(Painter, FYLine, QPoint(Left, Top + FMetrics.height()));
+  int Row = 2;
+  for (std::size_t Index = 0; Index < FMarkLines.size() && Index < FReadout.MarkLines.size(); ++Index)
+    DrawLine(Painter, FMarkLines[Index], QPoint(Left, Top + Row++ * FMetrics.height()));
   for (std::size_t Index = 0; Index < FTraceLines.size() && Index < FReadout.TraceLines.size(); ++Index)
-    DrawLine(Painter, FTraceLines[Index], QPoint(Left, Top + static_cast<int>(2 + Index) * FMetrics.height()));
+    DrawLine(Painter, FTraceLines[Index], QPoint(Left, Top + Row++ * FMetrics.height()));
   Painter.restore();
 }

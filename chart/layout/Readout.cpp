@@ -89,6 +89,10 @@ void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Tr
   Traces.resize(Used);
 }
 
+void CollectChartMarks(const TChartModel& Model, std::vector<TChartMark>& Marks) {
+  Marks.assign(Model.Marks(), Model.Marks() + Model.MarkCount());
+}
+
 TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
                                 const TPlotRect& PaintPlot, bool Replotted) {
   TReadoutInput Input;
@@ -190,6 +194,11 @@ TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index) {
   const TReadoutDescription& D = Input.Description;
   Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;
   Result.YLine = YText(D, Point.Y, Input.DecimalSeparator);
+  for (std::size_t M = 0; M < Input.MarkCount; ++M) {
+    const TChartMark& Mark = Input.Marks[M];
+    if (Mark.Point >= 0 && static_cast<std::uint64_t>(Mark.Point) == Index && !Mark.ReadoutText.empty())
+      Result.MarkLines.push_back(Mark.ReadoutText);
+  }
   for (std::size_t T = 0; T < Input.TraceCount; ++T) {
     const TReadoutTrace& Trace = Input.Traces[T];
     if (Result.Index < Trace.Points.size())
