@@ -26,6 +26,10 @@ public:
   virtual void SetPenStyle(std::uint8_t Style) = 0;
   virtual void SetPenWidth(std::int32_t Width) = 0;
   virtual void SetPenMode(std::uint8_t Mode) = 0;
+  // A pen Width device pixels wide at any device ratio, where SetPenWidth's
+  // grows with the ratio; until the next SetPenWidth. A surface without
+  // device pixels (a vector picture, a recording) takes it as pixels.
+  virtual void SetPenDeviceWidth(std::int32_t Width) { SetPenWidth(Width); }
   // Brush: colour and classic style code; also the background of opaque text.
   virtual void SetBrushColor(TColor Color) = 0;
   virtual void SetBrushStyle(std::uint8_t Style) = 0;

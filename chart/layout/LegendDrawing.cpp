@@ -7,7 +7,7 @@
 namespace {
 constexpr std::int64_t Frame = 1;        // the box's outline, one pixel
 constexpr std::int64_t StrokeTexts = 2;  // a stroke is two text heights long
-constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in pixels
+constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in device pixels at any ratio
 }  // namespace
 
 static void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries,
@@ -78,8 +78,8 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
                         {Px(L.Left), Px(L.Top)}};
   Surface.Polyline(Box, 5);
   // Each line's swatch and text in its trace's colour, the swatch thick
-  // enough to tell the colour at a glance.
-  Surface.SetPenWidth(LegendSwatchWidth);
+  // enough to tell the colour at a glance and no thicker on a finer screen.
+  Surface.SetPenDeviceWidth(LegendSwatchWidth);
   for (int Index = 0; Index < Count; ++Index) {
     const std::int64_t Top = L.FirstTextTop + Index * L.LineStep;
     const std::int64_t Middle = Top + t / 2;
