@@ -2,6 +2,7 @@
 
 #include "QtChartLocale.h"
 #include "QtCodes.h"
+#include "ShownText.h"
 #include "TechGraph.h"
 #include "TimeLabel.h"
 
@@ -253,8 +254,10 @@ void TReadoutOverlay::UpdateTexts(const TReadout& Next) {
   for (std::size_t Index = 0; Index < Next.TraceLines.size(); ++Index) SetLine(FTraceLines[Index], Next.TraceLines[Index]);
 }
 
+// A line is laid out only as far as the chart can show it.
 void TReadoutOverlay::SetLine(TLabelLine& Line, const std::string& Text) {
-  const QString Wanted = QString::fromStdString(Text);
+  const std::string_view Shown = ShownText(std::max(FChart->width(), FChart->height()), Text);
+  const QString Wanted = QString::fromUtf8(Shown.data(), static_cast<qsizetype>(Shown.size()));
   if (Line.Text == Wanted && !Wanted.isEmpty()) return;
   Line.Text = Wanted;
   const QList<quint32> Indexes = FRawFont.glyphIndexesForString(Wanted);

@@ -1,6 +1,7 @@
 #include "LegendDrawing.h"
 
 #include "ChartGeometry.h"
+#include "ShownText.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ TLegendLayout LegendPlace(TDrawSurface& Surface, const TChartDescription& Chart,
     const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
     std::int64_t Widest = 0;
     for (int Index = 0; Index < Count; ++Index)
-      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
+      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(ShownText(Surface, Entries[Index].Text)));
     return LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
   } catch (const EChartFault&) {
     return None;
@@ -87,7 +88,7 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
     const TPixel Stroke[] = {{Px(L.StrokeLeft), Px(Middle)}, {Px(L.StrokeRight), Px(Middle)}};
     Surface.Polyline(Stroke, 2);
     Surface.SetFontColor(Entries[Index].Color);
-    Surface.TextOut(Px(L.TextLeft), Px(Top), Entries[Index].Text);
+    Surface.TextOut(Px(L.TextLeft), Px(Top), ShownText(Surface, Entries[Index].Text));
   }
   Surface.SetPenWidth(1);
 }
