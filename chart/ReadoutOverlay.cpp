@@ -290,6 +290,27 @@ void TReadoutOverlay::DrawLine(QPainter& Painter, const TLabelLine& Line, const 
     Painter.drawGlyphRun(QPointF(TopLeft.x(), TopLeft.y() + FMetrics.ascent()), Line.Glyphs);
 }
 
+// A box over the legend goes to the other side of the plot instead; one
+// too wide for that (the line of a mark, a long reference name) goes below
+// the legend, on its own side or the other; where none of these is free it
+// stays.
+QRect TReadoutOverlay::AwayFromLegend(const QRect& Label, const TReadout& Readout, const TPlotRect& P) const {
+  const QRect Legend = FChart->LegendRect();
+  if (Legend.isEmpty() || !Label.intersects(Legend)) return Label;
+  const int Middle = (P.Left + P.Right) / 2;
+  const TLabelBox Across = PlaceReadoutLabel(Legend.center().x() > Middle ? P.Left + 1 : P.Right - 1, Readout.PixelY,
+                                             Label.width(), Label.height(), P);
+  const QRect Moved(Across.Left, Across.Top, Across.Width, Across.Height);
+  if (!Moved.intersects(Legend)) return Moved;
+  const int BelowLegend = Legend.bottom() + 1 + ReadoutLabelGap;
+  if (BelowLegend + Label.height() > P.Bottom) return Label;  // its rows end at Bottom - 1
+  for (const QRect& Place : {Label, Moved}) {
+    const QRect Lowered = Place.translated(0, BelowLegend - Place.top());
+    if (!Lowered.intersects(Legend)) return Lowered;
+  }
+  return Label;
+}
+
 // Crosshair column and row, and the label beside the point.
 QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   Label = QRect();
@@ -307,15 +328,7 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   const int Height = Lines * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
   Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
-  // A box over the legend goes to the other side of the plot instead.
-  const QRect Legend = FChart->LegendRect();
-  if (!Legend.isEmpty() && Label.intersects(Legend)) {
-    const int Middle = (P.Left + P.Right) / 2;
-    const TLabelBox Across = PlaceReadoutLabel(Legend.center().x() > Middle ? P.Left + 1 : P.Right - 1,
-                                               Readout.PixelY, Width, Height, P);
-    const QRect Moved(Across.Left, Across.Top, Across.Width, Across.Height);
-    if (!Moved.intersects(Legend)) Label = Moved;
-  }
+  Label = AwayFromLegend(Label, Readout, P);
   return Region + Label;
 }
 

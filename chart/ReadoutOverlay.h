@@ -75,6 +75,7 @@ private:
   void UpdateFont();
   void UpdateTexts(const TReadout& Next);
   QRegion RegionOf(const TReadout& Readout, QRect& Label) const;
+  QRect AwayFromLegend(const QRect& Label, const TReadout& Readout, const TPlotRect& Plot) const;
   void PaintOverlay(QPainter& Painter) const;
 
   TTechGraph* FChart;

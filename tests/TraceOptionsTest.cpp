@@ -525,14 +525,15 @@ TEST_F(TraceOptionsTest, PeakMarksReadTheToneBetweenTheLinesUnderEveryWindow) {
 
 // The readout on a marked peak's line names the mark's estimate with its
 // phase, worded as the tooltip and the description word it, in the box
-// (one line more, with ink in it) and in what the keys tell; on other
-// lines it adds nothing.
+// (one line more, with ink in it, clear of the legend) and in what the keys
+// tell; on other lines it adds nothing.
 TEST_F(TraceOptionsTest, TheReadoutAtAMarkedPeakNamesItsPhase) {
   TTechGraph* Upper = Form->TechGraph1;
   Choose(Upper, "Mark &Peaks");
   PickWindow(0);
   Enter(Form->Signal1PhaseShift, "30");
   Enter(Form->Signal1Frequency, "50");
+  Form->Pane(0).KeepReference();  // and so a legend
   auto* Overlay = Upper->findChild<TReadoutOverlay*>();
   ASSERT_TRUE(Overlay);
   ASSERT_EQ(Upper->Model().MarkCount(), 1u);
@@ -555,7 +556,9 @@ TEST_F(TraceOptionsTest, TheReadoutAtAMarkedPeakNamesItsPhase) {
   const QRect Box = Overlay->LabelRect();
   const int LineHeight = QFontMetrics(QtFont(Upper->FontFace(), Upper->FontHeight(), false, false)).height();
   EXPECT_EQ(Box.height(), Plain + LineHeight);
-  // The third line has ink of the axis colour, across the text's width.
+  ASSERT_FALSE(Upper->LegendRect().isEmpty());
+  EXPECT_FALSE(Box.intersects(Upper->LegendRect()));
+  // The third line has ink, across the text's width.
   const QImage Shown = Upper->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int Ratio = static_cast<int>(Upper->DeviceRatio());
   const QRect Third(Box.left() + 2, Box.top() + 2 + 2 * LineHeight, Box.width() - 4, LineHeight);
@@ -570,7 +573,8 @@ TEST_F(TraceOptionsTest, TheReadoutAtAMarkedPeakNamesItsPhase) {
   Overlay->SetSuspended(false);
   Upper->setFocus();
   QTest::keyClick(Upper, Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(Overlay->KeyText().toStdString(), "50 Hz, " + Overlay->Readout().YLine + "; " + Tip);
+  EXPECT_EQ(Overlay->KeyText().toStdString(), "50 Hz, " + Overlay->Readout().YLine + "; " + Tip + "; Rectangular, 50 Hz: " +
+                                                  Overlay->Readout().YLine);
   // Released: a window destroyed while the keys hold its readout would tell
   // the readout's end to panes already gone.
   QTest::keyClick(Upper, Qt::Key_Escape);

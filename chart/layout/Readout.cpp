@@ -17,8 +17,6 @@ constexpr std::size_t ConversionBuffer = 32;
 // Decibels are read to a hundredth, in fixed notation however large.
 constexpr int DecibelDecimals = 2;
 constexpr std::size_t DecibelBuffer = 320;
-// Between the point and its label, in pixels.
-constexpr std::int32_t LabelGap = 4;
 
 const std::string Minus = "\xE2\x88\x92";     // U+2212, the typographic minus
 const std::string Infinity = "\xE2\x88\x9E";  // U+221E
@@ -213,10 +211,10 @@ TLabelBox PlaceReadoutLabel(std::int32_t PointX, std::int32_t PointY, std::int32
   const std::int64_t Right = Plot.Right;
   const std::int64_t Top = Plot.Top;
   const std::int64_t Bottom = static_cast<std::int64_t>(Plot.Bottom) - 1;
-  std::int64_t X = static_cast<std::int64_t>(PointX) + LabelGap;
-  if (X + Width - 1 > Right) X = static_cast<std::int64_t>(PointX) - LabelGap - Width;
-  std::int64_t Y = static_cast<std::int64_t>(PointY) - LabelGap - Height;
-  if (Y < Top) Y = static_cast<std::int64_t>(PointY) + LabelGap;
+  std::int64_t X = static_cast<std::int64_t>(PointX) + ReadoutLabelGap;
+  if (X + Width - 1 > Right) X = static_cast<std::int64_t>(PointX) - ReadoutLabelGap - Width;
+  std::int64_t Y = static_cast<std::int64_t>(PointY) - ReadoutLabelGap - Height;
+  if (Y < Top) Y = static_cast<std::int64_t>(PointY) + ReadoutLabelGap;
   // Inside the area between the axes; a label larger than it keeps its
   // left and top edges there.
   if (X + Width - 1 > Right) X = Right - Width + 1;

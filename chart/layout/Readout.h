@@ -112,6 +112,9 @@ TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index);
 // -1 when there is none.
 long LargestPoint(const TReadoutInput& Input);
 
+// Pixels between the point and its label.
+constexpr std::int32_t ReadoutLabelGap = 4;
+
 // The label's rectangle: Width x Height, up and to the right of the point,
 // on the other side where it would leave the plot area, and kept inside the
 // area between the axes (columns Left + 1 to Right, rows Top to Bottom - 1).
