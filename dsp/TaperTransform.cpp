@@ -111,20 +111,29 @@ double DirectMagnitude(const TTaperSamples& T, double f) {
 
 // With k = PerBin m + r, T(m + r / PerBin) is the N-point transform of
 // t[i] e^(-j 2 pi r i / (N PerBin)) at m: one short transform per offset r,
-// on N samples, in place of a long one over mostly zeros.
+// on N samples, in place of a long one over mostly zeros. The taper is
+// real, so |T(N - f)| = |T(f)|: offset r's transform beyond N/2 gives
+// offset PerBin - r's below it, and only offsets up to PerBin / 2 are made.
 std::vector<double> GridMagnitudes(const TTaperSamples& T, int PerBin) {
   const TTwiddleTable& W = Twiddles();
-  const int Last = N * PerBin / 2;
+  const int Last = N * PerBin / 2, Whole = N * PerBin;
   const int Stride = FinestGridPerBin / PerBin;  // of the finest table's angles
   std::vector<double> Grid(Last + 1);
   std::vector<double> Re(N), Im(N);
-  for (int r = 0; r < PerBin; ++r) {
+  for (int r = 0; 2 * r <= PerBin; ++r) {
     for (int i = 0; i < N; ++i) {
       Re[i] = T.Values[i] * W.Re[Stride * r * i];
       Im[i] = T.Values[i] * W.Im[Stride * r * i];
     }
     TransformN(Re.data(), Im.data(), W);
-    for (int m = 0; PerBin * m + r <= Last; ++m) Grid[PerBin * m + r] = std::sqrt(Re[m] * Re[m] + Im[m] * Im[m]);
+    // Offsets 0 and PerBin / 2 are their own mirror: their points below N/2
+    // come from their own transform there.
+    const bool OwnMirror = r == 0 || 2 * r == PerBin;
+    for (int m = 0; m < N; ++m) {
+      const int k = PerBin * m + r;
+      if (k <= Last) Grid[k] = std::sqrt(Re[m] * Re[m] + Im[m] * Im[m]);
+      else if (!OwnMirror) Grid[Whole - k] = std::sqrt(Re[m] * Re[m] + Im[m] * Im[m]);
+    }
   }
   return Grid;
 }
