@@ -10,11 +10,11 @@ constexpr int LongestM = LongestChebyshevWindow + 1;
 
 // cos(pi r / M) for r < 2M: every angle of the sums below is a whole
 // multiple of pi / M, so one table serves all of them.
-double Cosines[2 * LongestM];
+thread_local double Cosines[2 * LongestM];
 // The Chebyshev polynomial of order M - 1 at Beta cos(pi k / M).
-double Polynomial[LongestM];
+thread_local double Polynomial[LongestM];
 // The window's points from its middle on, before they are placed.
-double PointValues[LongestM];
+thread_local double PointValues[LongestM];
 constexpr int Lanes = 4;
 
 // T_Order(x) for x >= 0, in its two closed forms.

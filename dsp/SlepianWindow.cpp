@@ -21,7 +21,7 @@ struct TSolverStorage {
 };
 
 // Made once, so a new window or parameter allocates nothing.
-TSolverStorage Storage;
+thread_local TSolverStorage Storage;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ double SlepianSequence(int M, double W, double Sequence[], bool& Solved) {
 
 bool SlepianTaper(int N, double NW, double Taper[]) {
   // Room for the dropped last point: the caller's array holds N.
-  static double Sequence[LongestM];
+  thread_local double Sequence[LongestM];
   const int M = N + 1;
   bool Solved = false;
   SlepianSequence(M, NW / M, Sequence, Solved);

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "Analysis.h"
 #include "Generator.h"
 #include "StartGlobals.h"
 #include "Spectrum.h"
+#include "TradeOffFigures.h"
 #include "TimeSignal.h"
 #include "WindowLabels.h"
 
@@ -171,23 +174,71 @@ const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t
   return Levels;
 }
 
+namespace {
+
+// The figures across Window's range, at CurvePoints parameters.
+void MakeCurve(int Window, int Kept, bool KeptOnly, int Count, std::vector<TTradeOffPoint>& Points) {
+  Points.clear();
+  if (Window < 0 || Window >= WindowTableSize() || !WindowEntry(Window).Adjustable()) return;
+  const TWindowParameter& P = WindowEntry(Window).Parameter;
+  float Taper[TaperLength];
+  for (int Point = 0; Point < Count; ++Point) {
+    const double Parameter = P.Min + (P.Max - P.Min) * Point / (Count - 1);
+    AnalysisTaper(Window, Kept, KeptOnly, Taper, Parameter);
+    const TTradeOffFigures Figures = TradeOffFigures(Taper);
+    Points.push_back({Parameter, Figures.Enbw, Figures.HighestSideLobe});
+  }
+}
+
+}  // namespace
+
+std::vector<TTradeOffPoint>& TWindowFigureCache::NewCurve(const TKey& Key) {
+  if (FCurves.size() == CurveCapacity) FCurves.pop_front();
+  FCurves.push_back({Key, {}});
+  return FCurves.back().Points;
+}
+
 const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
   const TKey Key{Window, KeptSamples(ZeroPadd, TaperLength), KeptOnly, 0.0};
   const auto Found = std::find_if(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
-  if (Found != FCurves.end()) return Found->Points;
-  if (FCurves.size() == CurveCapacity) FCurves.pop_front();
-  FCurves.push_back({Key, {}});
-  std::vector<TTradeOffPoint>& Points = FCurves.back().Points;
-  if (Window < 0 || Window >= WindowTableSize() || !WindowEntry(Window).Adjustable()) return Points;
-  const TWindowParameter& P = WindowEntry(Window).Parameter;
-  float Taper[TaperLength];
-  for (int Point = 0; Point < CurvePoints; ++Point) {
-    const double Parameter = P.Min + (P.Max - P.Min) * Point / (CurvePoints - 1);
-    AnalysisTaper(Window, Key.Kept, KeptOnly, Taper, Parameter);
-    const TWindowFigures Figures = TaperFigures(Taper);
-    Points.push_back({Parameter, Figures.Enbw, Figures.HighestSideLobe});
+  if (Found != FCurves.end()) {
+    // The most recent last, so the curves of one drawing outlive the others.
+    FCurves.splice(FCurves.end(), FCurves, Found);
+    return FCurves.back().Points;
   }
+  std::vector<TTradeOffPoint>& Points = NewCurve(Key);
+  MakeCurve(Window, Key.Kept, KeptOnly, CurvePoints, Points);
   return Points;
+}
+
+void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly) {
+  const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  struct TJob {
+    int Window;
+    std::vector<TTradeOffPoint>* Points;
+  };
+  std::vector<TJob> Jobs;
+  for (const int Window : Windows) {
+    const TKey Key{Window, Kept, KeptOnly, 0.0};
+    const bool Known = std::any_of(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
+    if (!Known && Jobs.size() < CurveCapacity) Jobs.push_back({Window, &NewCurve(Key)});
+  }
+  // Each thread makes its tapers in storage of its own (TaperCache and the
+  // forms keep theirs per thread) and fills one curve; the first job is
+  // this thread's. A thread that cannot start leaves its job to this one.
+  std::vector<std::thread> Threads;
+  std::vector<const TJob*> Left;
+  for (std::size_t Job = 1; Job < Jobs.size(); ++Job) {
+    const TJob& J = Jobs[Job];
+    try {
+      Threads.emplace_back([J, Kept, KeptOnly] { MakeCurve(J.Window, Kept, KeptOnly, CurvePoints, *J.Points); });
+    } catch (const std::system_error&) {
+      Left.push_back(&J);
+    }
+  }
+  if (!Jobs.empty()) MakeCurve(Jobs[0].Window, Kept, KeptOnly, CurvePoints, *Jobs[0].Points);
+  for (const TJob* J : Left) MakeCurve(J->Window, Kept, KeptOnly, CurvePoints, *J->Points);
+  for (std::thread& Thread : Threads) Thread.join();
 }
 
 std::vector<int> SortedWindows(const TWindowRows& Rows, int Column, bool Ascending) {
