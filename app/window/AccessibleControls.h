@@ -22,10 +22,10 @@ class QString;
 class QWidget;
 class TUpDown;
 
-// What a spin button steps and reads, for an edit whose spinner is not a
-// TUpDown: its value (what the text stands for), range and step, a step up
-// (+1) or down (-1) as its arrows make it, and a new value given by a
-// screen reader.
+// What a spin button reads and steps: its value (what the edit's text
+// stands for), range and step, a step up (+1) or down (-1) as its arrows
+// make it, and a new value given by a screen reader. A TUpDown's is made
+// from the spinner; another spinner gives its own.
 struct TSpinValue {
   std::function<QVariant()> Current, Min, Max, StepSize;
   std::function<void(int Steps)> Step;
