@@ -44,6 +44,7 @@ public:
     int First = 1;
     while (First < GridLast && !(Grid[First] < Grid[First - 1] && Grid[First] <= Grid[First + 1])) ++First;
     const int PatchFrom = std::max(0, First - PatchBefore), PatchTo = std::min(GridLast, First + PatchAfter);
+    FValues.reserve(GridLast + 1 + (PatchTo - PatchFrom) * static_cast<int>(GridStep / PatchStep));
     for (int k = 0; k < PatchFrom; ++k) FValues.push_back({k * GridStep, Grid[k]});
     for (double f = PatchFrom * GridStep; f < PatchTo * GridStep; f += PatchStep)
       FValues.push_back({f, DirectMagnitude(T, f)});
@@ -154,11 +155,12 @@ double HighestSideLobe(const TSamples& S, int Null) {
   for (int i = Null + 1; i <= S.Last(); ++i)
     if (S.IsMaximum(i)) Maxima.push_back(i);
   if (Maxima.empty()) return 0;
-  std::sort(Maxima.begin(), Maxima.end(), [&S](int a, int b) { return S.Value(a) > S.Value(b); });
+  const auto Candidates = Maxima.begin() + std::min<std::ptrdiff_t>(MaxSideLobeCandidates, Maxima.size());
+  std::partial_sort(Maxima.begin(), Candidates, Maxima.end(), [&S](int a, int b) { return S.Value(a) > S.Value(b); });
   const double Floor = S.Value(Maxima.front()) * std::pow(10.0, -SideLobeCandidates / 20.0);
   double Highest = 0;
-  for (std::size_t c = 0; c < Maxima.size() && c < MaxSideLobeCandidates && S.Value(Maxima[c]) >= Floor; ++c) {
-    const int i = Maxima[c];
+  for (auto c = Maxima.begin(); c != Candidates && S.Value(*c) >= Floor; ++c) {
+    const int i = *c;
     Highest = std::max(Highest, Peak(S.Taper(), std::max(S.F(i - 1), S.F(Null)), S.F(i + 1), S.F(i)));
   }
   return Highest;

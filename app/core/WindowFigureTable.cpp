@@ -211,7 +211,8 @@ const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::in
   return Points;
 }
 
-void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly) {
+void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly,
+                                       const std::function<void()>& Meanwhile) {
   const int Kept = KeptSamples(ZeroPadd, TaperLength);
   struct TJob {
     int Window;
@@ -224,20 +225,19 @@ void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int
     if (!Known && Jobs.size() < CurveCapacity) Jobs.push_back({Window, &NewCurve(Key)});
   }
   // Each thread makes its tapers in storage of its own (TaperCache and the
-  // forms keep theirs per thread) and fills one curve; the first job is
-  // this thread's. A thread that cannot start leaves its job to this one.
+  // forms keep theirs per thread) and fills one curve, while this one does
+  // Meanwhile. A thread that cannot start leaves its job to this one.
   std::vector<std::thread> Threads;
-  std::vector<const TJob*> Left;
-  for (std::size_t Job = 1; Job < Jobs.size(); ++Job) {
-    const TJob& J = Jobs[Job];
+  std::vector<TJob> Left;
+  for (const TJob& Job : Jobs) {
     try {
-      Threads.emplace_back([J, Kept, KeptOnly] { MakeCurve(J.Window, Kept, KeptOnly, CurvePoints, *J.Points); });
+      Threads.emplace_back([Job, Kept, KeptOnly] { MakeCurve(Job.Window, Kept, KeptOnly, CurvePoints, *Job.Points); });
     } catch (const std::system_error&) {
-      Left.push_back(&J);
+      Left.push_back(Job);
     }
   }
-  if (!Jobs.empty()) MakeCurve(Jobs[0].Window, Kept, KeptOnly, CurvePoints, *Jobs[0].Points);
-  for (const TJob* J : Left) MakeCurve(J->Window, Kept, KeptOnly, CurvePoints, *J->Points);
+  if (Meanwhile) Meanwhile();
+  for (const TJob& Job : Left) MakeCurve(Job.Window, Kept, KeptOnly, CurvePoints, *Job.Points);
   for (std::thread& Thread : Threads) Thread.join();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <list>
 #include <optional>
@@ -92,8 +93,11 @@ public:
   const std::vector<TTradeOffPoint>& Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
   // Makes the curves of Windows at this padding that are not kept yet, each
   // on a thread of its own, so that Curve then finds them: the trade-off
-  // chart's five curves take the time of the dearest one.
-  void PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly = false);
+  // chart's five curves take the time of the dearest one. Meanwhile runs
+  // on the calling thread as they are made; it must not use this cache's
+  // curves (its rows and responses it may).
+  void PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly = false,
+                     const std::function<void()>& Meanwhile = {});
 
   static constexpr int ResponseBins = 16;
   static constexpr int ResponsePerBin = 32;

@@ -219,7 +219,7 @@ QWidget* TWindowFiguresDialog::BuildCharts(const std::function<void(const QStrin
   Charts->addTab(TradeOffPage, QStringLiteral("&Trade-off"));
   // Its curves are forty windows' figures each: made when the tab shows.
   connect(Charts, &QTabWidget::currentChanged, this, [this] {
-    if (FTradeOffStale && FWindow >= 0 && Charts->currentWidget() == TradeOffChart->parentWidget()) DrawTradeOff();
+    if (FTradeOffStale && FWindow >= 0 && TradeOffShowing()) DrawTradeOff();
   });
   return Charts;
 }
@@ -244,10 +244,18 @@ void TWindowFiguresDialog::ApplyState() {
   FKept = FWantedKept;
   FKeptOnly = FWantedKeptOnly;
   FParameters = FWantedParameters;
-  if (NewRows) FillTable();
+  const auto Fill = [this, NewRows] {
+    if (NewRows) FillTable();
+  };
+  // With the trade-off tab showing, its curves at a new padding are made
+  // while the table's rows are.
+  if (TradeOffShowing()) FCache.PrepareCurves(CurveWindows(), FKept, FKeptOnly, Fill);
+  else Fill();
   SelectRow();
   DrawCharts();
 }
+
+bool TWindowFiguresDialog::TradeOffShowing() const { return Charts->currentWidget() == TradeOffChart->parentWidget(); }
 
 void TWindowFiguresDialog::Open() {
   ApplyState();
@@ -364,7 +372,7 @@ void TWindowFiguresDialog::DrawCharts() {
   AnalysisTaper(FWindow, FKept, FKeptOnly, Taper, Row.Parameter);
   DrawShapeChart(*ShapeChart, Title, Taper);
   FTradeOffStale = true;
-  if (Charts->currentWidget() == TradeOffChart->parentWidget()) DrawTradeOff();
+  if (TradeOffShowing()) DrawTradeOff();
 }
 
 void TWindowFiguresDialog::DrawTradeOff() {

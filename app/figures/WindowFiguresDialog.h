@@ -88,6 +88,7 @@ private:
   void SelectRow();
   void DrawCharts();
   void DrawTradeOff();
+  bool TradeOffShowing() const;
   void RowSelected(int Row);
   void Choose(int Window);
   void PointAt(QPoint Mouse, bool Clicked);
