@@ -1,6 +1,7 @@
 #include "WindowFigureTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -176,19 +177,17 @@ const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t
 
 namespace {
 
-// The figures across Window's range, at CurvePoints parameters.
-void MakeCurve(int Window, int Kept, bool KeptOnly, int Count, std::vector<TTradeOffPoint>& Points) {
-  Points.clear();
-  if (Window < 0 || Window >= WindowTableSize() || !WindowEntry(Window).Adjustable()) return;
+// Point Point of Count across Window's range: the figures of its taper.
+TTradeOffPoint CurvePoint(int Window, int Kept, bool KeptOnly, int Point, int Count) {
   const TWindowParameter& P = WindowEntry(Window).Parameter;
+  const double Parameter = P.Min + (P.Max - P.Min) * Point / (Count - 1);
   float Taper[TaperLength];
-  for (int Point = 0; Point < Count; ++Point) {
-    const double Parameter = P.Min + (P.Max - P.Min) * Point / (Count - 1);
-    AnalysisTaper(Window, Kept, KeptOnly, Taper, Parameter);
-    const TTradeOffFigures Figures = TradeOffFigures(Taper);
-    Points.push_back({Parameter, Figures.Enbw, Figures.HighestSideLobe});
-  }
+  AnalysisTaper(Window, Kept, KeptOnly, Taper, Parameter);
+  const TTradeOffFigures Figures = TradeOffFigures(Taper);
+  return {Parameter, Figures.Enbw, Figures.HighestSideLobe};
 }
+
+bool HasCurve(int Window) { return Window >= 0 && Window < WindowTableSize() && WindowEntry(Window).Adjustable(); }
 
 }  // namespace
 
@@ -207,7 +206,8 @@ const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::in
     return FCurves.back().Points;
   }
   std::vector<TTradeOffPoint>& Points = NewCurve(Key);
-  MakeCurve(Window, Key.Kept, KeptOnly, CurvePoints, Points);
+  if (HasCurve(Window))
+    for (int Point = 0; Point < CurvePoints; ++Point) Points.push_back(CurvePoint(Window, Key.Kept, KeptOnly, Point, CurvePoints));
   return Points;
 }
 
@@ -222,22 +222,35 @@ void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int
   for (const int Window : Windows) {
     const TKey Key{Window, Kept, KeptOnly, 0.0};
     const bool Known = std::any_of(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
-    if (!Known && Jobs.size() < CurveCapacity) Jobs.push_back({Window, &NewCurve(Key)});
-  }
-  // Each thread makes its tapers in storage of its own (TaperCache and the
-  // forms keep theirs per thread) and fills one curve, while this one does
-  // Meanwhile. A thread that cannot start leaves its job to this one.
-  std::vector<std::thread> Threads;
-  std::vector<TJob> Left;
-  for (const TJob& Job : Jobs) {
-    try {
-      Threads.emplace_back([Job, Kept, KeptOnly] { MakeCurve(Job.Window, Kept, KeptOnly, CurvePoints, *Job.Points); });
-    } catch (const std::system_error&) {
-      Left.push_back(Job);
+    if (Known || Jobs.size() == CurveCapacity) continue;
+    std::vector<TTradeOffPoint>& Points = NewCurve(Key);
+    if (HasCurve(Window)) {
+      Points.resize(CurvePoints);
+      Jobs.push_back({Window, &Points});
     }
   }
+  // The curves' points are taken one at a time by every thread, this one
+  // too once Meanwhile is done, so that the dearest curve is shared out as
+  // well. Each thread makes its tapers in storage of its own (TaperCache
+  // and the forms keep theirs per thread) and writes only its points.
+  const int Items = static_cast<int>(Jobs.size()) * CurvePoints;
+  std::atomic<int> Next{0};
+  const auto Work = [&Jobs, &Next, Items, Kept, KeptOnly] {
+    for (int Item = Next++; Item < Items; Item = Next++) {
+      const TJob& Job = Jobs[static_cast<std::size_t>(Item / CurvePoints)];
+      (*Job.Points)[static_cast<std::size_t>(Item % CurvePoints)] =
+          CurvePoint(Job.Window, Kept, KeptOnly, Item % CurvePoints, CurvePoints);
+    }
+  };
+  std::vector<std::thread> Threads;
+  const int Helpers = Items == 0 ? 0 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MaxCurveThreads);
+  try {
+    for (int Helper = 0; Helper < Helpers; ++Helper) Threads.emplace_back(Work);
+  } catch (const std::system_error&) {
+    // Fewer threads, or none: this one does what they leave.
+  }
   if (Meanwhile) Meanwhile();
-  for (const TJob& Job : Left) MakeCurve(Job.Window, Kept, KeptOnly, CurvePoints, *Job.Points);
+  Work();
   for (std::thread& Thread : Threads) Thread.join();
 }
 

@@ -91,11 +91,11 @@ public:
   // window without a parameter. A curve stays valid while fewer than
   // CurveCapacity others are asked for after it.
   const std::vector<TTradeOffPoint>& Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
-  // Makes the curves of Windows at this padding that are not kept yet, each
-  // on a thread of its own, so that Curve then finds them: the trade-off
-  // chart's five curves take the time of the dearest one. Meanwhile runs
-  // on the calling thread as they are made; it must not use this cache's
-  // curves (its rows and responses it may).
+  // Makes the curves of Windows at this padding that are not kept yet, so
+  // that Curve then finds them, their points shared out among threads (up
+  // to MaxCurveThreads beside the calling one). Meanwhile runs on the
+  // calling thread as they are made; it must not use this cache's curves
+  // (its rows and responses it may).
   void PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly = false,
                      const std::function<void()>& Meanwhile = {});
 
@@ -103,6 +103,7 @@ public:
   static constexpr int ResponsePerBin = 32;
   static constexpr int ResponsePoints = 2 * ResponseBins * ResponsePerBin + 1;
   static constexpr int CurvePoints = 41;
+  static constexpr int MaxCurveThreads = 7;
 
 private:
   struct TKey {
