@@ -100,33 +100,22 @@ void BM_DialogCharts(benchmark::State& State) {
   Form.AddedControls().FiguresButton->click();
   TWindowFiguresDialog& Dialog = *Form.AddedControls().FiguresDialog;
   Dialog.Charts->setCurrentWidget(Dialog.TradeOffChart->parentWidget());
+  const bool NewPadding = State.range(0) != 0;
   const int Windows[] = {FindWindow("Kaiser"), FindWindow("DPSS")};
   for (const int Window : Windows) Dialog.SetState(Window, TaperLength);  // the curves, once
   int Next = 0;
-  for (auto _ : State) {
-    Dialog.SetState(Windows[Next], TaperLength);
-    for (TTechGraph* Chart : {Dialog.Chart, Dialog.ShapeChart, Dialog.TradeOffChart}) Chart->Paint();
-    Next = 1 - Next;
-  }
-}
-BENCHMARK(BM_DialogCharts)->Unit(benchmark::kMillisecond);
-
-void BM_DialogChartsAtANewPadding(benchmark::State& State) {
-  TTestForm Form;
-  if (!ShowOnScreen(State, Form, 1, 801, 629 + 19)) return;
-  Form.AddedControls().FiguresButton->click();
-  TWindowFiguresDialog& Dialog = *Form.AddedControls().FiguresDialog;
-  Dialog.Charts->setCurrentWidget(Dialog.TradeOffChart->parentWidget());
-  const int Kaiser = FindWindow("Kaiser");
   std::int32_t ZeroPadd = TaperLength;
   for (auto _ : State) {
-    // Past the rows' and curves' caches, which hold the last dozen paddings.
-    ZeroPadd = ZeroPadd > 600 ? ZeroPadd - 1 : TaperLength;
-    Dialog.SetState(Kaiser, ZeroPadd);
+    // A new padding each time: past the rows' and curves' caches, which
+    // hold the last dozen paddings.
+    if (NewPadding) ZeroPadd = ZeroPadd > 600 ? ZeroPadd - 1 : TaperLength;
+    Dialog.SetState(Windows[Next], ZeroPadd);
     for (TTechGraph* Chart : {Dialog.Chart, Dialog.ShapeChart, Dialog.TradeOffChart}) Chart->Paint();
+    if (!NewPadding) Next = 1 - Next;
   }
+  State.SetLabel(NewPadding ? "at a new zero padding" : "another window");
 }
-BENCHMARK(BM_DialogChartsAtANewPadding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogCharts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TaperFigures(benchmark::State& State) {
   float Taper[TaperLength];

@@ -104,6 +104,15 @@ TTaperSamples MakeTaperSamples(const float Taper[]) {
   return T;
 }
 
+TTaperSums SumsOf(const TTaperSamples& T) {
+  TTaperSums Sums;
+  for (int i = 0; i < N; ++i) {
+    Sums.Sum += T.Values[i];
+    Sums.SquareSum += T.Values[i] * T.Values[i];
+  }
+  return Sums;
+}
+
 double DirectMagnitude(const TTaperSamples& T, double f) {
   const TComplex v = DirectResponse(T, f);
   return std::sqrt(v.Re * v.Re + v.Im * v.Im);

@@ -20,6 +20,15 @@ struct TTaperSamples {
 
 TTaperSamples MakeTaperSamples(const float Taper[]);
 
+// The taper's sum and sum of squares, in double, in the samples' order.
+struct TTaperSums {
+  double Sum = 0, SquareSum = 0;
+  // A sum of 0, or a NaN or infinite sample, leaves no level to refer to.
+  bool HasLevels() const { return Sum != 0 && std::isfinite(Sum) && std::isfinite(SquareSum); }
+  double Enbw() const { return TaperLength * SquareSum / (Sum * Sum); }  // in bins
+};
+TTaperSums SumsOf(const TTaperSamples& T);
+
 // |T(f)| by the direct sum over the taper's non-zero samples.
 double DirectMagnitude(const TTaperSamples& T, double f);
 

@@ -170,16 +170,12 @@ double HighestSideLobe(const TSamples& S, int Null) {
 
 TTradeOffFigures TradeOffFigures(const float Taper[]) {
   const TTaperSamples T = MakeTaperSamples(Taper);
-  double Sum = 0, SquareSum = 0;
-  for (int i = 0; i < N; ++i) {
-    Sum += T.Values[i];
-    SquareSum += T.Values[i] * T.Values[i];
-  }
+  const TTaperSums Sums = SumsOf(T);
   TTradeOffFigures Figures;
-  if (Sum == 0 || !std::isfinite(Sum) || !std::isfinite(SquareSum)) return Figures;
-  Figures.Enbw = N * SquareSum / (Sum * Sum);
+  if (!Sums.HasLevels()) return Figures;
+  Figures.Enbw = Sums.Enbw();
   const TSamples Samples(T);
   const int Null = FirstNull(Samples);
-  if (Null >= 0) Figures.HighestSideLobe = Decibel(HighestSideLobe(Samples, Null) / std::abs(Sum));
+  if (Null >= 0) Figures.HighestSideLobe = Decibel(HighestSideLobe(Samples, Null) / std::abs(Sums.Sum));
   return Figures;
 }

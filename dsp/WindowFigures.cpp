@@ -234,18 +234,13 @@ void LevelFigures(const TTaperSamples& T, double Reference, TWindowFigures& Figu
 
 TWindowFigures TaperFigures(const float Taper[]) {
   const TTaperSamples T = MakeTaperSamples(Taper);
-  double Sum = 0, SquareSum = 0;
-  for (int i = 0; i < N; ++i) {
-    Sum += T.Values[i];
-    SquareSum += T.Values[i] * T.Values[i];
-  }
+  const TTaperSums Sums = SumsOf(T);
   TWindowFigures Figures;
-  Figures.CoherentGain = Sum / N;
-  Figures.NoisePowerGain = SquareSum / N;
-  // A NaN or infinite sample leaves no level to refer to, as a sum of 0 does.
-  if (Sum == 0 || !std::isfinite(Sum) || !std::isfinite(SquareSum)) return Figures;
-  Figures.Enbw = N * SquareSum / (Sum * Sum);
-  LevelFigures(T, std::abs(Sum), Figures);
+  Figures.CoherentGain = Sums.Sum / N;
+  Figures.NoisePowerGain = Sums.SquareSum / N;
+  if (!Sums.HasLevels()) return Figures;
+  Figures.Enbw = Sums.Enbw();
+  LevelFigures(T, std::abs(Sums.Sum), Figures);
   return Figures;
 }
 
