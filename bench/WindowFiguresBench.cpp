@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchWindow.h"
 #include "WindowChoice.h"
@@ -42,17 +44,25 @@ void BM_WholeTableFromCache(benchmark::State& State) {
 }
 BENCHMARK(BM_WholeTableFromCache)->Unit(benchmark::kMillisecond);
 
-// An adjustable window's trade-off curve the first time it is shown: the
-// figures of 41 tapers across its range (Kaiser, DPSS).
+// The trade-off chart's curves the first time they are shown at a zero
+// padding: the figures of 41 tapers across each adjustable window's range,
+// one window (Kaiser, DPSS: the cheapest and dearest tapers but two) and
+// all five, one after the other and side by side on threads.
 void BM_TradeOffCurveFirstTime(benchmark::State& State) {
-  const int Window = FindWindow(State.range(0) == 0 ? "Kaiser" : "DPSS");
+  const char* const Names[] = {"Kaiser", "DPSS"};
+  std::vector<int> Windows;
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    if (State.range(0) == 2 ? WindowEntry(Window).Adjustable() : WindowCaption(Window) == std::string(Names[State.range(0)]))
+      Windows.push_back(Window);
   for (auto _ : State) {
     TWindowFigureCache Cache;
-    benchmark::DoNotOptimize(Cache.Curve(Window, TaperLength).data());
+    if (State.range(1)) Cache.PrepareCurves(Windows, TaperLength);
+    for (const int Window : Windows) benchmark::DoNotOptimize(Cache.Curve(Window, TaperLength).data());
   }
-  State.SetLabel(WindowCaption(Window));
+  State.SetLabel(std::string(State.range(0) == 2 ? "every adjustable window" : Names[State.range(0)]) +
+                 (State.range(1) ? ", side by side" : ""));
 }
-BENCHMARK(BM_TradeOffCurveFirstTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TradeOffCurveFirstTime)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({2, 1})->Unit(benchmark::kMillisecond);
 
 // One arrow click on the parameter edit: the taper at the new parameter
 // (stepping on, so never one kept from before), the full cycle and both
@@ -81,22 +91,31 @@ BENCHMARK(BM_ParameterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The dialog's response, shape and trade-off charts drawn for another
 // window whose figures are kept, as choosing a row does, and each painted
-// whole, as when its tab shows.
+// whole, as when its tab shows; then the same at a zero padding not seen
+// before, the trade-off tab showing: the table's rows, the response and
+// every adjustable window's curve made afresh.
 void BM_DialogCharts(benchmark::State& State) {
   TTestForm Form;
   if (!ShowOnScreen(State, Form, 1, 801, 629 + 19)) return;
   Form.AddedControls().FiguresButton->click();
   TWindowFiguresDialog& Dialog = *Form.AddedControls().FiguresDialog;
+  Dialog.Charts->setCurrentWidget(Dialog.TradeOffChart->parentWidget());
+  const bool NewPadding = State.range(0) != 0;
   const int Windows[] = {FindWindow("Kaiser"), FindWindow("DPSS")};
   for (const int Window : Windows) Dialog.SetState(Window, TaperLength);  // the curves, once
   int Next = 0;
+  std::int32_t ZeroPadd = TaperLength;
   for (auto _ : State) {
-    Dialog.SetState(Windows[Next], TaperLength);
+    // A new padding each time: past the rows' and curves' caches, which
+    // hold the last dozen paddings.
+    if (NewPadding) ZeroPadd = ZeroPadd > 600 ? ZeroPadd - 1 : TaperLength;
+    Dialog.SetState(Windows[Next], ZeroPadd);
     for (TTechGraph* Chart : {Dialog.Chart, Dialog.ShapeChart, Dialog.TradeOffChart}) Chart->Paint();
-    Next = 1 - Next;
+    if (!NewPadding) Next = 1 - Next;
   }
+  State.SetLabel(NewPadding ? "at a new zero padding" : "another window");
 }
-BENCHMARK(BM_DialogCharts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogCharts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TaperFigures(benchmark::State& State) {
   float Taper[TaperLength];

@@ -8,5 +8,5 @@
 constexpr int LongestChebyshevWindow = 8201;
 
 // Taper[0..N-1] for 2 <= N <= LongestChebyshevWindow and Level > 0 dB.
-// Not reentrant: it works in storage of its own, made once.
+// Not reentrant: it works in storage of its own, made once for each thread.
 void ChebyshevTaper(int N, double Level, double Taper[]);

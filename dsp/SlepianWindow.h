@@ -11,7 +11,7 @@ constexpr int LongestSlepianWindow = 8201;
 // length, positive. Returns the eigenvalue; false from Solved when LAPACK
 // reports a failure (Sequence is then undefined).
 // 2 <= M <= LongestSlepianWindow + 1. Not reentrant: the solver works in
-// storage of its own, made once.
+// storage of its own, made once for each thread.
 double SlepianSequence(int M, double W, double Sequence[], bool& Solved);
 
 // The periodic DPSS window of half-bandwidth NW (in bins): the sequence for

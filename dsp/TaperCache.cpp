@@ -7,7 +7,7 @@
 namespace {
 
 // The form's samples in double before they are scaled.
-double Form[LongestCatalogueTaper];
+thread_local double Form[LongestCatalogueTaper];
 
 struct TSlot {
   int Type = -1;  // -1: empty
@@ -18,8 +18,8 @@ struct TSlot {
   float Taper[LongestCatalogueTaper];
 };
 
-TSlot Slots[TaperCacheSlots];
-unsigned long Clock = 0;
+thread_local TSlot Slots[TaperCacheSlots];
+thread_local unsigned long Clock = 0;
 
 bool HasForm(int Type) { return Type >= 0 && Type < WindowTableSize() && WindowEntry(Type).Form != nullptr; }
 

@@ -3,7 +3,8 @@
 // scaled to a largest sample of 1 and stored as 32-bit floats. Tapers are
 // kept in storage made once, by window, length and parameter, so that going
 // back to a window or a parameter makes nothing and nothing is allocated.
-// Not reentrant: one thread uses them, as the analysis does.
+// Not reentrant, but each thread has storage of its own: the threads that
+// make the trade-off curves share nothing with the analysis.
 
 // The longest taper made: the records' sample capacity.
 constexpr int LongestCatalogueTaper = 8201;

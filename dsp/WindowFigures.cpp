@@ -1,24 +1,23 @@
 #include "WindowFigures.h"
 
 #include "Dsp.h"
+#include "TaperTransform.h"
 #include "WindowTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr int N = TaperLength;
 constexpr double HalfRate = N / 2.0;  // f = N/2, where |T| mirrors
 
 // The zero-padded transform: GridPerBin points per bin, from f = 0 (index 0)
 // to f = N/2 (index GridLast). Fine enough that every lobe (at least a bin
 // wide) holds 32 points, so the grid finds each extreme next to its place.
-constexpr int GridPerBin = 32;
+constexpr int GridPerBin = FinestGridPerBin;
 constexpr int GridLength = N * GridPerBin;
 constexpr int GridLast = GridLength / 2;
 constexpr double GridStep = 1.0 / GridPerBin;
@@ -37,156 +36,7 @@ constexpr double FallOffTo = 128.0;
 constexpr int MaxFallOffBands = 6;
 constexpr int MinFallOffBands = 2;  // a line needs two points
 
-// The taper in double, padded with zeros to a multiple of four, as far as
-// its last non-zero sample: the direct sums run four interleaved chains.
-struct TTaper {
-  std::array<double, N + 4> Values{};
-  int Blocks = 0;  // groups of four samples that hold every non-zero one
-  int Length = 0;  // Z': the samples up to the last non-zero one
-};
-
-TTaper MakeTaper(const float Taper[]) {
-  TTaper T;
-  int Length = 0;
-  for (int i = 0; i < N; ++i) {
-    T.Values[i] = Taper[i];
-    if (Taper[i] != 0.0f) Length = i + 1;
-  }
-  T.Blocks = (Length + 3) / 4;
-  T.Length = Length;
-  return T;
-}
-
-struct TComplex {
-  double Re, Im;
-};
-
-// T(f) = sum t[i] z^i with z = e^(-j 2 pi f / N), by Horner's rule on the
-// four chains of samples 4m + r (in z^4), joined at the end.
-TComplex DirectResponse(const TTaper& T, double f) {
-  const double w = -2.0 * Pi * f / N;
-  const double zr = std::cos(w), zi = std::sin(w);
-  const double z4r = std::cos(4.0 * w), z4i = std::sin(4.0 * w);
-  double ar[4] = {0, 0, 0, 0}, ai[4] = {0, 0, 0, 0};
-  for (int m = T.Blocks - 1; m >= 0; --m) {
-    const double* v = &T.Values[4 * m];
-    for (int r = 0; r < 4; ++r) {
-      const double re = ar[r] * z4r - ai[r] * z4i + v[r];
-      ai[r] = ar[r] * z4i + ai[r] * z4r;
-      ar[r] = re;
-    }
-  }
-  double sr = ar[3], si = ai[3];
-  for (int r = 2; r >= 0; --r) {
-    const double re = sr * zr - si * zi + ar[r];
-    si = sr * zi + si * zr + ai[r];
-    sr = re;
-  }
-  return {sr, si};
-}
-
-double DirectMagnitude(const TTaper& T, double f) {
-  const TComplex v = DirectResponse(T, f);
-  return std::sqrt(v.Re * v.Re + v.Im * v.Im);
-}
-
-// e^(-j 2 pi k / GridLength) for k < GridLength, each from its own angle,
-// those of the N-point stages (e^(-j 2 pi k / N), k < N/2) once more side by
-// side, and the N-point bit reversal.
-struct TTwiddleTable {
-  std::vector<double> Re, Im;
-  std::vector<double> StageRe, StageIm;
-  std::vector<int> Reversed;
-  TTwiddleTable() : Re(GridLength), Im(GridLength), StageRe(N / 2), StageIm(N / 2), Reversed(N) {
-    for (int k = 0; k < GridLength; ++k) {
-      const double Angle = -2.0 * Pi * k / GridLength;
-      Re[k] = std::cos(Angle);
-      Im[k] = std::sin(Angle);
-    }
-    for (int k = 0; k < N / 2; ++k) {
-      StageRe[k] = Re[k * GridPerBin];
-      StageIm[k] = Im[k * GridPerBin];
-    }
-    for (int i = 0; i < N; ++i)
-      for (int Bit = 1, Mirror = N / 2; Bit < N; Bit *= 2, Mirror /= 2)
-        if (i & Bit) Reversed[i] |= Mirror;
-  }
-};
-
-const TTwiddleTable& Twiddles() {
-  static const TTwiddleTable Table;
-  return Table;
-}
-
-// In-place radix-2 transform of N points with negative exponent.
-void TransformN(double Re[], double Im[], const TTwiddleTable& W) {
-  for (int i = 0; i < N; ++i) {
-    const int j = W.Reversed[i];
-    if (i < j) {
-      std::swap(Re[i], Re[j]);
-      std::swap(Im[i], Im[j]);
-    }
-  }
-  for (int Half = 1; Half < N; Half *= 2) {
-    const int Stride = N / (2 * Half);
-    for (int Start = 0; Start < N; Start += 2 * Half)
-      for (int k = 0; k < Half; ++k) {
-        const double wr = W.StageRe[k * Stride], wi = W.StageIm[k * Stride];
-        const int a = Start + k, b = a + Half;
-        const double tr = Re[b] * wr - Im[b] * wi;
-        const double ti = Re[b] * wi + Im[b] * wr;
-        Re[b] = Re[a] - tr;
-        Im[b] = Im[a] - ti;
-        Re[a] += tr;
-        Im[a] += ti;
-      }
-  }
-}
-
-// |T| at f = k / GridPerBin for k = 0..GridLast. With k = GridPerBin m + r,
-// T(m + r / GridPerBin) is the N-point transform of t[i] e^(-j 2 pi r i /
-// GridLength) at m: one short transform per offset r, on N samples, in
-// place of a long one over mostly zeros.
-std::vector<double> GridMagnitudes(const TTaper& T) {
-  const TTwiddleTable& W = Twiddles();
-  std::vector<double> Grid(GridLast + 1);
-  std::vector<double> Re(N), Im(N);
-  for (int r = 0; r < GridPerBin; ++r) {
-    for (int i = 0; i < N; ++i) {
-      Re[i] = T.Values[i] * W.Re[r * i];
-      Im[i] = T.Values[i] * W.Im[r * i];
-    }
-    TransformN(Re.data(), Im.data(), W);
-    for (int m = 0; GridPerBin * m + r <= GridLast; ++m) Grid[GridPerBin * m + r] = std::sqrt(Re[m] * Re[m] + Im[m] * Im[m]);
-  }
-  return Grid;
-}
-
 double Decibel(double Ratio) { return 20.0 * std::log10(Ratio); }
-
-// Golden-section search for the minimum of f over [a, b].
-template <typename Function>
-double GoldenMinimum(Function f, double a, double b) {
-  const double InvPhi = (std::sqrt(5.0) - 1.0) / 2.0;
-  double c = b - InvPhi * (b - a), d = a + InvPhi * (b - a);
-  double fc = f(c), fd = f(d);
-  while (b - a > LocateTolerance) {
-    if (fc <= fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - InvPhi * (b - a);
-      fc = f(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + InvPhi * (b - a);
-      fd = f(d);
-    }
-  }
-  return fc <= fd ? c : d;
-}
 
 // An extreme of |T|: where it lies and its magnitude.
 struct TExtreme {
@@ -197,7 +47,7 @@ struct TExtreme {
 // The grid seen as the whole real axis: |T| mirrors at 0 and at N/2.
 class TGrid {
 public:
-  explicit TGrid(const TTaper& T) : FTaper(T), FValues(GridMagnitudes(T)) {}
+  explicit TGrid(const TTaperSamples& T) : FTaper(T), FValues(GridMagnitudes(T, GridPerBin)) {}
 
   double At(int k) const {
     if (k < 0) k = -k;
@@ -240,11 +90,11 @@ private:
   template <typename Function>
   TExtreme Refine(int k, double From, double To, Function f) const {
     const double a = std::max(From, (k - 1) * GridStep), b = std::min(To, (k + 1) * GridStep);
-    const double x = GoldenMinimum(f, a, b);
+    const double x = GoldenMinimum(f, a, b, LocateTolerance);
     return {x, DirectMagnitude(FTaper, x)};
   }
 
-  const TTaper& FTaper;
+  const TTaperSamples& FTaper;
   std::vector<double> FValues;
 };
 
@@ -302,7 +152,7 @@ double HighestSideLobe(const TGrid& Grid, const TNull& Null) {
 
 // The highest point of |T| in the band [From, To]: the grid's highest
 // point there, refined, or an end of the band.
-TExtreme BandMaximum(const TTaper& T, const TGrid& Grid, double From, double To) {
+TExtreme BandMaximum(const TTaperSamples& T, const TGrid& Grid, double From, double To) {
   const int First = static_cast<int>(std::ceil(From * GridPerBin));
   const int Last = std::min(GridLast, static_cast<int>(std::floor(To * GridPerBin)));
   int Top = First;
@@ -323,7 +173,7 @@ struct TFallOffRange {
   int Bands = 0;
 };
 
-TFallOffRange FallOffRangeOf(const TTaper& T) {
+TFallOffRange FallOffRangeOf(const TTaperSamples& T) {
   TFallOffRange Range;
   if (T.Length <= 0) return Range;
   const double Scale = static_cast<double>(N) / T.Length;
@@ -338,7 +188,7 @@ TFallOffRange FallOffRangeOf(const TTaper& T) {
 
 // Slope of the least-squares line through (log2 f, L(f)) of the highest
 // point of each half-octave band of the taper's fall-off range.
-TFigure FallOff(const TTaper& T, const TGrid& Grid, double Reference, const TFallOffRange& Range) {
+TFigure FallOff(const TTaperSamples& T, const TGrid& Grid, double Reference, const TFallOffRange& Range) {
   if (Range.Bands < MinFallOffBands) return std::nullopt;
   double x[MaxFallOffBands], y[MaxFallOffBands], MeanX = 0, MeanY = 0;
   for (int Band = 0; Band < Range.Bands; ++Band) {
@@ -365,7 +215,7 @@ TFigure Width(const TGrid& Grid, double Reference, double Level) {
   return 2.0 * f;
 }
 
-void LevelFigures(const TTaper& T, double Reference, TWindowFigures& Figures) {
+void LevelFigures(const TTaperSamples& T, double Reference, TWindowFigures& Figures) {
   const TGrid Grid(T);
   Figures.Width3dB = Width(Grid, Reference, -3.0);
   Figures.Width6dB = Width(Grid, Reference, -6.0);
@@ -383,19 +233,14 @@ void LevelFigures(const TTaper& T, double Reference, TWindowFigures& Figures) {
 }  // namespace
 
 TWindowFigures TaperFigures(const float Taper[]) {
-  const TTaper T = MakeTaper(Taper);
-  double Sum = 0, SquareSum = 0;
-  for (int i = 0; i < N; ++i) {
-    Sum += T.Values[i];
-    SquareSum += T.Values[i] * T.Values[i];
-  }
+  const TTaperSamples T = MakeTaperSamples(Taper);
+  const TTaperSums Sums = SumsOf(T);
   TWindowFigures Figures;
-  Figures.CoherentGain = Sum / N;
-  Figures.NoisePowerGain = SquareSum / N;
-  // A NaN or infinite sample leaves no level to refer to, as a sum of 0 does.
-  if (Sum == 0 || !std::isfinite(Sum) || !std::isfinite(SquareSum)) return Figures;
-  Figures.Enbw = N * SquareSum / (Sum * Sum);
-  LevelFigures(T, std::abs(Sum), Figures);
+  Figures.CoherentGain = Sums.Sum / N;
+  Figures.NoisePowerGain = Sums.SquareSum / N;
+  if (!Sums.HasLevels()) return Figures;
+  Figures.Enbw = Sums.Enbw();
+  LevelFigures(T, std::abs(Sums.Sum), Figures);
   return Figures;
 }
 
@@ -419,7 +264,7 @@ void KeptSamplesTaper(int Type, int Kept, float Taper[], double Parameter) {
 }
 
 void TaperLevels(const float Taper[], double From, double Step, int Count, double Levels[]) {
-  const TTaper T = MakeTaper(Taper);
+  const TTaperSamples T = MakeTaperSamples(Taper);
   double Sum = 0;
   for (int i = 0; i < N; ++i) Sum += T.Values[i];
   for (int Index = 0; Index < Count; ++Index)

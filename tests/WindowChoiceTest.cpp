@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "AccessibleControls.h"
 #include "AddedControls.h"
 #include "Analysis.h"
 #include "ChartPane.h"
@@ -57,6 +61,10 @@ protected:
     return std::vector<float>(Signal->Samples, Signal->Samples + Signal->Count);
   }
   std::vector<float> Samples() const { return {SignalData->Samples, SignalData->Samples + SignalData->Count}; }
+  QAccessibleInterface* Spin() { return QAccessible::queryAccessibleInterface(Choice().Edit); }
+  // The edit's text as it stands, without Enter.
+  void Retype(const QString& Text) { Choice().Edit->setText(Local(Text)); }
+  static QString Local(QString Text) { return Text.replace('.', QLocale::system().decimalPoint()); }
 };
 
 // The seven first in their order, then a separator and three headers that
@@ -214,6 +222,156 @@ references = [ { window = "DPSS", parameter = 4 }, { window = "Kaiser" } ]
   EXPECT_EQ(Form->CaptureSetup(), Setup);
   Choice().Up->click();
   EXPECT_EQ(Form->CaptureSetup().Window.Parameter, 5.3);
+}
+
+// To a screen reader the edit and its arrows are one spin button over the
+// selected window's range, named after the window; its value is what the
+// text stands for, the last good parameter where the text does not read.
+TEST_F(WindowChoiceTest, ParameterEditIsOneSpinButtonOverTheWindowsRange) {
+  const struct {
+    const char* Caption;
+    const char* Name;
+    double Value, Min, Max, Step;
+  } Windows[] = {{"Kaiser", "Kaiser \u03b2", 8.6, 0, 40, 0.1},
+                 {"Tukey", "Tukey \u03b1", 0.5, 0, 1, 0.05},
+                 {"Gaussian", "Gaussian \u03b1", 2.5, 0.5, 8, 0.1},
+                 {"Dolph-Chebyshev", "Dolph-Chebyshev side-lobe level", 100, 20, 200, 1},
+                 {"DPSS", "DPSS NW", 3, 0.5, 16, 0.1}};
+  for (const auto& Window : Windows) {
+    SCOPED_TRACE(Window.Caption);
+    ChooseWindow(FindWindow(Window.Caption));
+    QAccessibleInterface* Interface = Spin();
+    ASSERT_NE(Interface, nullptr);
+    EXPECT_EQ(Interface->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Interface->text(QAccessible::Name), QString::fromUtf8(Window.Name));
+    EXPECT_EQ(Interface->text(QAccessible::Description), Choice().Edit->toolTip());
+    EXPECT_TRUE(Interface->state().editable);
+    EXPECT_FALSE(Interface->state().readOnly);
+    QAccessibleValueInterface* Value = Interface->valueInterface();
+    ASSERT_NE(Value, nullptr);
+    EXPECT_DOUBLE_EQ(Value->currentValue().toDouble(), Window.Value);
+    EXPECT_DOUBLE_EQ(Value->minimumValue().toDouble(), Window.Min);
+    EXPECT_DOUBLE_EQ(Value->maximumValue().toDouble(), Window.Max);
+    EXPECT_DOUBLE_EQ(Value->minimumStepSize().toDouble(), Window.Step);
+    ASSERT_NE(Interface->textInterface(), nullptr);
+    EXPECT_EQ(Interface->textInterface()->text(0, -1), Choice().Edit->text());
+    QStringList Labels;
+    for (const auto& Relation : Interface->relations(QAccessible::Label)) Labels << Relation.first->text(QAccessible::Name);
+    EXPECT_TRUE(Labels.contains(Choice().Label->text())) << Labels.join(", ").toStdString();
+    // The arrows are the spin button's own, named and never focused, as the
+    // other spinners' arrows are.
+    ASSERT_EQ(Interface->childCount(), 2);
+    const QString Directions[] = {" up", " down"};
+    for (int Index = 0; Index < 2; ++Index) {
+      QAccessibleInterface* Arrow = Interface->child(Index);
+      EXPECT_EQ(Arrow->object(), Index == 0 ? Choice().Up : Choice().Down);
+      EXPECT_EQ(Arrow->text(QAccessible::Name), QString::fromUtf8(Window.Name) + Directions[Index]);
+      EXPECT_FALSE(Arrow->state().focusable);
+    }
+  }
+  QAccessibleInterface* UpDownArrow = QAccessible::queryAccessibleInterface(Form->UpDownSA2->UpButton());
+  EXPECT_FALSE(UpDownArrow->state().focusable);
+
+  ChooseWindow(FindWindow("Kaiser"));
+  const struct {
+    const char* Text;
+    double Value;
+  } Texts[] = {{"12.5", 12.5}, {"0", 0}, {"40", 40}, {"abc", 8.6}, {"", 8.6}, {"41", 8.6}, {"-0.1", 8.6}};
+  for (const auto& Text : Texts) {
+    Retype(Text.Text);
+    EXPECT_DOUBLE_EQ(Spin()->valueInterface()->currentValue().toDouble(), Text.Value) << Text.Text;
+  }
+}
+
+// Increase and decrease are the arrows' steps, from the same texts to the
+// same texts, each running the full cycle and told as the new value.
+TEST_F(WindowChoiceTest, SpinButtonActionsStepAsTheArrowsDo) {
+  const int Kaiser = FindWindow("Kaiser");
+  ChooseWindow(Kaiser);
+  QAccessibleActionInterface* Actions = Spin()->actionInterface();
+  ASSERT_NE(Actions, nullptr);
+  EXPECT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+  EXPECT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+  EXPECT_EQ(Actions->keyBindingsForAction(QAccessibleActionInterface::increaseAction()), QStringList{"Up"});
+  std::vector<QVariant> Told;
+  WatchAnnouncements([&Told](const QAccessibleEvent& Event) {
+    if (Event.type() == QAccessible::ValueChanged) Told.push_back(static_cast<const QAccessibleValueChangeEvent&>(Event).value());
+  });
+  const struct {
+    const char* From;
+    bool Increase;
+    double To;
+  } Steps[] = {{"8.6", true, 8.7}, {"8.6", false, 8.5}, {"12.55", true, 12.6}, {"12.55", false, 12.5},
+               {"abc", true, 8.7}, {"41", false, 8.5}, {"40", true, 40}, {"0", false, 0}};
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(std::string(Step.From) + (Step.Increase ? " up" : " down"));
+    QString ByArrow;
+    for (bool ByAction : {false, true}) {
+      Choice().SetParameter(Kaiser, 8.6);
+      Retype(Step.From);
+      Told.clear();
+      if (ByAction)
+        Actions->doAction(Step.Increase ? QAccessibleActionInterface::increaseAction()
+                                        : QAccessibleActionInterface::decreaseAction());
+      else
+        (Step.Increase ? Choice().Up : Choice().Down)->click();
+      EXPECT_DOUBLE_EQ(Choice().Parameter(), Step.To);
+      EXPECT_EQ(Samples(), Windowed(Kaiser, Step.To)) << "the full cycle ran";
+      EXPECT_EQ(Status().text(), " Ok!");
+      ASSERT_EQ(Told.size(), 1u);
+      EXPECT_DOUBLE_EQ(Told.front().toDouble(), Step.To);
+      if (!ByAction) ByArrow = Choice().Edit->text();
+    }
+    EXPECT_EQ(Choice().Edit->text(), ByArrow);
+    EXPECT_EQ(Choice().Edit->text(), Local(QString::number(Step.To)));
+  }
+  WatchAnnouncements(nullptr);
+}
+
+// A value set through the spin button is typed and entered: one within the
+// range runs the cycle at it; one outside is refused as a typed one is,
+// however little it lies outside, and the picture stays.
+TEST_F(WindowChoiceTest, SettingTheSpinButtonsValueIsTypingItAndEnter) {
+  const int Kaiser = FindWindow("Kaiser");
+  ChooseWindow(Kaiser);
+  std::vector<double> Told;
+  WatchAnnouncements([&Told](const QAccessibleEvent& Event) {
+    if (Event.type() == QAccessible::ValueChanged)
+      Told.push_back(static_cast<const QAccessibleValueChangeEvent&>(Event).value().toDouble());
+  });
+  const struct {
+    QVariant Value;
+    const char* Text;
+    bool Taken;
+  } Sets[] = {{5.25, "5.25", true},     {8.5 + 0.1, "8.6", true}, {40, "40", true},        {0.0, "0", true},
+              {41, "41", false},        {-1, "-1", false},        {40.0000001, "40.0000001", false},
+              {1e300, "1e+300", false}, {7, "7", true}};
+  double Last = Choice().Parameter();
+  for (const auto& Set : Sets) {
+    SCOPED_TRACE(Set.Text);
+    const std::vector<float> Before = Samples();
+    const QImage Upper = Form->TechGraph1->ScreenImage().copy();
+    Told.clear();
+    Spin()->valueInterface()->setCurrentValue(Set.Value);
+    EXPECT_EQ(Choice().Edit->text(), Local(Set.Text));
+    if (Set.Taken) Last = Set.Value.toDouble();
+    EXPECT_DOUBLE_EQ(Choice().Parameter(), Last);
+    EXPECT_EQ(Status().text(), Set.Taken ? " Ok!" : " Invalid data entry!");
+    if (Set.Taken) {
+      EXPECT_EQ(Samples(), Windowed(Kaiser, Last));
+      EXPECT_EQ(Told, std::vector<double>{Last});
+    } else {
+      EXPECT_EQ(Samples(), Before);
+      EXPECT_EQ(Form->TechGraph1->ScreenImage(), Upper);
+      EXPECT_TRUE(Told.empty());
+      EXPECT_DOUBLE_EQ(Spin()->valueInterface()->currentValue().toDouble(), Last);
+    }
+  }
+  // Not a number: nothing is typed.
+  Spin()->valueInterface()->setCurrentValue(QStringLiteral("abc"));
+  Spin()->valueInterface()->setCurrentValue(std::nan(""));
+  EXPECT_EQ(Choice().Edit->text(), "7");
+  WatchAnnouncements(nullptr);
 }
 
 }  // namespace

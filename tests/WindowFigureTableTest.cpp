@@ -188,6 +188,33 @@ TEST(WindowFigureTable, TradeOffCurveRunsOverTheParameterRange) {
   EXPECT_EQ(&Cache.Curve(Kaiser, 1024), &Curve);
 }
 
+// The curves made side by side, while this thread makes the table's rows
+// with the same windows' tapers, are those made one by one: the threads
+// share no storage with each other or with the rows.
+TEST(WindowFigureTable, CurvesMadeSideBySideEqualThoseMadeOneByOne) {
+  std::vector<int> Adjustable;
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    if (WindowEntry(Window).Adjustable()) Adjustable.push_back(Window);
+  for (const bool KeptOnly : {false, true}) {
+    TWindowFigureCache Sequential, Parallel;
+    bool RowsMade = false;
+    Parallel.PrepareCurves(Adjustable, 300, KeptOnly, [&] { RowsMade = !Parallel.Rows(300, KeptOnly).empty(); });
+    EXPECT_TRUE(RowsMade);
+    for (const int Window : Adjustable) {
+      SCOPED_TRACE(WindowCaption(Window));
+      const std::vector<TTradeOffPoint>& Made = Parallel.Curve(Window, 300, KeptOnly);
+      const std::vector<TTradeOffPoint>& Expected = Sequential.Curve(Window, 300, KeptOnly);
+      ASSERT_EQ(Made.size(), Expected.size());
+      for (std::size_t Point = 0; Point < Made.size(); ++Point) {
+        EXPECT_EQ(Made[Point].Parameter, Expected[Point].Parameter);
+        EXPECT_EQ(Made[Point].Enbw, Expected[Point].Enbw);
+        EXPECT_EQ(Made[Point].HighestSideLobe, Expected[Point].HighestSideLobe);
+      }
+    }
+    EXPECT_EQ(Parallel.Rows(300, KeptOnly).size(), Sequential.Rows(300, KeptOnly).size());
+  }
+}
+
 // Sorting by a figure: rows without it last in both directions, ties in
 // the table's order, a second direction the reverse of the first.
 TEST(WindowFigureTable, SortsByAColumnWithTheMissingLast) {

@@ -310,43 +310,63 @@ TEST_F(WindowFiguresDialogTest, TheShapeChartDrawsTheAnalysisTaper) {
 }
 
 // Every window is a diamond at its ENBW and highest side lobe, the selected
-// one larger and red; an adjustable one adds its parameter's curve. The
-// readout names the window under the mouse, and a click chooses it.
+// one larger and red; every adjustable window adds its parameter's curve,
+// the selected one's thicker, drawn once the tab shows. The readout names
+// the window (or the curve's point) under the mouse, and a click on a
+// diamond chooses its window.
 TEST_F(WindowFiguresDialogTest, TheTradeOffChartMarksEveryWindowAndChoosesOne) {
   const int Kaiser = FindWindow("Kaiser");
   Dialog->SetState(Kaiser, 1024, false, Form->AddedControls().WindowChoice->Parameters());
   const TTechGraph& Chart = *Dialog->TradeOffChart;
+  EXPECT_FALSE(Chart.Title().contains("among every window")) << "nothing made while another tab shows";
+  Dialog->Charts->setCurrentWidget(Dialog->TradeOffChart->parentWidget());
   const TChartModel& Model = Chart.Model();
-  int Diamonds = 0, Red = 0, Curve = 0;
+  int Diamonds = 0, Red = 0, Curves = 0, ThickCurves = 0;
   for (int S = 0; S < Chart.SeriesCount(); ++S) {
     const TSeriesInfo& Series = Model.Series()[static_cast<std::size_t>(S)];
     if (Series.PointCount == 5) ++Diamonds;
     if (Series.LineColor == clRed) ++Red;
-    if (Series.PointCount == TWindowFigureCache::CurvePoints) ++Curve;
+    if (Series.PointCount == TWindowFigureCache::CurvePoints) {
+      ++Curves;
+      if (Series.LineWidth > 1) ++ThickCurves;
+    }
   }
   // Hanning, Blackmann and a few more have no null at N = 1024, so no side lobe.
-  int WithBoth = 0;
+  int WithBoth = 0, Adjustable = 0;
   for (int Window = 0; Window < WindowTableSize(); ++Window) {
     const TWindowFigures& F = FCacheFree.Row(Window, 1024).Figures;
     WithBoth += F.Enbw && F.HighestSideLobe;
+    Adjustable += WindowEntry(Window).Adjustable();
   }
   EXPECT_EQ(Diamonds, WithBoth);
   EXPECT_EQ(Red, 1);
-  EXPECT_EQ(Curve, 1);
+  EXPECT_EQ(Curves, Adjustable);
+  EXPECT_EQ(ThickCurves, 1);
   EXPECT_EQ(Chart.XName(), "ENBW in bins");
 
-  Dialog->Charts->setCurrentWidget(Dialog->TradeOffChart->parentWidget());
   Dialog->TradeOffChart->Paint();
-  // The pixel of Hamming's diamond, as the chart maps it.
-  const TWindowFigures& Hamming = FCacheFree.Row(wtHamming, 1024).Figures;
+  // The pixel of a point, as the chart maps it.
   const TPlotRect Plot = Chart.AxesPlotRect();
-  const QPoint At(Plot.Left + static_cast<int>((*Hamming.Enbw - Chart.XMin()) / (Chart.XMax() - Chart.XMin()) *
+  const auto PixelOf = [&](double Enbw, double SideLobe) {
+    return QPoint(Plot.Left + static_cast<int>((Enbw - Chart.XMin()) / (Chart.XMax() - Chart.XMin()) *
                                                (Plot.Right - Plot.Left)),
-                  Plot.Bottom - static_cast<int>((*Hamming.HighestSideLobe - Chart.YMin()) /
-                                                 (Chart.YMax() - Chart.YMin()) * (Plot.Bottom - Plot.Top)));
-  QMouseEvent Move(QEvent::MouseMove, QPointF(At), Dialog->TradeOffChart->mapToGlobal(QPointF(At)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(Dialog->TradeOffChart, &Move);
+                  Plot.Bottom - static_cast<int>((SideLobe - Chart.YMin()) / (Chart.YMax() - Chart.YMin()) *
+                                                 (Plot.Bottom - Plot.Top)));
+  };
+  const auto MoveTo = [this](QPoint At) {
+    QMouseEvent Move(QEvent::MouseMove, QPointF(At), Dialog->TradeOffChart->mapToGlobal(QPointF(At)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Dialog->TradeOffChart, &Move);
+  };
+  // Kaiser's curve at beta 20, far below every fixed window.
+  const TTradeOffPoint& Beta20 = FCacheFree.Curve(Kaiser, 1024)[20];
+  ASSERT_DOUBLE_EQ(Beta20.Parameter, 20.0);
+  MoveTo(PixelOf(*Beta20.Enbw, *Beta20.HighestSideLobe));
+  EXPECT_TRUE(Dialog->TradeOffReadout->text().startsWith(QString::fromUtf8("Kaiser (\u03b2 20): ENBW 2")))
+      << Dialog->TradeOffReadout->text().toStdString();
+  const TWindowFigures& Hamming = FCacheFree.Row(wtHamming, 1024).Figures;
+  const QPoint At = PixelOf(*Hamming.Enbw, *Hamming.HighestSideLobe);
+  MoveTo(At);
   EXPECT_TRUE(Dialog->TradeOffReadout->text().startsWith("Hamming: ENBW 1")) << Dialog->TradeOffReadout->text().toStdString();
   QTest::mouseClick(Dialog->TradeOffChart, Qt::LeftButton, {}, At);
   EXPECT_EQ(WindowType, wtHamming);

@@ -42,6 +42,11 @@ TEST(WindowLabels, TitlesNameTheParameter) {
     EXPECT_EQ(WindowParameterLabel(Window), Case.Label);
   }
   EXPECT_EQ(WindowTitle(WindowTableSize(), 1, "."), "");
+  // Any finite number is written whole, however far out of range.
+  const std::string Huge = WindowParameterText(Index("Kaiser"), 1e300, ".");
+  EXPECT_EQ(Huge.size(), 301u);
+  EXPECT_EQ(Huge.substr(0, 3), "100");
+  EXPECT_EQ(Huge.find_first_not_of("0123456789"), std::string::npos);
 }
 
 TEST(WindowLabels, ReadsOnlyANumberWithinTheRange) {

@@ -1,15 +1,19 @@
 #include "WindowFigureTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "Analysis.h"
 #include "Generator.h"
 #include "StartGlobals.h"
 #include "Spectrum.h"
+#include "TradeOffFigures.h"
 #include "TimeSignal.h"
 #include "WindowLabels.h"
 
@@ -171,23 +175,83 @@ const std::vector<double>& TWindowFigureCache::Response(int Window, std::int32_t
   return Levels;
 }
 
+namespace {
+
+// Point Point of Count across Window's range: the figures of its taper.
+TTradeOffPoint CurvePoint(int Window, int Kept, bool KeptOnly, int Point, int Count) {
+  const TWindowParameter& P = WindowEntry(Window).Parameter;
+  const double Parameter = P.Min + (P.Max - P.Min) * Point / (Count - 1);
+  float Taper[TaperLength];
+  AnalysisTaper(Window, Kept, KeptOnly, Taper, Parameter);
+  const TTradeOffFigures Figures = TradeOffFigures(Taper);
+  return {Parameter, Figures.Enbw, Figures.HighestSideLobe};
+}
+
+bool HasCurve(int Window) { return Window >= 0 && Window < WindowTableSize() && WindowEntry(Window).Adjustable(); }
+
+}  // namespace
+
+std::vector<TTradeOffPoint>& TWindowFigureCache::NewCurve(const TKey& Key) {
+  if (FCurves.size() == CurveCapacity) FCurves.pop_front();
+  FCurves.push_back({Key, {}});
+  return FCurves.back().Points;
+}
+
 const std::vector<TTradeOffPoint>& TWindowFigureCache::Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly) {
   const TKey Key{Window, KeptSamples(ZeroPadd, TaperLength), KeptOnly, 0.0};
   const auto Found = std::find_if(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
-  if (Found != FCurves.end()) return Found->Points;
-  if (FCurves.size() == CurveCapacity) FCurves.pop_front();
-  FCurves.push_back({Key, {}});
-  std::vector<TTradeOffPoint>& Points = FCurves.back().Points;
-  if (Window < 0 || Window >= WindowTableSize() || !WindowEntry(Window).Adjustable()) return Points;
-  const TWindowParameter& P = WindowEntry(Window).Parameter;
-  float Taper[TaperLength];
-  for (int Point = 0; Point < CurvePoints; ++Point) {
-    const double Parameter = P.Min + (P.Max - P.Min) * Point / (CurvePoints - 1);
-    AnalysisTaper(Window, Key.Kept, KeptOnly, Taper, Parameter);
-    const TWindowFigures Figures = TaperFigures(Taper);
-    Points.push_back({Parameter, Figures.Enbw, Figures.HighestSideLobe});
+  if (Found != FCurves.end()) {
+    // The most recent last, so the curves of one drawing outlive the others.
+    FCurves.splice(FCurves.end(), FCurves, Found);
+    return FCurves.back().Points;
   }
+  std::vector<TTradeOffPoint>& Points = NewCurve(Key);
+  if (HasCurve(Window))
+    for (int Point = 0; Point < CurvePoints; ++Point) Points.push_back(CurvePoint(Window, Key.Kept, KeptOnly, Point, CurvePoints));
   return Points;
+}
+
+void TWindowFigureCache::PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly,
+                                       const std::function<void()>& Meanwhile) {
+  const int Kept = KeptSamples(ZeroPadd, TaperLength);
+  struct TJob {
+    int Window;
+    std::vector<TTradeOffPoint>* Points;
+  };
+  std::vector<TJob> Jobs;
+  for (const int Window : Windows) {
+    const TKey Key{Window, Kept, KeptOnly, 0.0};
+    const bool Known = std::any_of(FCurves.begin(), FCurves.end(), [&](const TCurve& C) { return C.Key == Key; });
+    if (Known || Jobs.size() == CurveCapacity) continue;
+    std::vector<TTradeOffPoint>& Points = NewCurve(Key);
+    if (HasCurve(Window)) {
+      Points.resize(CurvePoints);
+      Jobs.push_back({Window, &Points});
+    }
+  }
+  // The curves' points are taken one at a time by every thread, this one
+  // too once Meanwhile is done, so that the dearest curve is shared out as
+  // well. Each thread makes its tapers in storage of its own (TaperCache
+  // and the forms keep theirs per thread) and writes only its points.
+  const int Items = static_cast<int>(Jobs.size()) * CurvePoints;
+  std::atomic<int> Next{0};
+  const auto Work = [&Jobs, &Next, Items, Kept, KeptOnly] {
+    for (int Item = Next++; Item < Items; Item = Next++) {
+      const TJob& Job = Jobs[static_cast<std::size_t>(Item / CurvePoints)];
+      (*Job.Points)[static_cast<std::size_t>(Item % CurvePoints)] =
+          CurvePoint(Job.Window, Kept, KeptOnly, Item % CurvePoints, CurvePoints);
+    }
+  };
+  std::vector<std::thread> Threads;
+  const int Helpers = Items == 0 ? 0 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MaxCurveThreads);
+  try {
+    for (int Helper = 0; Helper < Helpers; ++Helper) Threads.emplace_back(Work);
+  } catch (const std::system_error&) {
+    // Fewer threads, or none: this one does what they leave.
+  }
+  if (Meanwhile) Meanwhile();
+  Work();
+  for (std::thread& Thread : Threads) Thread.join();
 }
 
 std::vector<int> SortedWindows(const TWindowRows& Rows, int Column, bool Ascending) {

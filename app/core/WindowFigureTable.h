@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <list>
 #include <optional>
@@ -85,14 +86,24 @@ public:
   const std::vector<double>& Response(int Window, std::int32_t ZeroPadd, bool KeptOnly = false,
                                       double Parameter = DefaultParameter);
   // An adjustable window's ENBW and highest side lobe at CurvePoints
-  // parameters from one end of its range to the other; empty for a window
-  // without a parameter.
+  // parameters from one end of its range to the other (the trade-off
+  // chart's quick figures, within 0.001 dB of the rows'); empty for a
+  // window without a parameter. A curve stays valid while fewer than
+  // CurveCapacity others are asked for after it.
   const std::vector<TTradeOffPoint>& Curve(int Window, std::int32_t ZeroPadd, bool KeptOnly = false);
+  // Makes the curves of Windows at this padding that are not kept yet, so
+  // that Curve then finds them, their points shared out among threads (up
+  // to MaxCurveThreads beside the calling one). Meanwhile runs on the
+  // calling thread as they are made; it must not use this cache's curves
+  // (its rows and responses it may).
+  void PrepareCurves(const std::vector<int>& Windows, std::int32_t ZeroPadd, bool KeptOnly = false,
+                     const std::function<void()>& Meanwhile = {});
 
   static constexpr int ResponseBins = 16;
   static constexpr int ResponsePerBin = 32;
   static constexpr int ResponsePoints = 2 * ResponseBins * ResponsePerBin + 1;
   static constexpr int CurvePoints = 41;
+  static constexpr int MaxCurveThreads = 7;
 
 private:
   struct TKey {
@@ -112,9 +123,10 @@ private:
     std::vector<TTradeOffPoint> Points;
   };
   TEntry& EntryFor(int Window, std::int32_t ZeroPadd, bool KeptOnly, double Parameter);
+  std::vector<TTradeOffPoint>& NewCurve(const TKey& Key);
 
   static constexpr std::size_t Capacity = 512;  // rows: 13 paddings of the whole table
-  static constexpr std::size_t CurveCapacity = 16;
+  static constexpr std::size_t CurveCapacity = 20;  // every adjustable window's at four paddings
   std::list<TEntry> FEntries;  // the most recent last
   std::list<TCurve> FCurves;
   TWindowRows FRows;           // what Rows returned last

@@ -38,7 +38,9 @@ std::string Trimmed(const std::string& Text) {
 
 std::string WindowParameterText(int Window, double Parameter, const std::string& Separator) {
   if (!Adjustable(Window) || !std::isfinite(Parameter)) return {};
-  char Text[64];
+  // Room for any finite double in fixed notation: 309 digits, a sign, the
+  // point and the decimals.
+  char Text[320];
   // As many decimals as a value read from a setup may have; a value on the
   // grid loses its trailing zeros below.
   const auto End = std::to_chars(Text, Text + sizeof Text, Parameter, std::chars_format::fixed, MostDecimals).ptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "QtCodes.h"
 #include "TechGraph.h"
@@ -49,10 +50,16 @@ void SetAxes(TTechGraph& Chart, const QString& Title, double XMin, double XMax, 
   Chart.SetYPrecision(ChartPrecision);
 }
 
-bool OnChart(const TWindowRow& Row) {
-  return Row.Figures.Enbw && Row.Figures.HighestSideLobe && std::isfinite(*Row.Figures.Enbw) &&
-         std::isfinite(*Row.Figures.HighestSideLobe);
+bool OnChart(const TFigure& Enbw, const TFigure& SideLobe) {
+  return Enbw && SideLobe && std::isfinite(*Enbw) && std::isfinite(*SideLobe);
 }
+bool OnChart(const TWindowRow& Row) { return OnChart(Row.Figures.Enbw, Row.Figures.HighestSideLobe); }
+bool OnChart(const TTradeOffPoint& Point) { return OnChart(Point.Enbw, Point.HighestSideLobe); }
+
+// Bright on the chart's black and apart from the diamonds' yellow and red
+// (red in the low byte).
+constexpr TColor CurveColors[] = {clAqua, clFuchsia, 0x0080FF /* orange */, 0x80FF80 /* light green */,
+                                  0xFFA060 /* sky blue */};
 
 struct TRange {
   double Min = 1e300, Max = -1e300;
@@ -116,18 +123,19 @@ void DrawShapeChart(TTechGraph& Chart, const QString& Title, const float Taper[]
 }
 
 void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRows& Rows, int Selected,
-                       const std::vector<TTradeOffPoint>& Curve) {
+                       const TTradeOffCurves& Curves) {
   TRange X, Y;
   for (const TWindowRow& Row : Rows)
     if (OnChart(Row)) {
       X.Take(*Row.Figures.Enbw);
       Y.Take(*Row.Figures.HighestSideLobe);
     }
-  for (const TTradeOffPoint& Point : Curve)
-    if (Point.Enbw && Point.HighestSideLobe) {
-      X.Take(*Point.Enbw);
-      Y.Take(*Point.HighestSideLobe);
-    }
+  for (const TTradeOffCurve& Curve : Curves)
+    for (const TTradeOffPoint& Point : *Curve.Points)
+      if (OnChart(Point)) {
+        X.Take(*Point.Enbw);
+        Y.Take(*Point.HighestSideLobe);
+      }
   if (X.Min > X.Max) X = {1, 2}, Y = {-100, 0};
   const double XMin = std::floor(X.Min * 2) / 2, XMax = std::ceil(X.Max * 2) / 2 + 0.5;
   const double YMin = std::floor(Y.Min / SideLobeRounding) * SideLobeRounding - SideLobeRounding;
@@ -137,14 +145,17 @@ void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRow
   Chart.ClearSeries();
   SetAxes(Chart, Title, XMin, XMax, TradeOffTicks, QStringLiteral("ENBW in bins"), YMin, YMax, TradeOffTicks,
           QStringLiteral("Highest side lobe in dB"));
-  int CurvePoints = 0;
-  for (const TTradeOffPoint& Point : Curve)
-    if (Point.Enbw && Point.HighestSideLobe) {
-      Chart.AddX(*Point.Enbw);
-      Chart.AddY(*Point.HighestSideLobe);
-      ++CurvePoints;
-    }
-  if (CurvePoints > 1) Chart.AddSeries(CurvePoints, clAqua, psSolid, 1, pmCopy, clBlack, bsClear);
+  for (std::size_t Index = 0; Index < Curves.size(); ++Index) {
+    int Points = 0;
+    for (const TTradeOffPoint& Point : *Curves[Index].Points)
+      if (OnChart(Point)) {
+        Chart.AddX(*Point.Enbw);
+        Chart.AddY(*Point.HighestSideLobe);
+        ++Points;
+      }
+    const int Width = Curves[Index].Window == Selected ? SelectedWidth : 1;
+    if (Points > 1) Chart.AddSeries(Points, TradeOffCurveColor(Index), psSolid, Width, pmCopy, clBlack, bsClear);
+  }
   const double Dx = (XMax - XMin) * DiamondX, Dy = (YMax - YMin) * DiamondY;
   const auto Diamond = [&](const TWindowRow& Row, double Scale, TColor Color, int Width) {
     const double Cx = *Row.Figures.Enbw, Cy = *Row.Figures.HighestSideLobe;
@@ -164,21 +175,30 @@ void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRow
   Chart.EndUpdate();
 }
 
-int TradeOffWindowAt(const TTechGraph& Chart, const TWindowRows& Rows, QPoint Mouse) {
+TColor TradeOffCurveColor(std::size_t Index) { return CurveColors[Index % std::size(CurveColors)]; }
+
+TTradeOffPick TradeOffPickAt(const TTechGraph& Chart, const TWindowRows& Rows, const TTradeOffCurves& Curves,
+                             QPoint Mouse) {
   const TPlotRect Plot = Chart.AxesPlotRect();
   const double XSpan = Chart.XMax() - Chart.XMin(), YSpan = Chart.YMax() - Chart.YMin();
-  if (XSpan <= 0 || YSpan <= 0) return -1;
-  int Nearest = -1;
+  TTradeOffPick Pick;
+  if (XSpan <= 0 || YSpan <= 0) return Pick;
   double Best = PickReach * PickReach;
-  for (const TWindowRow& Row : Rows) {
-    if (!OnChart(Row)) continue;
-    const double Px = Plot.Left + (*Row.Figures.Enbw - Chart.XMin()) / XSpan * (Plot.Right - Plot.Left);
-    const double Py = Plot.Bottom - (*Row.Figures.HighestSideLobe - Chart.YMin()) / YSpan * (Plot.Bottom - Plot.Top);
+  const auto Near = [&](double Enbw, double SideLobe) {
+    const double Px = Plot.Left + (Enbw - Chart.XMin()) / XSpan * (Plot.Right - Plot.Left);
+    const double Py = Plot.Bottom - (SideLobe - Chart.YMin()) / YSpan * (Plot.Bottom - Plot.Top);
     const double Distance = (Px - Mouse.x()) * (Px - Mouse.x()) + (Py - Mouse.y()) * (Py - Mouse.y());
-    if (Distance <= Best) {
-      Best = Distance;
-      Nearest = Row.Window;
+    if (Distance > Best) return false;
+    Best = Distance;
+    return true;
+  };
+  for (const TWindowRow& Row : Rows)
+    if (OnChart(Row) && Near(*Row.Figures.Enbw, *Row.Figures.HighestSideLobe)) Pick = {Row.Window, -1};
+  if (Pick.Window >= 0) return Pick;
+  for (const TTradeOffCurve& Curve : Curves)
+    for (std::size_t Point = 0; Point < Curve.Points->size(); ++Point) {
+      const TTradeOffPoint& P = (*Curve.Points)[Point];
+      if (OnChart(P) && Near(*P.Enbw, *P.HighestSideLobe)) Pick = {Curve.Window, static_cast<int>(Point)};
     }
-  }
-  return Nearest;
+  return Pick;
 }

@@ -14,7 +14,7 @@
 class TTechGraph;
 
 // Colours beyond the chart's own (red in the low byte).
-constexpr TColor clAqua = 0xFFFF00;     // the -3 dB line, the parameter's curve
+constexpr TColor clAqua = 0xFFFF00;     // the -3 dB line, a parameter's curve
 constexpr TColor clFuchsia = 0xFF00FF;  // the highest side lobe
 constexpr TColor clWhite = 0xFFFFFF;    // the ENBW rectangle
 
@@ -28,12 +28,28 @@ void DrawResponseChart(TTechGraph& Chart, const QString& Title, const std::vecto
 // tenth below its lowest sample where that is negative.
 void DrawShapeChart(TTechGraph& Chart, const QString& Title, const float Taper[]);
 
-// Every row with both figures as a small diamond at (ENBW, highest side
-// lobe), the selected window's larger and red, and the parameter's curve of
-// an adjustable selected window (Curve, possibly empty) below them.
-void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRows& Rows, int Selected,
-                       const std::vector<TTradeOffPoint>& Curve);
+// An adjustable window's trade-off curve as the chart draws it.
+struct TTradeOffCurve {
+  int Window;
+  const std::vector<TTradeOffPoint>* Points;
+};
+using TTradeOffCurves = std::vector<TTradeOffCurve>;
 
-// The window whose diamond is nearest Mouse (in the chart's pixels) within
-// a few pixels, as the chart last drew it; -1 if none.
-int TradeOffWindowAt(const TTechGraph& Chart, const TWindowRows& Rows, QPoint Mouse);
+// The colour of the Index-th curve (0 to 4), distinct from the diamonds'.
+TColor TradeOffCurveColor(std::size_t Index);
+
+// Every row with both figures as a small diamond at (ENBW, highest side
+// lobe), the selected window's larger and red, and below them every
+// adjustable window's curve across its parameter's range, each in its
+// TradeOffCurveColor, the selected window's drawn thicker.
+void DrawTradeOffChart(TTechGraph& Chart, const QString& Title, const TWindowRows& Rows, int Selected,
+                       const TTradeOffCurves& Curves);
+
+// What lies under Mouse (in the chart's pixels) within a few pixels, as the
+// chart last drew it: a window's diamond before any curve's point.
+struct TTradeOffPick {
+  int Window = -1;      // -1: nothing
+  int CurvePoint = -1;  // the point of Window's curve; -1 for its diamond
+};
+TTradeOffPick TradeOffPickAt(const TTechGraph& Chart, const TWindowRows& Rows, const TTradeOffCurves& Curves,
+                             QPoint Mouse);

@@ -58,9 +58,39 @@ QString FigureText(const std::optional<double>& Value, int Column) {
 }
 
 // An entry of the legend below the chart: a dash in the colour on black, then the text.
-QString LegendEntry(TColor Color, const char* Text) {
+QString LegendEntry(TColor Color, const QString& Text) {
   return QStringLiteral("<span style=\"background-color:black; color:%1\">&nbsp;\u2014&nbsp;</span>&nbsp;%2")
-      .arg(QtColor(Color).name(), QString::fromUtf8(Text));
+      .arg(QtColor(Color).name(), Text);
+}
+QString LegendEntry(TColor Color, const char* Text) { return LegendEntry(Color, QString::fromUtf8(Text)); }
+
+// Each adjustable window's curve with its parameter's range:
+//   "Kaiser (β 0–40)", "Dolph-Chebyshev (20–200 dB)".
+QString CurveName(int Window) {
+  const TWindowParameter& P = WindowEntry(Window).Parameter;
+  const std::string Separator = LocaleDecimalSeparator();
+  const QString Range = QString::fromStdString(WindowParameterText(Window, P.Min, Separator)) + QChar(0x2013) +
+                        QString::fromStdString(WindowParameterText(Window, P.Max, Separator));
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(WindowEntry(Window).Caption),
+                                       *P.Unit ? Range + ' ' + QString::fromUtf8(P.Unit)
+                                               : QString::fromUtf8(P.Symbol) + ' ' + Range);
+}
+
+// The adjustable windows in the table's order, as the trade-off chart
+// colours their curves.
+std::vector<int> CurveWindows() {
+  std::vector<int> Windows;
+  for (int Window = 0; Window < WindowTableSize(); ++Window)
+    if (WindowEntry(Window).Adjustable()) Windows.push_back(Window);
+  return Windows;
+}
+
+QString CurveLegend() {
+  QStringList Entries;
+  const std::vector<int> Windows = CurveWindows();
+  for (std::size_t Index = 0; Index < Windows.size(); ++Index)
+    Entries << LegendEntry(TradeOffCurveColor(Index), CurveName(Windows[Index]));
+  return Entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
 }
 
 QString GroupHeader(TWindowGroup Group) {
@@ -184,8 +214,13 @@ QWidget* TWindowFiguresDialog::BuildCharts(const std::function<void(const QStrin
   TradeOffReadout = new QLabel(QStringLiteral("Point at a window to name it; click it to choose it."), TradeOffPage);
   auto* TradeOffColumn = new QVBoxLayout(TradeOffPage);
   TradeOffColumn->addWidget(TradeOffChart, 1);
+  TradeOffColumn->addWidget(new QLabel(CurveLegend(), TradeOffPage));
   TradeOffColumn->addWidget(TradeOffReadout);
   Charts->addTab(TradeOffPage, QStringLiteral("&Trade-off"));
+  // Its curves are forty windows' figures each: made when the tab shows.
+  connect(Charts, &QTabWidget::currentChanged, this, [this] {
+    if (FTradeOffStale && FWindow >= 0 && TradeOffShowing()) DrawTradeOff();
+  });
   return Charts;
 }
 
@@ -209,10 +244,18 @@ void TWindowFiguresDialog::ApplyState() {
   FKept = FWantedKept;
   FKeptOnly = FWantedKeptOnly;
   FParameters = FWantedParameters;
-  if (NewRows) FillTable();
+  const auto Fill = [this, NewRows] {
+    if (NewRows) FillTable();
+  };
+  // With the trade-off tab showing, its curves at a new padding are made
+  // while the table's rows are.
+  if (TradeOffShowing()) FCache.PrepareCurves(CurveWindows(), FKept, FKeptOnly, Fill);
+  else Fill();
   SelectRow();
   DrawCharts();
 }
+
+bool TWindowFiguresDialog::TradeOffShowing() const { return Charts->currentWidget() == TradeOffChart->parentWidget(); }
 
 void TWindowFiguresDialog::Open() {
   ApplyState();
@@ -328,8 +371,19 @@ void TWindowFiguresDialog::DrawCharts() {
   float Taper[TaperLength];
   AnalysisTaper(FWindow, FKept, FKeptOnly, Taper, Row.Parameter);
   DrawShapeChart(*ShapeChart, Title, Taper);
-  DrawTradeOffChart(*TradeOffChart, QStringLiteral("%1 among every window, zero padding %2").arg(Window).arg(FKept), FRows, FWindow,
-                    FCache.Curve(FWindow, FKept, FKeptOnly));
+  FTradeOffStale = true;
+  if (TradeOffShowing()) DrawTradeOff();
+}
+
+void TWindowFiguresDialog::DrawTradeOff() {
+  FCurves.clear();
+  FCache.PrepareCurves(CurveWindows(), FKept, FKeptOnly);
+  for (const int Window : CurveWindows()) FCurves.push_back({Window, &FCache.Curve(Window, FKept, FKeptOnly)});
+  const TWindowRow& Row = FRows[static_cast<std::size_t>(FWindow)];
+  DrawTradeOffChart(*TradeOffChart,
+                    QStringLiteral("%1 among every window, zero padding %2").arg(Titled(FWindow, Row.Parameter)).arg(FKept),
+                    FRows, FWindow, FCurves);
+  FTradeOffStale = false;
 }
 
 void TWindowFiguresDialog::RowSelected(int Row) {
@@ -349,13 +403,24 @@ void TWindowFiguresDialog::Choose(int Window) {
 // The readout of the trade-off chart names the window under the mouse; a
 // click chooses it.
 void TWindowFiguresDialog::PointAt(QPoint Mouse, bool Clicked) {
-  const int Window = TradeOffWindowAt(*TradeOffChart, FRows, Mouse);
-  if (Window < 0) return;
-  const TWindowRow& Row = FRows[static_cast<std::size_t>(Window)];
-  TradeOffReadout->setText(QStringLiteral("%1: ENBW %2 bins, highest side lobe %3 dB")
-                               .arg(Titled(Window, Row.Parameter), FigureText(Row.Figures.Enbw, EnbwColumn),
-                                    FigureText(Row.Figures.HighestSideLobe, SideLobeColumn)));
-  if (Clicked) Choose(Window);
+  const TTradeOffPick Pick = TradeOffPickAt(*TradeOffChart, FRows, FCurves, Mouse);
+  if (Pick.Window < 0) return;
+  const auto Readout = [this](const QString& Window, const TFigure& Enbw, const TFigure& SideLobe) {
+    TradeOffReadout->setText(QStringLiteral("%1: ENBW %2 bins, highest side lobe %3 dB")
+                                 .arg(Window, FigureText(Enbw, EnbwColumn), FigureText(SideLobe, SideLobeColumn)));
+  };
+  if (Pick.CurvePoint >= 0) {
+    // A point of a curve names its parameter; it is no row to choose.
+    for (const TTradeOffCurve& Curve : FCurves)
+      if (Curve.Window == Pick.Window) {
+        const TTradeOffPoint& Point = (*Curve.Points)[static_cast<std::size_t>(Pick.CurvePoint)];
+        Readout(Titled(Pick.Window, Point.Parameter), Point.Enbw, Point.HighestSideLobe);
+      }
+    return;
+  }
+  const TWindowRow& Row = FRows[static_cast<std::size_t>(Pick.Window)];
+  Readout(Titled(Pick.Window, Row.Parameter), Row.Figures.Enbw, Row.Figures.HighestSideLobe);
+  if (Clicked) Choose(Pick.Window);
 }
 
 QString TWindowFiguresDialog::TableText() const {

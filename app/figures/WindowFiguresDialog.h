@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "WindowCharts.h"
 #include "WindowFigureTable.h"
 
 class QLabel;
@@ -86,12 +87,16 @@ private:
   void SizeTable();
   void SelectRow();
   void DrawCharts();
+  void DrawTradeOff();
+  bool TradeOffShowing() const;
   void RowSelected(int Row);
   void Choose(int Window);
   void PointAt(QPoint Mouse, bool Clicked);
   double ParameterOf(int Window) const;
 
   TWindowFigureCache FCache;
+  TTradeOffCurves FCurves;       // as the trade-off chart last drew them
+  bool FTradeOffStale = true;     // drawn when its tab shows
   TWindowRows FRows;            // the rows shown, in the table's order
   std::vector<int> FRowWindows;  // per table row: its window, or -1 for a group header
   int FSortColumn = 0;           // 0: the table's own order

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <unordered_map>
+#include <utility>
 
 #include "UpDown.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct TMark {
   enum TKind { SpinEdit, StateButton, Group } Kind;
-  TUpDown* Spinner = nullptr;
+  TSpinValue Value;
   std::function<bool()> Checked;
 };
 
@@ -28,16 +29,29 @@ std::unordered_map<const QObject*, TMark>& Marks() {
   return Table;
 }
 
-// An edit and its spinner as one spin button. The edit's text is the text
-// and the value; a text that is no whole number reads as the spinner's
-// position in the value, and as itself in the text.
+// A TUpDown's value: the edit's whole number, or else the spinner's position.
+TSpinValue UpDownValue(QLineEdit* Edit, TUpDown* Spinner) {
+  return {[Edit, Spinner]() -> QVariant {
+            bool Whole = false;
+            const int Value = Edit->text().toInt(&Whole);
+            return Whole ? Value : Spinner->Position();
+          },
+          [Spinner]() -> QVariant { return Spinner->Min(); },
+          [Spinner]() -> QVariant { return Spinner->Max(); },
+          []() -> QVariant { return 1; },
+          [Spinner](int Steps) { Spinner->Step(Steps > 0 ? TUpDown::btNext : TUpDown::btPrev); },
+          [Spinner](const QVariant& Value) { Spinner->StepTo(Value.toInt()); }};
+}
+
+// An edit and its spinner as one spin button. The edit's text is the text,
+// and the value is what the spinner makes of it.
 class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-  TSpinEditAccessible(QLineEdit* Edit, TUpDown* Spinner)
-      : QAccessibleWidget(Edit, QAccessible::SpinBox), FEdit(Edit), FSpinner(Spinner) {}
+  TSpinEditAccessible(QLineEdit* Edit, TSpinValue Value)
+      : QAccessibleWidget(Edit, QAccessible::SpinBox), FEdit(Edit), FValue(std::move(Value)) {}
 
   void* interface_cast(QAccessible::InterfaceType Type) override {
     if (Type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -66,8 +80,8 @@ public:
     return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
   }
   void doAction(const QString& Name) override {
-    if (Name == increaseAction()) return FSpinner->Step(TUpDown::btNext);
-    if (Name == decreaseAction()) return FSpinner->Step(TUpDown::btPrev);
+    if (Name == increaseAction()) return FValue.Step(1);
+    if (Name == decreaseAction()) return FValue.Step(-1);
     QAccessibleWidget::doAction(Name);
   }
   QStringList keyBindingsForAction(const QString& Name) const override {
@@ -77,15 +91,11 @@ public:
   }
 
   // Value.
-  QVariant currentValue() const override {
-    bool Whole = false;
-    const int Value = FEdit->text().toInt(&Whole);
-    return Whole ? Value : FSpinner->Position();
-  }
-  void setCurrentValue(const QVariant& Value) override { FSpinner->StepTo(Value.toInt()); }
-  QVariant maximumValue() const override { return FSpinner->Max(); }
-  QVariant minimumValue() const override { return FSpinner->Min(); }
-  QVariant minimumStepSize() const override { return 1; }
+  QVariant currentValue() const override { return FValue.Current(); }
+  void setCurrentValue(const QVariant& Value) override { FValue.SetTo(Value); }
+  QVariant maximumValue() const override { return FValue.Max(); }
+  QVariant minimumValue() const override { return FValue.Min(); }
+  QVariant minimumStepSize() const override { return FValue.StepSize(); }
 
   // Text.
   void selection(int Index, int* Start, int* End) const override {
@@ -155,7 +165,7 @@ private:
   }
 
   QLineEdit* FEdit;
-  TUpDown* FSpinner;
+  TSpinValue FValue;
 };
 
 // A plain button that stands for a state: checkable, checked in that
@@ -193,7 +203,7 @@ QAccessibleInterface* MarkedControl(const QString&, QObject* Object) {
   if (Found == Marks().end() || !Object->isWidgetType()) return nullptr;
   const TMark& Mark = Found->second;
   switch (Mark.Kind) {
-    case TMark::SpinEdit: return new TSpinEditAccessible(static_cast<QLineEdit*>(Object), Mark.Spinner);
+    case TMark::SpinEdit: return new TSpinEditAccessible(static_cast<QLineEdit*>(Object), Mark.Value);
     case TMark::StateButton: return new TStateButtonAccessible(static_cast<QAbstractButton*>(Object), Mark.Checked);
     case TMark::Group: return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
   }
@@ -222,27 +232,31 @@ void InstallAccessibleControls() {
 }
 
 void MarkSpinEdit(QLineEdit* Edit, TUpDown* Spinner) {
-  Mark(Edit, {TMark::SpinEdit, Spinner, {}});
+  MarkSpinEdit(Edit, UpDownValue(Edit, Spinner));
   // A step writes a new value: say so, as a spin box does.
-  QObject::connect(Spinner, &TUpDown::Click, Edit, [Edit] {
-    QAccessibleValueChangeEvent Event(Edit, Edit->text().toInt());
-    Announce(Event);
-  });
+  QObject::connect(Spinner, &TUpDown::Click, Edit, [Edit] { AnnounceValue(Edit, Edit->text().toInt()); });
 }
 
+void MarkSpinEdit(QLineEdit* Edit, TSpinValue Value) { Mark(Edit, {TMark::SpinEdit, std::move(Value), {}}); }
+
 void MarkStateButton(QAbstractButton* Button, std::function<bool()> Checked) {
-  Mark(Button, {TMark::StateButton, nullptr, std::move(Checked)});
+  Mark(Button, {TMark::StateButton, {}, std::move(Checked)});
 }
 
 void MarkGroup(QWidget* Frame, const QString& Name) {
   Frame->setAccessibleName(Name);
-  Mark(Frame, {TMark::Group, nullptr, {}});
+  Mark(Frame, {TMark::Group, {}, {}});
 }
 
 void AnnounceState(QAbstractButton* Button) {
   QAccessible::State Changed;
   Changed.checked = true;
   QAccessibleStateChangeEvent Event(Button, Changed);
+  Announce(Event);
+}
+
+void AnnounceValue(QWidget* Control, const QVariant& Value) {
+  QAccessibleValueChangeEvent Event(Control, Value);
   Announce(Event);
 }
 

@@ -5,10 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
+#include "AccessibleControls.h"
 #include "QtChartLocale.h"
 #include "WindowLabels.h"
 #include "WindowTable.h"
@@ -113,6 +116,7 @@ TWindowChoice::TWindowChoice(QComboBox* Box, QWidget* Owner) : QObject(Owner), F
   Edit->setAccessibleName(QStringLiteral("Window parameter"));
   Up->setAccessibleName(QStringLiteral("Window parameter up"));
   Down->setAccessibleName(QStringLiteral("Window parameter down"));
+  MarkSpinEdit(Edit, SpinValue());
   ShowParameter();
 }
 
@@ -159,11 +163,50 @@ bool TWindowChoice::ReadTyped() {
 void TWindowChoice::Step(int Steps) {
   const int Selected = Window();
   if (!Adjustable(Selected)) return;
-  double From = FParameters[static_cast<std::size_t>(Selected)];
-  ReadWindowParameter(Selected, Edit->text().toStdString(), LocaleDecimalSeparator(), From);
-  FParameters[static_cast<std::size_t>(Selected)] = SteppedWindowParameter(Selected, From, Steps);
+  FParameters[static_cast<std::size_t>(Selected)] = SteppedWindowParameter(Selected, ShownValue(), Steps);
   ShowParameter();
   emit ParameterEntered();
+  AnnounceValue(Edit, Parameter(Selected));
+}
+
+// As if Value were typed and entered: the window reads it and refuses a
+// value outside the range as it refuses one typed.
+void TWindowChoice::EnterValue(const QVariant& Value) {
+  const int Selected = Window();
+  bool Number = false;
+  const double Given = Value.toDouble(&Number);
+  if (!Adjustable(Selected) || !Number || !std::isfinite(Given)) return;
+  const TWindowParameter& P = WindowEntry(Selected).Parameter;
+  const std::string Separator = LocaleDecimalSeparator();
+  // Within the range as the edit writes its values; outside it every digit
+  // stays, so that no value out of range is rounded into it.
+  QString Text = Given >= P.Min && Given <= P.Max
+                     ? QString::fromStdString(WindowParameterText(Selected, Given, Separator))
+                     : QString::number(Given, 'g', QLocale::FloatingPointShortest);
+  Edit->setText(Text.replace(QLatin1Char('.'), QString::fromStdString(Separator)));
+  emit ParameterEntered();
+  double Read = 0;
+  if (ReadWindowParameter(Selected, Edit->text().toStdString(), Separator, Read)) AnnounceValue(Edit, Read);
+}
+
+// The parameter the edit's text stands for; the last good one for a text
+// that does not read.
+double TWindowChoice::ShownValue() const {
+  const int Selected = Window();
+  double Value = Parameter(Selected);
+  ReadWindowParameter(Selected, Edit->text().toStdString(), LocaleDecimalSeparator(), Value);
+  return Value;
+}
+
+// The range is the selected window's, so it is read at every question.
+TSpinValue TWindowChoice::SpinValue() {
+  auto Range = [this] { return WindowEntry(Window()).Parameter; };
+  return {[this]() -> QVariant { return ShownValue(); },
+          [Range]() -> QVariant { return Range().Min; },
+          [Range]() -> QVariant { return Range().Max; },
+          [Range]() -> QVariant { return Range().Step; },
+          [this](int Steps) { Step(Steps); },
+          [this](const QVariant& Value) { EnterValue(Value); }};
 }
 
 void TWindowChoice::ShowParameter() {

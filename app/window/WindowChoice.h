@@ -7,10 +7,15 @@
 // back to it finds the value left there. The edit, with its label and two
 // arrows, shows only for an adjustable window; it steps on the parameter's
 // grid with the arrows or the Up and Down keys, and reads what was typed
-// (in the locale's decimal separator) when the window asks for it.
+// (in the locale's decimal separator) when the window asks for it. To a
+// screen reader the edit is one spin button over the parameter's range,
+// stepped as the arrows step it.
 
 #include <QObject>
 #include <vector>
+
+struct TSpinValue;
+class QVariant;
 
 class QComboBox;
 class QLabel;
@@ -69,6 +74,9 @@ protected:
 
 private:
   void Step(int Steps);
+  void EnterValue(const QVariant& Value);
+  double ShownValue() const;
+  TSpinValue SpinValue();
   void ShowParameter();
 
   QComboBox* FBox;
