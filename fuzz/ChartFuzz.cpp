@@ -1,9 +1,9 @@
 // Fuzz target: the chart control with property values, value lists, series
-// (named for the legend, drawn behind or as stems), marks and sizes decoded
-// from the input, painted, replotted and resized offscreen, with the
-// readout under a mouse that moves over it. The input is a program of operations, one byte each followed
-// by its arguments; the chart is painted, replotted and resized once more at
-// the end.
+// (named for the legend, drawn behind or as stems), up to eight marks and
+// sizes decoded from the input, painted, replotted and resized offscreen,
+// with the readout under a mouse that moves over it. The input is a program
+// of operations, one byte each followed by its arguments; the chart is
+// painted, replotted and resized once more at the end.
 //
 // Every run is bounded in time, also under the sanitizers: series stay
 // within 1,024 points and a line width of 4 (a larger point count only with
