@@ -5,6 +5,7 @@
 #include "ChartImage.h"
 #include "DirectStroke.h"
 #include "PixelFill.h"
+#include "StemFill.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -56,6 +57,7 @@ void TQtSurface::Begin(QImage& Image, const TDeviceMap& Map) {
   }
   FPenColor = Qt::black;
   FPen.setWidth(1);
+  FDeviceWidth = false;
   FPen.setStyle(Qt::SolidLine);
   FBrushColor = Qt::white;
   FBrushStyle = Qt::SolidPattern;
@@ -102,8 +104,20 @@ void TQtSurface::SetPenStyle(std::uint8_t Style) {
 // Widths 0 and 1 are the one-pixel cosmetic pen.
 void TQtSurface::SetPenWidth(std::int32_t Width) {
   FPen.setWidth(std::max(Width, 1));
+  FDeviceWidth = false;
   FPenDirty = true;
 }
+
+// At ratio 1 the same pen as SetPenWidth's.
+void TQtSurface::SetPenDeviceWidth(std::int32_t Width) {
+  FPen.setWidth(std::max(Width, 1));
+  FDeviceWidth = true;
+  FPenDirty = true;
+}
+
+// One logical pixel wide, the pen of our own walks: a device width of one
+// is that only at ratio 1.
+bool TQtSurface::ThinPen() const { return FPen.width() <= 1 && (!FDeviceWidth || FMap.Identity()); }
 
 void TQtSurface::SetPenMode(std::uint8_t Mode) {
   FPenMode = Mode;
@@ -139,11 +153,13 @@ void TQtSurface::SetFontColor(TColor Color) {
 }
 
 // On a device of another ratio the painter draws without antialiasing in
-// device pixels: a pen of width w is round(w r) pixels wide.
+// device pixels: a pen of width w is round(w r) pixels wide, one of device
+// width w is w.
 void TQtSurface::ApplyPen() {
   if (!FPenDirty) return;
   QPen Pen = ColoredPen();
-  if (!FMap.Identity()) Pen.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
+  if (!FMap.Identity() && !FDeviceWidth)
+    Pen.setWidth(std::max(1, static_cast<int>(std::lround(FPen.width() * FMap.Ratio()))));
   Painter().setPen(Pen);
   FPenDirty = false;
 }
@@ -289,7 +305,7 @@ void TQtSurface::Polyline(const TPixel* Points, std::int32_t Count) {
 void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
   if (Count <= 0 || IsNopMode(FPenMode)) return;
   const Qt::PenStyle Style = FPen.style();
-  if (!WritesImageDirectly() || FPen.width() > 1 || (Style != Qt::SolidLine && Style != Qt::DotLine)) {
+  if (!WritesImageDirectly() || !ThinPen() || (Style != Qt::SolidLine && Style != Qt::DotLine)) {
     TDrawSurface::Segments(Ends, Count);
     return;
   }
@@ -301,6 +317,17 @@ void TQtSurface::Segments(const TPixel* Ends, std::int32_t Count) {
     if (Straight && WithinDirectStrokeLimit(Pair[0]) && WithinDirectStrokeLimit(Pair[1])) StrokeDirect(Target, FMap, Pair, 2, Dotted);
     else Polyline(Pair, 2);
   }
+}
+
+// Thin solid stems are runs down their columns, filled directly; others
+// are lines, as Segments draws them.
+void TQtSurface::Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) {
+  if (Count <= 0 || IsNopMode(FPenMode)) return;
+  if (!WritesImageDirectly() || !ThinPen() || FPen.style() != Qt::SolidLine) {
+    TDrawSurface::Stems(Tops, Count, Base);
+    return;
+  }
+  FillStems(PixelTargetOf(FTarget, FPenColor.rgb()), FMap, Tops, Count, Base);
 }
 
 // Wide, dashed or mixed lines on a device of another ratio run through the
@@ -354,7 +381,7 @@ bool TQtSurface::StrokesWide(const QPen& Pen, const TPixel* Points, std::int32_t
 // spends over a thousand instructions a segment on them. Dotted lines go this
 // way only as single horizontal or vertical segments, the grid's lines.
 bool TQtSurface::StrokesDirectly(const TPixel* Points, std::int32_t Count) const {
-  if (!WritesImageDirectly() || FPen.width() > 1) return false;
+  if (!WritesImageDirectly() || !ThinPen()) return false;
   const Qt::PenStyle Style = FPen.style();
   if (Style == Qt::DotLine) {
     if (Count != 2 || (Points[0].X != Points[1].X && Points[0].Y != Points[1].Y)) return false;

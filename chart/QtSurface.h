@@ -44,6 +44,7 @@ public:
   void SetPenStyle(std::uint8_t Style) override;
   void SetPenWidth(std::int32_t Width) override;
   void SetPenMode(std::uint8_t Mode) override;
+  void SetPenDeviceWidth(std::int32_t Width) override;
   void SetBrushColor(TColor Color) override;
   void SetBrushStyle(std::uint8_t Style) override;
   void SetFont(std::string_view Face, std::int32_t Height, bool Bold, bool Italic) override;
@@ -56,6 +57,7 @@ public:
   void Polygon(const TPixel* Points, std::int32_t Count) override;
   void Polyline(const TPixel* Points, std::int32_t Count) override;
   void Segments(const TPixel* Ends, std::int32_t Count) override;
+  void Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) override;
   // At ratio 1, where thin lines are Qt's own pixels.
   bool JoinsEveryPoint() const override { return FMap.Identity(); }
   void TextOut(std::int32_t X, std::int32_t Y, std::string_view Text) override;
@@ -74,6 +76,7 @@ private:
   bool FillsDirectly(const TPixel* Points, std::int32_t Count, QSize Area, std::uint8_t Pattern[8]) const;
   bool StrokesDirectly(const TPixel* Points, std::int32_t Count) const;
   bool StrokesWide(const QPen& Pen, const TPixel* Points, std::int32_t Count) const;
+  bool ThinPen() const;
 
   QRect TextCell(std::int32_t X, std::int32_t Y, std::int32_t Width) const;
   void DrawTextDirectly(const QRect& Cell, const QRect& Drawn, const QString& Text, bool Opaque);
@@ -99,6 +102,7 @@ private:
   TFillTarget FTarget{};
   TDeviceMap FMap;
   QPen FPen;  // width and style; its colour is FPenColor
+  bool FDeviceWidth = false;  // FPen's width counts device pixels, not logical ones
   QColor FPenColor{Qt::black};
   QColor FBrushColor{Qt::white};  // the brush, made a QBrush only where Qt draws
   Qt::BrushStyle FBrushStyle = Qt::SolidPattern;

@@ -2,6 +2,7 @@
 
 #include "QtChartLocale.h"
 #include "QtCodes.h"
+#include "ShownText.h"
 #include "TechGraph.h"
 #include "TimeLabel.h"
 
@@ -139,6 +140,7 @@ bool TReadoutOverlay::KeyPress(const QKeyEvent& Event) {
 QString TReadoutOverlay::KeyText() const {
   if (!FReadout.Shown) return QString();
   QString Text = QString::fromStdString(FReadout.XLine + ", " + FReadout.YLine);
+  for (const std::string& Line : FReadout.MarkLines) Text += QStringLiteral("; ") + QString::fromStdString(Line);
   for (const std::string& Line : FReadout.TraceLines) Text += QStringLiteral("; ") + QString::fromStdString(Line);
   return Text;
 }
@@ -193,9 +195,12 @@ void TReadoutOverlay::EnsureInput() {
   if (FInputStale) {
     CollectChartPoints(FChart->Model(), FPoints);
     CollectChartTraces(FChart->Model(), FTraces);
+    CollectChartMarks(FChart->Model(), FMarks);
     FInput = ChartReadoutInput(FChart->Model(), FPoints, FPaintPlot, FReplotted);
     FInput.Traces = FTraces.data();
     FInput.TraceCount = FTraces.size();
+    FInput.Marks = FMarks.data();
+    FInput.MarkCount = FMarks.size();
     FTrackedDescription = FChart->ReadoutDescription();
   }
   FInputStale = false;
@@ -216,8 +221,8 @@ void TReadoutOverlay::Refresh() {
   QRect Label;
   const QRegion NextRegion = RegionOf(Next, Label);
   const QRegion Changed = FRegion | NextRegion;
-  const bool SameText =
-      Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine && Next.TraceLines == FReadout.TraceLines;
+  const bool SameText = Next.XLine == FReadout.XLine && Next.YLine == FReadout.YLine &&
+                        Next.MarkLines == FReadout.MarkLines && Next.TraceLines == FReadout.TraceLines;
   const bool Same = NextRegion == FRegion && SameText && Next.Shown == FReadout.Shown;
   FReadout = std::move(Next);
   FRegion = NextRegion;
@@ -235,6 +240,7 @@ void TReadoutOverlay::UpdateFont() {
   FRawFont = QRawFont::fromFont(FFont);
   FXLine = TLabelLine();
   FYLine = TLabelLine();
+  FMarkLines.clear();
   FTraceLines.clear();
 }
 
@@ -242,12 +248,16 @@ void TReadoutOverlay::UpdateTexts(const TReadout& Next) {
   if (!Next.Shown) return;
   SetLine(FXLine, Next.XLine);
   SetLine(FYLine, Next.YLine);
+  FMarkLines.resize(Next.MarkLines.size());
+  for (std::size_t Index = 0; Index < Next.MarkLines.size(); ++Index) SetLine(FMarkLines[Index], Next.MarkLines[Index]);
   FTraceLines.resize(Next.TraceLines.size());
   for (std::size_t Index = 0; Index < Next.TraceLines.size(); ++Index) SetLine(FTraceLines[Index], Next.TraceLines[Index]);
 }
 
+// A line is laid out only as far as the chart can show it.
 void TReadoutOverlay::SetLine(TLabelLine& Line, const std::string& Text) {
-  const QString Wanted = QString::fromStdString(Text);
+  const std::string_view Shown = ShownText(std::max(FChart->width(), FChart->height()), Text);
+  const QString Wanted = QString::fromUtf8(Shown.data(), static_cast<qsizetype>(Shown.size()));
   if (Line.Text == Wanted && !Wanted.isEmpty()) return;
   Line.Text = Wanted;
   const QList<quint32> Indexes = FRawFont.glyphIndexesForString(Wanted);
@@ -280,6 +290,27 @@ void TReadoutOverlay::DrawLine(QPainter& Painter, const TLabelLine& Line, const 
     Painter.drawGlyphRun(QPointF(TopLeft.x(), TopLeft.y() + FMetrics.ascent()), Line.Glyphs);
 }
 
+// A box over the legend goes to the other side of the plot instead; one
+// too wide for that (the line of a mark, a long reference name) goes below
+// the legend, on its own side or the other; where none of these is free it
+// stays.
+QRect TReadoutOverlay::AwayFromLegend(const QRect& Label, const TReadout& Readout, const TPlotRect& P) const {
+  const QRect Legend = FChart->LegendRect();
+  if (Legend.isEmpty() || !Label.intersects(Legend)) return Label;
+  const int Middle = (P.Left + P.Right) / 2;
+  const TLabelBox Across = PlaceReadoutLabel(Legend.center().x() > Middle ? P.Left + 1 : P.Right - 1, Readout.PixelY,
+                                             Label.width(), Label.height(), P);
+  const QRect Moved(Across.Left, Across.Top, Across.Width, Across.Height);
+  if (!Moved.intersects(Legend)) return Moved;
+  const int BelowLegend = Legend.bottom() + 1 + ReadoutLabelGap;
+  if (BelowLegend + Label.height() > P.Bottom) return Label;  // its rows end at Bottom - 1
+  for (const QRect& Place : {Label, Moved}) {
+    const QRect Lowered = Place.translated(0, BelowLegend - Place.top());
+    if (!Lowered.intersects(Legend)) return Lowered;
+  }
+  return Label;
+}
+
 // Crosshair column and row, and the label beside the point.
 QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   Label = QRect();
@@ -289,22 +320,15 @@ QRegion TReadoutOverlay::RegionOf(const TReadout& Readout, QRect& Label) const {
   Region += CrosshairColumn(Readout, P);
   Region += CrosshairRow(Readout, P);
   qreal Widest = std::max(FXLine.Width, FYLine.Width);
+  for (const TLabelLine& Line : FMarkLines) Widest = std::max(Widest, Line.Width);
   for (const TLabelLine& Line : FTraceLines) Widest = std::max(Widest, Line.Width);
   const int TextWidth = static_cast<int>(std::ceil(Widest));
   const int Width = TextWidth + 2 * (LabelPaddingX + LabelFrame);
-  const int Lines = 2 + static_cast<int>(Readout.TraceLines.size());
+  const int Lines = 2 + static_cast<int>(Readout.MarkLines.size() + Readout.TraceLines.size());
   const int Height = Lines * FMetrics.height() + 2 * (LabelPaddingY + LabelFrame);
   const TLabelBox Box = PlaceReadoutLabel(Readout.PixelX, Readout.PixelY, Width, Height, P);
   Label = QRect(Box.Left, Box.Top, Box.Width, Box.Height);
-  // A box over the legend goes to the other side of the plot instead.
-  const QRect Legend = FChart->LegendRect();
-  if (!Legend.isEmpty() && Label.intersects(Legend)) {
-    const int Middle = (P.Left + P.Right) / 2;
-    const TLabelBox Across = PlaceReadoutLabel(Legend.center().x() > Middle ? P.Left + 1 : P.Right - 1,
-                                               Readout.PixelY, Width, Height, P);
-    const QRect Moved(Across.Left, Across.Top, Across.Width, Across.Height);
-    if (!Moved.intersects(Legend)) Label = Moved;
-  }
+  Label = AwayFromLegend(Label, Readout, P);
   return Region + Label;
 }
 
@@ -331,7 +355,10 @@ void TReadoutOverlay::PaintOverlay(QPainter& Painter) const {
   const int Top = FLabel.top() + LabelFrame + LabelPaddingY;
   DrawLine(Painter, FXLine, QPoint(Left, Top));
   DrawLine(Painter, FYLine, QPoint(Left, Top + FMetrics.height()));
+  int Row = 2;
+  for (std::size_t Index = 0; Index < FMarkLines.size() && Index < FReadout.MarkLines.size(); ++Index)
+    DrawLine(Painter, FMarkLines[Index], QPoint(Left, Top + Row++ * FMetrics.height()));
   for (std::size_t Index = 0; Index < FTraceLines.size() && Index < FReadout.TraceLines.size(); ++Index)
-    DrawLine(Painter, FTraceLines[Index], QPoint(Left, Top + static_cast<int>(2 + Index) * FMetrics.height()));
+    DrawLine(Painter, FTraceLines[Index], QPoint(Left, Top + Row++ * FMetrics.height()));
   Painter.restore();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TReadoutOverlay: the readout under the mouse on one chart. A one-pixel
 // crosshair in the chart's tick colour runs through the data point nearest
-// the mouse in X, and an opaque two-line label beside it gives the point's
-// X and Y. It is painted over the chart's screen image in the chart's paint
+// the mouse in X, and an opaque label beside it gives the point's X and Y,
+// the readout text of each mark on that point and each trace's value there. It is painted over the chart's screen image in the chart's paint
 // events, never into its bitmap, so a mouse move repaints only the places
 // the overlay leaves and takes, and the chart itself is not redrawn. After
 // every Paint or Replot it follows the new data; it goes away when the
@@ -53,7 +53,8 @@ public:
   QRect LabelRect() const { return FLabel; }
   // The point the keys put the readout on, while they hold it.
   std::optional<TDataPoint> KeyPoint() const;
-  // The readout's lines as one text for a screen reader ("49 Hz, −6.02 dB").
+  // The readout's lines as one text for a screen reader ("49 Hz, −6.02 dB",
+  // then "; " and each further line).
   QString KeyText() const;
 
 signals:
@@ -74,11 +75,13 @@ private:
   void UpdateFont();
   void UpdateTexts(const TReadout& Next);
   QRegion RegionOf(const TReadout& Readout, QRect& Label) const;
+  QRect AwayFromLegend(const QRect& Label, const TReadout& Readout, const TPlotRect& Plot) const;
   void PaintOverlay(QPainter& Painter) const;
 
   TTechGraph* FChart;
   std::vector<TDataPoint> FPoints;
   std::vector<TReadoutTrace> FTraces;  // the chart's named traces behind its series
+  std::vector<TChartMark> FMarks;      // its marks
   TReadoutInput FInput;     // the chart as of its last redraw
   bool FInputStale = true;
   TPlotRect FPaintPlot{};  // the plot rectangle of the last full paint
@@ -109,7 +112,8 @@ private:
   };
   TLabelLine FXLine;
   TLabelLine FYLine;
-  std::vector<TLabelLine> FTraceLines;  // one per reference trace, below the two
+  std::vector<TLabelLine> FMarkLines;   // one per mark on the point, below the two
+  std::vector<TLabelLine> FTraceLines;  // one per reference trace, below those
   void SetLine(TLabelLine& Line, const std::string& Text);
   void DrawLine(QPainter& Painter, const TLabelLine& Line, const QPoint& TopLeft) const;
 };

@@ -1,8 +1,9 @@
 // Fuzz target: the chart control with property values, value lists, series
-// and sizes decoded from the input, painted, replotted and resized
-// offscreen. The input is a program of operations, one byte each followed
-// by its arguments; the chart is painted, replotted and resized once more at
-// the end.
+// (named for the legend, drawn behind or as stems), up to eight marks and
+// sizes decoded from the input, painted, replotted and resized offscreen,
+// with the readout under a mouse that moves over it. The input is a program
+// of operations, one byte each followed by its arguments; the chart is
+// painted, replotted and resized once more at the end.
 //
 // Every run is bounded in time, also under the sanitizers: series stay
 // within 1,024 points and a line width of 4 (a larger point count only with
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
@@ -26,12 +28,14 @@
 
 #include "DeviceMap.h"
 #include "FuzzInput.h"
+#include "ReadoutOverlay.h"
 #include "TechGraph.h"
 
 namespace {
 
 constexpr int MaxValues = 1024;  // per value list
 constexpr int MaxSeries = 16;
+constexpr int MaxMarks = 8;
 constexpr int MaxPoints = 1024;
 constexpr int MaxWidth = 4;
 constexpr int MaxSide = 2048;
@@ -67,6 +71,8 @@ struct TChartRun {
   int Values = 0;
   int Series = 0;
   int Redraws = 0;
+
+  TReadoutOverlay* Readout = new TReadoutOverlay(&Chart);  // owned by the chart
 
   TChartRun() {
     Chart.SetWarningHandler([this](const QString& Text) {
@@ -129,6 +135,25 @@ struct TChartRun {
     QImage Image(Width, Height, QImage::Format_RGB32);
     Image.setDevicePixelRatio(Ratio);
     Redraw([&] { Chart.render(&Image); });
+  }
+  // The readout follows the mouse; its overlay is painted with the next events.
+  void MoveMouse(int X, int Y) {
+    const QPointF At(X, Y);
+    QMouseEvent Move(QEvent::MouseMove, At, Chart.mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&Chart, &Move);
+    if (Readout->Shown()) CheckMarkLines(Readout->Readout());
+    Redraw([] { QApplication::processEvents(); });
+  }
+  // The readout names the marks on its point, each once, and no others.
+  void CheckMarkLines(const TReadout& Shown) const {
+    std::size_t Named = 0;
+    for (std::size_t Index = 0; Index < Chart.Model().MarkCount(); ++Index) {
+      const TChartMark& Mark = Chart.Model().Marks()[Index];
+      if (Mark.Point >= 0 && static_cast<std::uint64_t>(Mark.Point) == Shown.Index && !Mark.ReadoutText.empty())
+        FuzzCheck(Named < Shown.MarkLines.size() && Shown.MarkLines[Named++] == Mark.ReadoutText,
+                  "the readout names a mark on its point");
+    }
+    FuzzCheck(Named == Shown.MarkLines.size(), "the readout names only the marks on its point");
   }
   void Grab() {
     Redraw([this] { FuzzCheck(Chart.size().isEmpty() || !Chart.grab().isNull(), "a shown chart grabs its picture"); });
@@ -199,6 +224,25 @@ void SetViewport(TChartRun& Run, TFuzzInput& In) {
   Run.Chart.SetViewport(X, View());
 }
 
+// A series index: mostly one the chart has, sometimes one past its list.
+int SeriesIndex(TFuzzInput& In) { return In.IntIn(-1, MaxSeries); }
+
+// Marks anywhere, of any label, on any point of the readout's or none.
+void SetMarks(TChartRun& Run, TFuzzInput& In) {
+  TChartMark Marks[MaxMarks];
+  const int Count = In.IntIn(0, MaxMarks);
+  for (int Index = 0; Index < Count; ++Index) {
+    TChartMark& Mark = Marks[Index];
+    Mark.X = In.Double();
+    Mark.Y = In.Double();
+    Mark.Color = Colour(In);
+    Mark.Label = Text(In).toStdString();
+    Mark.Point = In.Byte() < 200 ? In.IntIn(-2, MaxPoints) : static_cast<std::int64_t>(In.Int32()) * (std::int64_t{1} << In.IntIn(0, 31));
+    Mark.ReadoutText = Text(In).toStdString();
+  }
+  Run.Chart.SetMarks(Marks, static_cast<std::size_t>(Count));
+}
+
 // Ticks and precision: mostly small, sometimes any 32-bit value.
 int Count(TFuzzInput& In) {
   const std::uint8_t Kind = In.Byte();
@@ -212,9 +256,16 @@ bool Redraws(int Op, const TTechGraph& G) {
   return (Op >= 23 && Op <= 27) || (Op >= 29 && Op <= 31);
 }
 
+// Codes below 224 are the first 32 operations; from 224 up the later ones.
+int Operation(TFuzzInput& In) {
+  constexpr int First = 32, Later = 5, LaterCodes = 224;
+  const std::uint8_t Code = In.Byte();
+  return Code < LaterCodes ? Code % First : First + (Code - LaterCodes) % Later;
+}
+
 void Step(TChartRun& Run, TFuzzInput& In) {
   TTechGraph& G = Run.Chart;
-  const int Op = In.Byte() % 32;
+  const int Op = Operation(In);
   if (Redraws(Op, G) && Run.Redraws++ >= RedrawBudget) {
     if (Op > 17 && Op != 28) return;  // the budget is spent: no more redraws,
     G.BeginUpdate();      // and setters only store
@@ -261,6 +312,27 @@ void Step(TChartRun& Run, TFuzzInput& In) {
       break;
     }
     case 31: Run.Grab(); break;
+    case 32: {
+      const int Index = SeriesIndex(In);
+      G.SetSeriesStems(Index, In.Bool());
+      break;
+    }
+    case 33: {
+      const int Index = SeriesIndex(In);
+      G.SetSeriesBehind(Index, In.Bool());
+      break;
+    }
+    case 34: {
+      const int Index = SeriesIndex(In);
+      G.SetSeriesName(Index, Text(In).toStdString());
+      break;
+    }
+    case 35: SetMarks(Run, In); break;
+    case 36: {
+      const int X = In.IntIn(-8, MaxSide);
+      Run.MoveMouse(X, In.IntIn(-8, MaxSide));
+      break;
+    }
     default: break;  // room for the fuzzer to skip bytes
   }
   Run.CheckModel();

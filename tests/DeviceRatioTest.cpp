@@ -81,6 +81,7 @@ public:
   void SetPenColor(TColor Color) override { FReal.SetPenColor(Color); }
   void SetPenStyle(std::uint8_t Style) override { FReal.SetPenStyle(Style); }
   void SetPenWidth(std::int32_t Width) override { FReal.SetPenWidth(Width); }
+  void SetPenDeviceWidth(std::int32_t Width) override { FReal.SetPenDeviceWidth(Width); }
   void SetPenMode(std::uint8_t Mode) override { FReal.SetPenMode(Mode); }
   void SetBrushColor(TColor Color) override { FReal.SetBrushColor(Color); }
   void SetBrushStyle(std::uint8_t Style) override { FReal.SetBrushStyle(Style); }

@@ -235,13 +235,19 @@ TEST(HostileChart, HugePlotRectanglesCostWhatLandsNearTheImage) {
 }
 
 // Texts longer than the image has pixels are cut to that before they are
-// measured: a caption of a million characters costs what 490 cost.
+// measured: a caption or a mark's label of a million characters costs what
+// 490 cost.
 TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
   TPaneChart Pane;
   TTechGraph& G = *Pane.Graph;
   G.SetTitle(QString(1000000, QLatin1Char('W')));
   G.SetXName(QString(1000000, QLatin1Char('x')));
   G.SetYName(QStringLiteral("short"));
+  TChartMark Mark;
+  Mark.X = (G.XMin() + G.XMax()) / 2;
+  Mark.Y = (G.YMin() + G.YMax()) / 2;
+  Mark.Label = std::string(1000000, 'm');
+  G.SetMarks(&Mark, 1);
   TRecordingSurface S;
   S.Bounds = {-1, -1, 489, 271};
   G.Renderer().PaintOn(S);
@@ -250,6 +256,9 @@ TEST(HostileChart, TextsAreCutToWhatTheImageCanShow) {
   ASSERT_FALSE(Lengths.empty());
   EXPECT_EQ(*std::max_element(Lengths.begin(), Lengths.end()), 491);
   EXPECT_NE(std::find(Lengths.begin(), Lengths.end(), 5), Lengths.end());
+  int Marks = 0;
+  for (const TRecordedOp& Op : S.Texts()) Marks += Op.Text.startsWith(QLatin1Char('m'));
+  EXPECT_EQ(Marks, 1) << "the mark's label is drawn, cut";
   EXPECT_EQ(G.Title().size(), 1000000);  // the property keeps its text
 }
 

@@ -4,7 +4,11 @@
 #include "ChartRenderer.h"
 #include "ChartTestApp.h"
 #include "LegendDrawing.h"
+#include "QtCodes.h"
 #include "RecordingSurface.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -219,5 +223,48 @@ TEST_F(TSeries, BehindSeriesFirstAndNamedOnesInTheLegend) {
   EXPECT_TRUE(S.Ops.empty());
 }
 
-}  // namespace
+// The legend's swatches are 3 device pixels thick at every ratio (at 1 the
+// 3-pixel pen of old) and two text heights long in logical pixels: the rows
+// of the picture that hold a run of a swatch's colour longer than a text
+// height, which no glyph has.
+TEST(LegendSwatch, IsThreeDevicePixelsThickAtEveryRatio) {
+  TPaneChart Pane;
+  TTechGraph& G = *Pane.Graph;
+  G.BeginUpdate();
+  G.ClearXY();
+  G.ClearSeries();
+  G.SetXMin(0), G.SetXMax(10), G.SetYMin(0), G.SetYMax(10);
+  constexpr TColor SkyBlue = 0xE9B456;  // a reference's, unlike the axes' lime
+  for (const TColor Colour : {clYellow, SkyBlue}) {
+    G.AddSeries(2, Colour, psSolid, 1, pmCopy, clBlack, bsClear);
+    G.AddX(1), G.AddY(1), G.AddX(2), G.AddY(2);
+  }
+  G.SetSeriesBehind(1, true);
+  G.SetSeriesName(0, "now: Hanning");
+  G.SetSeriesName(1, "Flat top");
+  G.EndUpdate();
+  const int t = TextHeightOf(G.FontHeight());
+  for (const double Ratio : {1.0, 1.5, 2.0, 3.0}) {
+    G.SetDeviceRatioOverride(Ratio);
+    G.Paint();
+    const QImage Picture = G.ScreenImage().convertToFormat(QImage::Format_RGB32);
+    for (const TColor Colour : {SkyBlue, clYellow}) {
+      const QRgb Wanted = QtColor(Colour).rgb();
+      std::vector<int> Rows;
+      int Longest = 0;
+      for (int Y = 0; Y < Picture.height(); ++Y) {
+        int Run = 0, RowLongest = 0;
+        for (int X = 0; X < Picture.width(); ++X) {
+          Run = Picture.pixel(X, Y) == Wanted ? Run + 1 : 0;
+          RowLongest = std::max(RowLongest, Run);
+        }
+        if (RowLongest > t * Ratio) Rows.push_back(Y), Longest = std::max(Longest, RowLongest);
+      }
+      ASSERT_EQ(Rows.size(), 3u) << "ratio " << Ratio << ", colour " << Colour;
+      EXPECT_EQ(Rows[2] - Rows[0], 2) << "side by side, ratio " << Ratio;
+      EXPECT_NEAR(Longest, 2 * t * Ratio, 1.0) << "ratio " << Ratio;
+    }
+  }
+}
 
+}  // namespace

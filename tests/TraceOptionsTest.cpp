@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -519,6 +521,63 @@ TEST_F(TraceOptionsTest, PeakMarksReadTheToneBetweenTheLinesUnderEveryWindow) {
   EXPECT_NEAR(Peak[1].toDouble(), 1, 1e-5);
   EXPECT_NEAR(Peak[3].toDouble(), SpectrumData->Phase[50], 0.01);
   EXPECT_NEAR(Peak[3].toDouble(), 60, 0.01) << "90 degrees less the phase shift";
+}
+
+// The readout on a marked peak's line names the mark's estimate with its
+// phase, worded as the tooltip and the description word it, in the box
+// (one line more, with ink in it, clear of the legend) and in what the keys
+// tell; on other lines it adds nothing.
+TEST_F(TraceOptionsTest, TheReadoutAtAMarkedPeakNamesItsPhase) {
+  TTechGraph* Upper = Form->TechGraph1;
+  Choose(Upper, "Mark &Peaks");
+  PickWindow(0);
+  Enter(Form->Signal1PhaseShift, "30");
+  Enter(Form->Signal1Frequency, "50");
+  Form->Pane(0).KeepReference();  // and so a legend
+  auto* Overlay = Upper->findChild<TReadoutOverlay*>();
+  ASSERT_TRUE(Overlay);
+  ASSERT_EQ(Upper->Model().MarkCount(), 1u);
+  const std::string Tip = Form->Pane(0).Traces().MarkTip(0);
+  EXPECT_EQ(Tip, "50.000 Hz 1.000 mm/s, phase 60.00 degrees");
+  const auto MoveToLine = [&](int Line) {
+    const TPlotRect Plot = Upper->PlotRect();
+    const double x = Plot.Left + (Line - Upper->XMin()) * (Plot.Right - Plot.Left) / (Upper->XMax() - Upper->XMin());
+    QMouseEvent Move(QEvent::MouseMove, QPointF(x, 100), Upper->mapToGlobal(QPointF(x, 100)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Upper, &Move);
+    QApplication::processEvents();
+    EXPECT_EQ(Overlay->Readout().XLine, std::to_string(Line) + " Hz");
+  };
+  MoveToLine(52);
+  EXPECT_TRUE(Overlay->Readout().MarkLines.empty());
+  const int Plain = Overlay->LabelRect().height();
+  MoveToLine(50);
+  EXPECT_EQ(Overlay->Readout().MarkLines, std::vector<std::string>{Tip});
+  const QRect Box = Overlay->LabelRect();
+  const int LineHeight = QFontMetrics(QtFont(Upper->FontFace(), Upper->FontHeight(), false, false)).height();
+  EXPECT_EQ(Box.height(), Plain + LineHeight);
+  ASSERT_FALSE(Upper->LegendRect().isEmpty());
+  EXPECT_FALSE(Box.intersects(Upper->LegendRect()));
+  // The third line has ink, across the text's width.
+  const QImage Shown = Upper->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int Ratio = static_cast<int>(Upper->DeviceRatio());
+  const QRect Third(Box.left() + 2, Box.top() + 2 + 2 * LineHeight, Box.width() - 4, LineHeight);
+  int InkLeft = Shown.width(), InkRight = -1;
+  for (int y = Third.top() * Ratio; y < (Third.bottom() + 1) * Ratio; ++y)
+    for (int x = Third.left() * Ratio; x < (Third.right() + 1) * Ratio; ++x)
+      if (QColor(Shown.pixel(x, y)) != QtColor(Upper->Color())) InkLeft = std::min(InkLeft, x), InkRight = std::max(InkRight, x);
+  EXPECT_GT(InkRight - InkLeft, (Box.width() - 12) * Ratio) << "the mark's line is the widest";
+
+  // Shift+Right shows the readout at the largest line, the peak's.
+  Overlay->SetSuspended(true);
+  Overlay->SetSuspended(false);
+  Upper->setFocus();
+  QTest::keyClick(Upper, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(Overlay->KeyText().toStdString(), "50 Hz, " + Overlay->Readout().YLine + "; " + Tip + "; Rectangular, 50 Hz: " +
+                                                  Overlay->Readout().YLine);
+  // Released: a window destroyed while the keys hold its readout would tell
+  // the readout's end to panes already gone.
+  QTest::keyClick(Upper, Qt::Key_Escape);
 }
 
 // The marks are in the picture: a triangle of the trace's colour above the

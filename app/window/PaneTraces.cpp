@@ -64,6 +64,11 @@ void TPaneTraces::MarkPeaks(TTechGraph& Chart) {
       std::snprintf(Label, sizeof Label, "%.3f Hz %.3f%s", Peak.Frequency, Mark.Y, UnitOf(Scale.Kind));
     }
     Mark.Label = Label;
+    // The readout at the peak's line names the estimate, as the tooltip does.
+    char Phase[48];
+    std::snprintf(Phase, sizeof Phase, ", phase %.2f degrees", Peak.Phase);
+    Mark.Point = Peak.Line;
+    Mark.ReadoutText = Mark.Label + Phase;
   }
   Chart.SetMarks(FMarks, static_cast<std::size_t>(Count));
 }
@@ -75,9 +80,7 @@ std::string TPaneTraces::PeakTableText() const {
 
 std::string TPaneTraces::MarkTip(int Index) const {
   if (!FMarked || Index < 0 || Index >= FMarker.Count()) return "";
-  char Phase[48];
-  std::snprintf(Phase, sizeof Phase, ", phase %.2f degrees", FMarker.Peak(Index).Phase);
-  return FMarks[Index].Label + Phase;
+  return FMarks[Index].ReadoutText;
 }
 
 std::string TPaneTraces::MarksDescription() const {

@@ -3,6 +3,7 @@
 #include "Arrowhead.h"
 #include "ChartGeometry.h"
 #include "ChartLimits.h"
+#include "ShownText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,30 +95,6 @@ void DrawYCaption(const TAxesContext& C, std::string_view Name, std::int32_t Wy)
   const long double Height = static_cast<long double>(C.Plot.Bottom) - C.Plot.Top;
   C.Surface.TextOut(Px(C.Plot.Left - 2 * C.t - 2 * C.g), CheckedOffset(C.Plot.Bottom, -(Height * Half - Wy * Half)),
                     Name);
-}
-
-// The bytes of Text's first Units UTF-16 code units (a character past the
-// basic plane takes two), or all of Text where it has no more.
-std::size_t BytesOfUnits(std::string_view Text, std::int64_t Units) {
-  std::size_t Byte = 0;
-  while (Byte < Text.size()) {
-    const auto Lead = static_cast<unsigned char>(Text[Byte]);
-    const std::size_t Length = Lead < 0x80 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : 4;
-    Units -= Length == 4 ? 2 : 1;
-    if (Units < 0) break;
-    Byte = std::min(Byte + Length, Text.size());
-  }
-  return Byte;
-}
-
-// A text never shows more characters than the surface has pixels along its
-// longer side (a character that shows is at least a pixel wide), nor more
-// than MaxShownTextChars: the rest is cut before it is measured.
-std::string_view ShownText(const TDrawSurface& Surface, std::string_view Text) {
-  const TPixelBounds Shown = Surface.Extent();
-  const std::int64_t Across = std::max(std::int64_t{Shown.Right} - Shown.Left, std::int64_t{Shown.Bottom} - Shown.Top);
-  const std::int64_t Room = std::clamp<std::int64_t>(Across + 1, 1, MaxShownTextChars);
-  return Text.substr(0, BytesOfUnits(Text, Room));
 }
 
 void DrawAllAxes(const TAxesContext& C) {

@@ -26,6 +26,10 @@ public:
   virtual void SetPenStyle(std::uint8_t Style) = 0;
   virtual void SetPenWidth(std::int32_t Width) = 0;
   virtual void SetPenMode(std::uint8_t Mode) = 0;
+  // A pen Width device pixels wide at any device ratio, where SetPenWidth's
+  // grows with the ratio; until the next SetPenWidth. A surface without
+  // device pixels (a vector picture, a recording) takes it as pixels.
+  virtual void SetPenDeviceWidth(std::int32_t Width) { SetPenWidth(Width); }
   // Brush: colour and classic style code; also the background of opaque text.
   virtual void SetBrushColor(TColor Color) = 0;
   virtual void SetBrushStyle(std::uint8_t Style) = 0;
@@ -47,6 +51,24 @@ public:
   // same pixels as a Polyline each, in one call (ticks, grid lines).
   virtual void Segments(const TPixel* Ends, std::int32_t Count) {
     for (std::int32_t K = 0; K < Count; ++K) Polyline(Ends + 2 * K, 2);
+  }
+  // Count stems standing on row Base: a line from (Tops[k].X, Base) up to
+  // each top, as Segments draws it, so each covers its column from its top
+  // down to the row above Base (nothing for a top at or below Base).
+  virtual void Stems(const TPixel* Tops, std::int32_t Count, std::int32_t Base) {
+    constexpr std::int32_t Batch = 128;
+    TPixel Ends[2 * Batch];
+    std::int32_t Lines = 0;
+    for (std::int32_t K = 0; K < Count; ++K) {
+      if (Tops[K].Y >= Base) continue;
+      Ends[2 * Lines] = {Tops[K].X, Base};
+      Ends[2 * Lines + 1] = Tops[K];
+      if (++Lines == Batch) {
+        Segments(Ends, Lines);
+        Lines = 0;
+      }
+    }
+    if (Lines > 0) Segments(Ends, Lines);
   }
   // True where a thin polyline's pixels depend on every point of it, as
   // Qt's stroker joins segments: no point may then be left out unseen.

@@ -1,13 +1,14 @@
 #include "LegendDrawing.h"
 
 #include "ChartGeometry.h"
+#include "ShownText.h"
 
 #include <algorithm>
 
 namespace {
 constexpr std::int64_t Frame = 1;        // the box's outline, one pixel
 constexpr std::int64_t StrokeTexts = 2;  // a stroke is two text heights long
-constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in pixels
+constexpr std::int32_t LegendSwatchWidth = 3;  // the swatch's stroke, in device pixels at any ratio
 }  // namespace
 
 static void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, const TLegendEntry* Entries,
@@ -50,7 +51,7 @@ TLegendLayout LegendPlace(TDrawSurface& Surface, const TChartDescription& Chart,
     const std::int64_t t = TextHeightOf(FontHeight), g = GapOf(FontHeight);
     std::int64_t Widest = 0;
     for (int Index = 0; Index < Count; ++Index)
-      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(Entries[Index].Text));
+      Widest = std::max<std::int64_t>(Widest, Surface.TextWidth(ShownText(Surface, Entries[Index].Text)));
     return LayoutLegend(BoundedPlotRect(Chart.Plot), t, g, Widest, Count);
   } catch (const EChartFault&) {
     return None;
@@ -78,8 +79,8 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
                         {Px(L.Left), Px(L.Top)}};
   Surface.Polyline(Box, 5);
   // Each line's swatch and text in its trace's colour, the swatch thick
-  // enough to tell the colour at a glance.
-  Surface.SetPenWidth(LegendSwatchWidth);
+  // enough to tell the colour at a glance and no thicker on a finer screen.
+  Surface.SetPenDeviceWidth(LegendSwatchWidth);
   for (int Index = 0; Index < Count; ++Index) {
     const std::int64_t Top = L.FirstTextTop + Index * L.LineStep;
     const std::int64_t Middle = Top + t / 2;
@@ -87,7 +88,7 @@ void DrawFittingLegend(TDrawSurface& Surface, const TChartDescription& Chart, co
     const TPixel Stroke[] = {{Px(L.StrokeLeft), Px(Middle)}, {Px(L.StrokeRight), Px(Middle)}};
     Surface.Polyline(Stroke, 2);
     Surface.SetFontColor(Entries[Index].Color);
-    Surface.TextOut(Px(L.TextLeft), Px(Top), Entries[Index].Text);
+    Surface.TextOut(Px(L.TextLeft), Px(Top), ShownText(Surface, Entries[Index].Text));
   }
   Surface.SetPenWidth(1);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ChartGeometry.h"
+#include "ShownText.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ void DrawMark(TDrawSurface& Surface, const TChartDescription& Chart, const TPlot
   Surface.SetBrushColor(Mark.Color);
   const TPixel Triangle[] = {{x - MarkHalfWidth, Base}, {x + MarkHalfWidth, Base}, {x, Tip}};
   Surface.Polygon(Triangle, 3);
-  if (Mark.Label.empty()) return;
-  const std::int32_t Width = Surface.TextWidth(Mark.Label);
+  const std::string_view Label = ShownText(Surface, Mark.Label);
+  if (Label.empty()) return;
+  const std::int32_t Width = Surface.TextWidth(Label);
   const std::int32_t Height = TextHeightOf(Surface.FontHeight());
   std::int32_t Top = Base - Height / 2;
   if (Top <= Plot.Top) Top = Plot.Top + 1;
@@ -30,7 +32,7 @@ void DrawMark(TDrawSurface& Surface, const TChartDescription& Chart, const TPlot
   // On the background's colour, so the label reads over the lines and the grid.
   Surface.SetBrushColor(Chart.Color);
   Surface.SetFontColor(Mark.Color);
-  Surface.TextOut(Left, Top, Mark.Label);
+  Surface.TextOut(Left, Top, Label);
 }
 
 }  // namespace

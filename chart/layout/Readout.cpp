@@ -17,8 +17,6 @@ constexpr std::size_t ConversionBuffer = 32;
 // Decibels are read to a hundredth, in fixed notation however large.
 constexpr int DecibelDecimals = 2;
 constexpr std::size_t DecibelBuffer = 320;
-// Between the point and its label, in pixels.
-constexpr std::int32_t LabelGap = 4;
 
 const std::string Minus = "\xE2\x88\x92";     // U+2212, the typographic minus
 const std::string Infinity = "\xE2\x88\x9E";  // U+221E
@@ -87,6 +85,10 @@ void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Tr
     for (std::size_t I = Range.First; I < Range.First + Range.Count; ++I) Trace.Points.push_back({X[I], Y[I]});
   }
   Traces.resize(Used);
+}
+
+void CollectChartMarks(const TChartModel& Model, std::vector<TChartMark>& Marks) {
+  Marks.assign(Model.Marks(), Model.Marks() + Model.MarkCount());
 }
 
 TReadoutInput ModelReadoutInput(const TChartModel& Model, const std::vector<TDataPoint>& Points,
@@ -190,6 +192,11 @@ TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index) {
   const TReadoutDescription& D = Input.Description;
   Result.XLine = D.XPrefix + XLabel(Input, Point.X) + D.XUnit;
   Result.YLine = YText(D, Point.Y, Input.DecimalSeparator);
+  for (std::size_t M = 0; M < Input.MarkCount; ++M) {
+    const TChartMark& Mark = Input.Marks[M];
+    if (Mark.Point >= 0 && static_cast<std::uint64_t>(Mark.Point) == Index && !Mark.ReadoutText.empty())
+      Result.MarkLines.push_back(Mark.ReadoutText);
+  }
   for (std::size_t T = 0; T < Input.TraceCount; ++T) {
     const TReadoutTrace& Trace = Input.Traces[T];
     if (Result.Index < Trace.Points.size())
@@ -204,10 +211,10 @@ TLabelBox PlaceReadoutLabel(std::int32_t PointX, std::int32_t PointY, std::int32
   const std::int64_t Right = Plot.Right;
   const std::int64_t Top = Plot.Top;
   const std::int64_t Bottom = static_cast<std::int64_t>(Plot.Bottom) - 1;
-  std::int64_t X = static_cast<std::int64_t>(PointX) + LabelGap;
-  if (X + Width - 1 > Right) X = static_cast<std::int64_t>(PointX) - LabelGap - Width;
-  std::int64_t Y = static_cast<std::int64_t>(PointY) - LabelGap - Height;
-  if (Y < Top) Y = static_cast<std::int64_t>(PointY) + LabelGap;
+  std::int64_t X = static_cast<std::int64_t>(PointX) + ReadoutLabelGap;
+  if (X + Width - 1 > Right) X = static_cast<std::int64_t>(PointX) - ReadoutLabelGap - Width;
+  std::int64_t Y = static_cast<std::int64_t>(PointY) - ReadoutLabelGap - Height;
+  if (Y < Top) Y = static_cast<std::int64_t>(PointY) + ReadoutLabelGap;
   // Inside the area between the axes; a label larger than it keeps its
   // left and top edges there.
   if (X + Width - 1 > Right) X = Right - Width + 1;

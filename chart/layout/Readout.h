@@ -1,7 +1,8 @@
 #pragma once
 // The readout under the mouse: which data point lies nearest the mouse in X,
-// where the chart draws it, the two lines of text that describe it and where
-// the label goes. Plain C++; the chart hands in its axes, its points, its
+// where the chart draws it, the two lines of text that describe it (and the
+// lines of the marks on it and of the traces beside it) and where the label
+// goes. Plain C++; the chart hands in its axes, its points, its
 // plot rectangle and the locale's decimal separator.
 
 #include "ChartGeometry.h"
@@ -59,6 +60,8 @@ struct TReadoutInput {
   std::size_t Count = 0;
   const TReadoutTrace* Traces = nullptr;
   std::size_t TraceCount = 0;
+  const TChartMark* Marks = nullptr;
+  std::size_t MarkCount = 0;
   TReadoutDescription Description;
   std::string DecimalSeparator = ".";
   std::function<std::string(double Days)> TimeOfDay;
@@ -70,6 +73,8 @@ void CollectChartPoints(const TChartModel& Model, std::vector<TDataPoint>& Point
 // The named series drawn behind, in list order, each with its points;
 // Traces keeps its storage for the next call.
 void CollectChartTraces(const TChartModel& Model, std::vector<TReadoutTrace>& Traces);
+// The chart's marks as shown; Marks keeps its storage for the next call.
+void CollectChartMarks(const TChartModel& Model, std::vector<TChartMark>& Marks);
 // What the readout reads of a chart: its axes as they are drawn (the
 // viewport's ranges where set), its X label precision and description, with
 // Points and the plot rectangle of its last full paint. The decimal
@@ -91,6 +96,9 @@ struct TReadout {
   std::int32_t PixelY = 0;
   std::string XLine;   // "50 Hz", "sample 50", "−3.438 bins" (U+2212 for negatives)
   std::string YLine;   // "1.000 mm/s", "−6.02 dB" (decibels to a hundredth)
+  // One per mark on the point at Index, its readout text:
+  // "50.500 Hz 1.000 mm/s, phase 60.00 degrees".
+  std::vector<std::string> MarkLines;
   // One per trace that has a point at Index: "Hanning, zero padding 1024: −6.021 dB".
   std::vector<std::string> TraceLines;
 };
@@ -103,6 +111,9 @@ TReadout ReadoutOfPoint(const TReadoutInput& Input, std::size_t Index);
 // Index of the point with the largest Y (the first of equals, NaN never);
 // -1 when there is none.
 long LargestPoint(const TReadoutInput& Input);
+
+// Pixels between the point and its label.
+constexpr std::int32_t ReadoutLabelGap = 4;
 
 // The label's rectangle: Width x Height, up and to the right of the point,
 // on the other side where it would leave the plot area, and kept inside the

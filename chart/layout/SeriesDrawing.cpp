@@ -145,25 +145,29 @@ void DrawLine(TDrawSurface& Surface, const TSeriesInfo& Info, const TPixel* Buff
   if (n > 0) Surface.Polyline(Buffer, n);
 }
 
-// Stems: a vertical line from the plot's bottom up to each point, in the
-// line's pen, handed to the surface a batch of two-point lines at a time.
-void DrawStems(TDrawSurface& Surface, const TSeriesInfo& Info, const TPlotRect& Plot, const TPixel* Buffer,
-               std::int32_t n) {
+// Stems stand on the X axis, each up to its point. In copy mode with a
+// solid pen the stems of one pixel column share their bottom and lie inside
+// the tallest, so only that one is drawn: many more lines than the plot is
+// wide then cost no more than one stem a column.
+bool KeepsTallestStems(const TSeriesInfo& Info) { return Info.LineStyle == psSolid && Info.LineMode == pmCopy; }
+
+// Each run of points in one column becomes its highest point, in place.
+std::int32_t TallestInColumns(TPixel* Buffer, std::int32_t n) {
+  std::int32_t Out = 0;
+  for (std::int32_t I = 0; I < n; ++I) {
+    if (Out > 0 && Buffer[Out - 1].X == Buffer[I].X) Buffer[Out - 1].Y = std::min(Buffer[Out - 1].Y, Buffer[I].Y);
+    else Buffer[Out++] = Buffer[I];
+  }
+  return Out;
+}
+
+void DrawStems(TDrawSurface& Surface, const TSeriesInfo& Info, const TPlotRect& Plot, TPixel* Buffer, std::int32_t n) {
   Surface.SetPenColor(Info.LineColor);
   Surface.SetPenStyle(Info.LineStyle);
   Surface.SetPenWidth(SeriesLineWidth(Info.LineWidth));
   Surface.SetPenMode(Info.LineMode);
-  constexpr std::int32_t Batch = 256;
-  TPixel Ends[2 * Batch];
-  for (std::int32_t First = 0; First < n; First += Batch) {
-    const std::int32_t Count = std::min(Batch, n - First);
-    for (std::int32_t K = 0; K < Count; ++K) {
-      const TPixel& Point = Buffer[First + K];
-      Ends[2 * K] = {Point.X, Plot.Bottom - 1};
-      Ends[2 * K + 1] = Point;
-    }
-    Surface.Segments(Ends, Count);
-  }
+  if (KeepsTallestStems(Info)) n = TallestInColumns(Buffer, n);
+  Surface.Stems(Buffer, n, Plot.Bottom);
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The series of a chart: each descriptor takes its share of the (X, Y)
 // pairs in order, mapped to pixels and kept inside the plot rectangle, and
-// reaches the surface as at most one fill polygon and one polyline.
+// reaches the surface as at most one fill polygon and one polyline, or as
+// its stems.
 
 #include "ChartDescription.h"
 #include "ChartLimits.h"

@@ -39,11 +39,16 @@ struct TSeriesInfo {
 
 // A mark over a value: a small triangle just above (X, Y), in the chart's
 // values, pointing down at it, in Color, with Label (UTF-8) beside it.
+// Where the readout stands on data point Point (counted as the readout
+// counts them: the points of the series not drawn behind, in list order),
+// its box adds the line ReadoutText; -1 or an empty text add nothing.
 struct TChartMark {
   double X = 0;
   double Y = 0;
   TColor Color = 0;
   std::string Label;
+  std::int64_t Point = -1;
+  std::string ReadoutText;
 };
 
 // The font of all texts: a face (UTF-8) and a height in the convention
