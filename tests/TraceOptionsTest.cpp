@@ -575,9 +575,17 @@ TEST_F(TraceOptionsTest, TheReadoutAtAMarkedPeakNamesItsPhase) {
   QTest::keyClick(Upper, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(Overlay->KeyText().toStdString(), "50 Hz, " + Overlay->Readout().YLine + "; " + Tip + "; Rectangular, 50 Hz: " +
                                                   Overlay->Readout().YLine);
-  // Released: a window destroyed while the keys hold its readout would tell
-  // the readout's end to panes already gone.
-  QTest::keyClick(Upper, Qt::Key_Escape);
+}
+
+// A window closed while the keys hold a pane's readout (as a logout closes
+// it) tells the readout's end to nothing that is already gone.
+TEST_F(TraceOptionsTest, TheWindowGoesWhileTheKeysHoldTheReadout) {
+  for (TTechGraph* Chart : {Form->TechGraph1, Form->TechGraph2}) {
+    Chart->setFocus();
+    QTest::keyClick(Chart, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(Chart->findChild<TReadoutOverlay*>()->KeyPoint());
+  }
+  Form.reset();
 }
 
 // The marks are in the picture: a triangle of the trace's colour above the

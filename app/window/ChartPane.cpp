@@ -90,7 +90,7 @@ void TChartPane::WireZoom() {
   QObject::connect(Zoom, &TZoomController::GestureChanged, Readout, &TReadoutOverlay::SetSuspended);
   // A screen reader reads the keys' readout as the chart's description;
   // once it hides, the chart's summary comes back.
-  QObject::connect(Readout, &TReadoutOverlay::KeyReadoutTold, FChart, [this](const QString& Text) {
+  QObject::connect(Readout, &TReadoutOverlay::KeyReadoutTold, &FAlive, [this](const QString& Text) {
     if (!Text.isEmpty()) {
       FChart->setAccessibleDescription(Text);
       return;
@@ -99,7 +99,7 @@ void TChartPane::WireZoom() {
     FLinks.Describe();
   });
   // A zoom about the keys' readout tells the readout again after the summary.
-  QObject::connect(FChart, &TTechGraph::ViewportChanged, FChart, [this, Readout] {
+  QObject::connect(FChart, &TTechGraph::ViewportChanged, &FAlive, [this, Readout] {
     FLinks.Describe();
     if (Readout->KeyPoint()) FChart->setAccessibleDescription(Readout->KeyText());
   });

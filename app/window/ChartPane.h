@@ -7,6 +7,7 @@
 // the buttons are the window's own controls; the pane refers to them and
 // never redraws by itself: it asks the window through its links.
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
@@ -97,4 +98,8 @@ private:
   TAnnouncePace FDescriptionPace;
   TChartSummaryInput FLastSummary;
   std::string FLastMarks;  // the marks the description last named
+  // The context of the chart's signals that reach this pane: the form
+  // destroys its panes before its widgets, and a chart that hides as it
+  // goes (its keys' readout ending) must then reach nothing.
+  QObject FAlive;
 };
