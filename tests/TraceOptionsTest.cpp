@@ -497,6 +497,17 @@ TEST_F(TraceOptionsTest, PeakMarksReadTheToneBetweenTheLinesUnderEveryWindow) {
   }
   EXPECT_NE(Upper->accessibleDescription().indexOf("Marked peaks: 50.500 Hz 1.000 mm/s, phase "), -1)
       << Upper->accessibleDescription().toStdString();
+  // In dB re 1 mm/s a tone of 1 reads 0 dB, never "-0.000" (its estimate
+  // is a few 1e-8 below 1).
+  Form->Pane(0).SetDbReference(TDecibelReference::OneMmPerSecond);
+  QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
+  for (int Window = 0; Window < 7; ++Window) {
+    PickWindow(Window);
+    ASSERT_EQ(Upper->Model().MarkCount(), 1u) << Window;
+    EXPECT_EQ(Upper->Model().Marks()[0].Label, "50.500 Hz 0.000 dB") << Window;
+  }
+  Form->Pane(0).SetDbReference(TDecibelReference::LargestLine);
+  QTest::mouseClick(Form->SBlinGraph1, Qt::LeftButton);
   QTest::mouseClick(Form->SBlogGraph1, Qt::LeftButton);
   QTest::mouseClick(Form->RmsButtonGraph1, Qt::LeftButton);
   ASSERT_EQ(Upper->Model().MarkCount(), 1u);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <QMenu>
 #include <cstdio>
+#include <string>
 
 #include "TechGraph.h"
 
@@ -40,6 +41,16 @@ namespace {
 
 const char* UnitOf(TMarkKind Kind) { return Kind == TMarkKind::Power ? " (mm/s)\xC2\xB2" : " mm/s"; }
 
+// Value with Decimals decimals, as printf writes it, but a value that
+// rounds to zero is "0.000", never "-0.000" (a tone of 1 reads -2e-7 dB).
+std::string Fixed(double Value, int Decimals) {
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value);
+  std::string Result = Text;
+  if (Result.front() == '-' && Result.find_first_of("123456789") == std::string::npos) Result.erase(0, 1);
+  return Result;
+}
+
 }  // namespace
 
 // Each peak's mark stands above its estimated value as the view plots it,
@@ -50,25 +61,16 @@ void TPaneTraces::MarkPeaks(TTechGraph& Chart) {
   const int Count = FMarker.Find(*MarkInput.Spectrum, MarkInput.Analysis, Scale);
   FMarkReference = MarkInput.Graph->DecibelReferenceValue();
   FMarked = true;
-  char Label[96];
   for (int Index = 0; Index < Count; ++Index) {
     const TPeak& Peak = FMarker.Peak(Index);
     TChartMark& Mark = FMarks[Index];
     Mark.X = Peak.Frequency;
     Mark.Color = clYellow;
-    if (Scale.Decibel) {
-      Mark.Y = ShownDecibels(Peak.Amplitude, Scale.Kind, FMarkReference);
-      std::snprintf(Label, sizeof Label, "%.3f Hz %.3f dB", Peak.Frequency, Mark.Y);
-    } else {
-      Mark.Y = ShownValue(Peak.Amplitude, Scale.Kind);
-      std::snprintf(Label, sizeof Label, "%.3f Hz %.3f%s", Peak.Frequency, Mark.Y, UnitOf(Scale.Kind));
-    }
-    Mark.Label = Label;
+    Mark.Y = Scale.Decibel ? ShownDecibels(Peak.Amplitude, Scale.Kind, FMarkReference) : ShownValue(Peak.Amplitude, Scale.Kind);
+    Mark.Label = Fixed(Peak.Frequency, 3) + " Hz " + Fixed(Mark.Y, 3) + (Scale.Decibel ? " dB" : UnitOf(Scale.Kind));
     // The readout at the peak's line names the estimate, as the tooltip does.
-    char Phase[48];
-    std::snprintf(Phase, sizeof Phase, ", phase %.2f degrees", Peak.Phase);
     Mark.Point = Peak.Line;
-    Mark.ReadoutText = Mark.Label + Phase;
+    Mark.ReadoutText = Mark.Label + ", phase " + Fixed(Peak.Phase, 2) + " degrees";
   }
   Chart.SetMarks(FMarks, static_cast<std::size_t>(Count));
 }
