@@ -44,7 +44,8 @@ void MakeTaper(int Window, const TTaperCase& Case, double Parameter, float Taper
 
 TEST(TradeOffFigures, AgreeWithTheFullFiguresOfEveryWindowAndCurvePoint) {
   for (const TTaperCase& Case : {TTaperCase{TaperLength, false}, TTaperCase{100, false}, TTaperCase{100, true},
-                                 TTaperCase{512, true}}) {
+                                 TTaperCase{512, true}, TTaperCase{3, true}, TTaperCase{10, false},
+                                 TTaperCase{37, true}}) {
     for (int Window = 0; Window < WindowTableSize(); ++Window) {
       const TWindowEntry& Entry = WindowEntry(Window);
       const int Points = Entry.Adjustable() ? CurvePoints : 1;
