@@ -342,6 +342,11 @@ TEST_F(WindowFiguresDialogTest, TheTradeOffChartMarksEveryWindowAndChoosesOne) {
   EXPECT_EQ(Red, 1);
   EXPECT_EQ(Curves, Adjustable);
   EXPECT_EQ(ThickCurves, 1);
+  EXPECT_TRUE(Dialog->TradeOffChart->accessibleDescription().startsWith(
+      QString::fromUtf8("Kaiser (\u03b2 8.6) among every window, zero padding 1024; ENBW 1.")))
+      << Dialog->TradeOffChart->accessibleDescription().toStdString();
+  EXPECT_TRUE(Dialog->TradeOffChart->accessibleDescription().endsWith(
+      "curves of Kaiser, Tukey, Gaussian, Dolph-Chebyshev, DPSS across their parameters"));
   EXPECT_EQ(Chart.XName(), "ENBW in bins");
 
   Dialog->TradeOffChart->Paint();

@@ -380,10 +380,18 @@ void TWindowFiguresDialog::DrawTradeOff() {
   FCache.PrepareCurves(CurveWindows(), FKept, FKeptOnly);
   for (const int Window : CurveWindows()) FCurves.push_back({Window, &FCache.Curve(Window, FKept, FKeptOnly)});
   const TWindowRow& Row = FRows[static_cast<std::size_t>(FWindow)];
-  DrawTradeOffChart(*TradeOffChart,
-                    QStringLiteral("%1 among every window, zero padding %2").arg(Titled(FWindow, Row.Parameter)).arg(FKept),
-                    FRows, FWindow, FCurves);
+  const QString Title =
+      QStringLiteral("%1 among every window, zero padding %2").arg(Titled(FWindow, Row.Parameter)).arg(FKept);
+  DrawTradeOffChart(*TradeOffChart, Title, FRows, FWindow, FCurves);
   FTradeOffStale = false;
+  // What a screen reader hears: the title, the selected window's two
+  // figures and the curves drawn.
+  QStringList Curves;
+  for (const TTradeOffCurve& Curve : FCurves) Curves << QString::fromUtf8(WindowEntry(Curve.Window).Caption);
+  const QString Description = QStringLiteral("%1; ENBW %2 bins, highest side lobe %3 dB; curves of %4 across their parameters")
+                                  .arg(Title, FigureText(Row.Figures.Enbw, EnbwColumn),
+                                       FigureText(Row.Figures.HighestSideLobe, SideLobeColumn), Curves.join(", "));
+  if (TradeOffChart->accessibleDescription() != Description) TradeOffChart->setAccessibleDescription(Description);
 }
 
 void TWindowFiguresDialog::RowSelected(int Row) {
